@@ -1,0 +1,26 @@
+# One command each: `make run` starts the program, `make check` builds and runs every test.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: deps build run check test e2e clean
+
+deps:
+	./scripts/install-deps.sh
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	cd $(BUILD)/bin && ./quentar
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+e2e: build
+	./tests/e2e/run.sh $(BUILD)/bin
+
+check: test e2e
+
+clean:
+	rm -rf $(BUILD)
