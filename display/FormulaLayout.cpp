@@ -1,0 +1,278 @@
+#include "display/FormulaLayout.h"
+
+#include "display/FormulaBrackets.h"
+#include "expr/ConstantTable.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+bool IsFunction(char code) {
+    return code == 's' || code == 'c' || code == 't' || code == 'l' || code == 'n';
+}
+
+bool IsSumOrFunction(char code) {
+    return code == '+' || IsFunction(code);
+}
+
+bool IsNegation(const ExprNode* node) {
+    return node && node->code == 'g';
+}
+
+std::string OwnText(const ExprNode& node) {
+    switch (node.code) {
+    case '*':
+        return "\u00B7";
+    case 'c':
+        return "cos ";
+    case 'f':
+        return "IND!";
+    case 'l':
+        return "log ";
+    case 'n':
+        return "ln ";
+    case 's':
+        return "sen ";
+    case 't':
+        return "tan ";
+    case '\0':
+        return {};
+    default:
+        if (ConstantTableData::IsEntryCode(node.code))
+            return ConstantTable.texts[ConstantTableData::IndexOf(node.code)];
+        return std::string(1, node.code);
+    }
+}
+
+// A node's own extent and its children's extents, with the corrections that make room for
+// brackets and suppressed signs. Shared by measuring and drawing so both agree.
+struct NodeLayout {
+    int h = 1;
+    TextExtent own;   // (W, H)
+    TextExtent left;  // L
+    TextExtent right; // R
+    bool leftBracketed = false;
+    bool rightBracketed = false;
+    bool signSuppressed = false; // a sum followed by a negation shows the negation's sign only
+    int exponentHeight = 0;      // a power's exponent at h - 2 before any correction
+};
+
+TextExtent Bracketed(TextExtent e, int h, int extraHeight) {
+    return {e.width + h, e.height + extraHeight};
+}
+
+NodeLayout LayoutNode(TextTarget& target, int h, const ExprNode& node) {
+    NodeLayout n;
+    n.h = h;
+    const char code = node.code;
+    const bool isExponential = code == 'e' && node.left;
+
+    // A power's own text is never shown and its sizes are zero.
+    if (code != '^') {
+        const std::string text = OwnText(node);
+        if (!text.empty())
+            n.own = target.MeasureText(text, h);
+    }
+
+    if (node.left) {
+        n.left = MeasureFormula(target, isExponential ? h - 2 : h, *node.left);
+        if (isExponential)
+            n.left.height += h / 2;
+    }
+
+    if (code == 'g' || code == '+')
+        n.own.width += 2;
+    if (code == '*' || code == '+' || code == '/')
+        n.own.height = 0;
+    if (code == '*')
+        n.own.width /= 2;
+
+    if (node.right)
+        n.right = MeasureFormula(target, code == '^' ? h - 2 : h, *node.right);
+
+    const char leftCode = node.left ? node.left->code : '\0';
+    const char rightCode = node.right ? node.right->code : '\0';
+    switch (code) {
+    case '+': {
+        const ExprNode* r = node.right.get();
+        if (IsNegation(r) || (r && (r->code == '+' || r->code == '-') && IsNegation(r->left.get())))
+            n.signSuppressed = true;
+        if (n.signSuppressed)
+            n.own.width = 0;
+        if (leftCode == '/' && n.left.height > 2 * h + 5) {
+            n.left = Bracketed(n.left, h, 4);
+            n.leftBracketed = true;
+        }
+        if (rightCode == '/' && n.right.height > 2 * h + 5) {
+            n.right = Bracketed(n.right, h, 4);
+            n.rightBracketed = true;
+        }
+        break;
+    }
+    case '^':
+        n.exponentHeight = n.right.height;
+        if (leftCode == '*' || leftCode == '/' || IsSumOrFunction(leftCode)) {
+            n.left = Bracketed(n.left, h, 2);
+            n.leftBracketed = true;
+        }
+        if (rightCode == '*' || rightCode == '/' || rightCode == '+') {
+            n.right = Bracketed(n.right, h, 2);
+            n.rightBracketed = true;
+        }
+        n.right.height += n.left.height - h / 2;
+        break;
+    case '*':
+        if (IsSumOrFunction(leftCode)) {
+            n.left = Bracketed(n.left, h, 4);
+            n.leftBracketed = true;
+        }
+        if (IsSumOrFunction(rightCode)) {
+            n.right = Bracketed(n.right, h, 4);
+            n.rightBracketed = true;
+        }
+        break;
+    default:
+        if (IsFunction(code) && node.left && (n.left.height > 2 * h || IsSumOrFunction(leftCode))) {
+            n.left = Bracketed(n.left, h, 4);
+            n.leftBracketed = true;
+        }
+        break;
+    }
+    return n;
+}
+
+bool IsFractionOrProduct(const ExprNode* node) {
+    return node && (node->code == '/' || node->code == '*');
+}
+
+// Operands of a sum, difference or product are centred on each other when one is tall and
+// built around a bar or a product (so its middle, not its bottom, lines up with the other).
+bool CentresOperands(const ExprNode& node, const NodeLayout& n) {
+    if (n.left.height <= 2 * n.h && n.right.height <= 2 * n.h)
+        return false;
+    for (const ExprNode* child : {node.left.get(), node.right.get()}) {
+        if (IsFractionOrProduct(child))
+            return true;
+        if (IsNegation(child) && IsFractionOrProduct(child->left.get()))
+            return true;
+    }
+    return false;
+}
+
+void DrawFunction(TextTarget& target, int x, int y, const ExprNode& node, const NodeLayout& n) {
+    const int h = n.h;
+    const int f = std::max(n.own.height, n.left.height);
+    target.DrawText(x, y - (f - n.own.height) / 2 - h, OwnText(node), h, kFormulaYellow);
+    if (node.code == 'f' || !node.left)
+        return;
+    const int x0 = x + n.own.width;
+    const int y0 = y - (f - n.left.height) / 2;
+    if (n.leftBracketed) {
+        DrawFormula(target, h, x0 + h / 2, y0 - 2, *node.left);
+        DrawBracketPair(target, BracketKind::Argument, x0, y0, n.left.width, n.left.height);
+    } else {
+        DrawFormula(target, h, x0, y0, *node.left);
+    }
+}
+
+void DrawFraction(TextTarget& target, int x, int y, const ExprNode& node, const NodeLayout& n) {
+    const int m = std::max(n.left.width, n.right.width);
+    DrawFormula(target, n.h, x + (m - n.left.width) / 2, y - n.right.height - 3, *node.left);
+    for (int i = 0; i <= m; ++i)
+        target.SetPixel(x + i, y - n.right.height - 1, kFormulaYellow);
+    DrawFormula(target, n.h, x + (m - n.right.width) / 2, y, *node.right);
+}
+
+void DrawPower(TextTarget& target, int x, int y, const ExprNode& node, const NodeLayout& n) {
+    const int h = n.h;
+    if (n.leftBracketed) {
+        DrawFormula(target, h, x + h / 2 + 1, y - 2, *node.left);
+        DrawBracketPair(target, BracketKind::Base, x, y, n.left.width, n.left.height);
+    } else {
+        DrawFormula(target, h, x, y, *node.left);
+    }
+    const int x0 = x + n.left.width;
+    const int ey = y + h / 2 - n.left.height;
+    if (n.rightBracketed) {
+        DrawFormula(target, h - 2, x0 + (h - 2) / 2 + 1, ey, *node.right);
+        DrawBracketPair(target, BracketKind::Exponent, x0, ey, n.right.width, n.exponentHeight);
+    } else {
+        DrawFormula(target, h - 2, x0, ey, *node.right);
+    }
+}
+
+void DrawInfix(TextTarget& target, int x, int y, const ExprNode& node, const NodeLayout& n) {
+    const int h = n.h;
+    const char code = node.code;
+    int yl = y;
+    int yr = y;
+    int operatorTop = y - h;
+    if (CentresOperands(node, n)) {
+        const int m = std::max(n.left.height, n.right.height);
+        yl = y - (m - n.left.height) / 2;
+        yr = y - (m - n.right.height) / 2;
+        operatorTop = y - h / 2 - m / 2 - 1;
+    }
+
+    if (!n.signSuppressed) {
+        const char* sign = code == '*' ? "\u00B7" : code == '+' ? "+" : "-";
+        const int shift = code == '*' ? h / 4 : 0;
+        target.DrawText(x + n.left.width - shift, operatorTop, sign, h, kFormulaYellow);
+    }
+
+    const BracketKind kind = code == '*' ? BracketKind::Factor : BracketKind::TallFraction;
+    if (n.leftBracketed) {
+        DrawFormula(target, h, x + h / 2 - 1, yl - 2, *node.left);
+        DrawBracketPair(target, kind, x, yl, n.left.width, n.left.height);
+    } else {
+        DrawFormula(target, h, x - 1, yl, *node.left);
+    }
+    const int x0 = x + n.left.width + n.own.width;
+    if (n.rightBracketed) {
+        DrawFormula(target, h, x0 + h / 2, yr - 2, *node.right);
+        DrawBracketPair(target, kind, x0, yr, n.right.width, n.right.height);
+    } else {
+        DrawFormula(target, h, x0, yr, *node.right);
+    }
+}
+
+} // namespace
+
+TextExtent MeasureFormula(TextTarget& target, int h, const ExprNode& node) {
+    h = std::max(h, 1);
+    const NodeLayout n = LayoutNode(target, h, node);
+    if (node.code == '/')
+        return {std::max(n.left.width, n.right.width) + 2, n.left.height + n.right.height + 3};
+    if (!node.left)
+        return n.own;
+    if (node.right)
+        return {n.own.width + n.left.width + n.right.width,
+                std::max(n.left.height, n.right.height)};
+    return {n.own.width + n.left.width, n.left.height};
+}
+
+void DrawFormula(TextTarget& target, int h, int x, int y, const ExprNode& node) {
+    h = std::max(h, 1);
+    const NodeLayout n = LayoutNode(target, h, node);
+    const char code = node.code;
+    const bool binary = node.left && node.right;
+
+    if (IsFunction(code) || code == 'f') {
+        DrawFunction(target, x, y, node, n);
+    } else if (code == 'e' && node.left) {
+        target.DrawText(x, y - h, "e", h, kFormulaWhite);
+        DrawFormula(target, h - 2, x + n.own.width, y - h / 2, *node.left);
+    } else if (code == 'g' && node.left) {
+        target.DrawText(x, y - h / 2 - n.left.height / 2, "-", h, kFormulaYellow);
+        DrawFormula(target, h, x + n.own.width, y, *node.left);
+    } else if (code == '/' && binary) {
+        DrawFraction(target, x, y, node, n);
+    } else if (code == '^' && binary) {
+        DrawPower(target, x, y, node, n);
+    } else if ((code == '+' || code == '-' || code == '*') && binary) {
+        DrawInfix(target, x, y, node, n);
+    } else if (code != '\0') {
+        target.DrawText(x, y - h, OwnText(node), h, kFormulaWhite);
+    }
+}
