@@ -3,9 +3,13 @@
 
 #include "expr/ExprNode.h"
 
-// 0 when no rule applies anywhere; non-zero after a rewrite. Repeat until 0.
+// Rewrites the first node, in post-order, at which a rule or a numeric fold applies. Returns 0
+// when nothing applies anywhere, 1 for a rewrite or a fold, 2 for both at the same node.
+// The root keeps its identity. Repeat until 0.
 int SimplifyStep(ExprNode& tree);
 // Repeats SimplifyStep until it reports no change.
 void SimplifyFully(ExprNode& tree);
 // A digit, a negated digit, or a new ConstantTable entry (4 significant digits of text).
+// Returns null when the value needs an entry and the table is full; callers then leave the
+// expression as it is.
 ExprTree MakeNumberNode(double value);
