@@ -1,0 +1,4 @@
+#pragma once
+
+// The platform's default alert sound.
+void Beep();

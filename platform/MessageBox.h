@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Modal message box titled "Error!" with the critical icon and a single OK button.
+void ShowErrorBox(QWidget* owner, const QString& text);

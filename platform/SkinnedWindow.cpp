@@ -1,0 +1,259 @@
+#include "platform/SkinnedWindow.h"
+
+#include <QApplication>
+#include <QChildEvent>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QThread>
+#include <cmath>
+
+SkinnedWindow::SkinnedWindow(QWidget* parent, bool noTaskbarButton) : QDialog(parent) {
+    Qt::WindowFlags flags = Qt::FramelessWindowHint;
+    flags |= noTaskbarButton ? Qt::Tool : Qt::Dialog;
+    setWindowFlags(flags);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);
+    surface_ = QImage(1, 1, QImage::Format_RGB32);
+    surface_.fill(Qt::black);
+}
+
+SkinnedWindow::~SkinnedWindow() = default;
+
+DeviceContext SkinnedWindow::ClientDC() {
+    return DeviceContext(surface_, this);
+}
+
+void SkinnedWindow::RedrawWindow() {
+    {
+        DeviceContext dc(surface_, nullptr);
+        OnEraseBackground(dc);
+        OnPaint(dc);
+    }
+    drawnOnce_ = true;
+    update();
+}
+
+QRect SkinnedWindow::WindowRect() const {
+    return geometry();
+}
+
+void SkinnedWindow::MoveWindow(const QRect& screenRect, bool repaint) {
+    const bool resized = screenRect.size() != size();
+    setGeometry(screenRect);
+    // A hidden window gets no resize event until it is shown: keep the surface in step.
+    if (resized && surface_.size() != screenRect.size()) {
+        QResizeEvent event(screenRect.size(), surface_.size());
+        resizeEvent(&event);
+    }
+    if (repaint && isVisible()) {
+        if (resized)
+            RedrawWindow();
+        QWidget::repaint();
+    }
+}
+
+QPoint SkinnedWindow::CursorScreenPos() const {
+    return haveScreenPos_ ? lastScreenPos_ : QCursor::pos();
+}
+
+void SkinnedWindow::SetPointer(const QCursor& cursor) {
+    setCursor(cursor);
+}
+
+void SkinnedWindow::SetArrowPointer() {
+    if (!testAttribute(Qt::WA_SetCursor) || cursor().shape() != Qt::ArrowCursor)
+        setCursor(Qt::ArrowCursor);
+}
+
+void SkinnedWindow::ShowAndActivate() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void SkinnedWindow::Sleep(int milliseconds) {
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
+void SkinnedWindow::OnOK() {
+    done(IDOK);
+}
+void SkinnedWindow::OnCancel() {
+    done(IDCANCEL);
+}
+
+void SkinnedWindow::RemoveNotificationIcon() {
+    if (auto* owner = qobject_cast<SkinnedWindow*>(parentWidget()))
+        owner->RemoveNotificationIcon();
+}
+
+void SkinnedWindow::OnLButtonDown(unsigned, int, int) {}
+void SkinnedWindow::OnLButtonUp(unsigned, int, int) {}
+void SkinnedWindow::OnLButtonDblClk(unsigned, int, int) {}
+void SkinnedWindow::OnRButtonDown(unsigned, int, int) {}
+void SkinnedWindow::OnRButtonUp(unsigned, int, int) {}
+void SkinnedWindow::OnRButtonDblClk(unsigned, int, int) {}
+void SkinnedWindow::OnMouseMove(unsigned, int, int) {}
+bool SkinnedWindow::OnSetCursor() {
+    return false;
+}
+void SkinnedWindow::OnActivate(Activation) {}
+void SkinnedWindow::OnEraseBackground(DeviceContext&) {}
+void SkinnedWindow::OnPaint(DeviceContext&) {}
+bool SkinnedWindow::PreTranslateKeyDown(int) {
+    return false;
+}
+
+void SkinnedWindow::done(int result) {
+    QDialog::done(result);
+}
+void SkinnedWindow::reject() {
+    OnCancel();
+}
+void SkinnedWindow::accept() {
+    OnOK();
+}
+
+void SkinnedWindow::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QRect area = event->rect();
+    painter.drawImage(area, surface_, area);
+}
+
+void SkinnedWindow::resizeEvent(QResizeEvent* event) {
+    const QSize size = event->size();
+    if (size.isEmpty() || size == surface_.size())
+        return;
+    // The part that was drawn stays; new area starts black until the next erase.
+    QImage grown(size, QImage::Format_RGB32);
+    grown.fill(Qt::black);
+    {
+        QPainter painter(&grown);
+        painter.drawImage(0, 0, surface_);
+    }
+    surface_ = std::move(grown);
+    if (drawnOnce_)
+        RedrawWindow();
+}
+
+void SkinnedWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!drawnOnce_)
+        RedrawWindow();
+}
+
+void SkinnedWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    if (!isActiveWindow())
+        OnActivate(Activation::Inactive);
+    else if (QGuiApplication::mouseButtons() != Qt::NoButton)
+        OnActivate(Activation::ClickActive);
+    else
+        OnActivate(Activation::Active);
+}
+
+unsigned SkinnedWindow::FlagsOf(const QMouseEvent& event) const {
+    unsigned flags = 0;
+    if (event.buttons() & Qt::LeftButton)
+        flags |= MK_LBUTTON;
+    if (event.buttons() & Qt::RightButton)
+        flags |= MK_RBUTTON;
+    if (event.modifiers() & Qt::ShiftModifier)
+        flags |= MK_SHIFT;
+    if (event.modifiers() & Qt::ControlModifier)
+        flags |= MK_CONTROL;
+    return flags;
+}
+
+void SkinnedWindow::Remember(const QMouseEvent& event) {
+    lastScreenPos_ = event.globalPosition().toPoint();
+    haveScreenPos_ = true;
+}
+
+namespace {
+int ClientX(const QMouseEvent& event) {
+    return static_cast<int>(std::floor(event.position().x()));
+}
+int ClientY(const QMouseEvent& event) {
+    return static_cast<int>(std::floor(event.position().y()));
+}
+} // namespace
+
+void SkinnedWindow::mousePressEvent(QMouseEvent* event) {
+    Remember(*event);
+    const unsigned flags = FlagsOf(*event);
+    if (event->button() == Qt::LeftButton)
+        OnLButtonDown(flags, ClientX(*event), ClientY(*event));
+    else if (event->button() == Qt::RightButton)
+        OnRButtonDown(flags, ClientX(*event), ClientY(*event));
+}
+
+void SkinnedWindow::mouseReleaseEvent(QMouseEvent* event) {
+    Remember(*event);
+    const unsigned flags = FlagsOf(*event);
+    if (event->button() == Qt::LeftButton)
+        OnLButtonUp(flags, ClientX(*event), ClientY(*event));
+    else if (event->button() == Qt::RightButton)
+        OnRButtonUp(flags, ClientX(*event), ClientY(*event));
+}
+
+void SkinnedWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    Remember(*event);
+    const unsigned flags = FlagsOf(*event);
+    if (event->button() == Qt::LeftButton)
+        OnLButtonDblClk(flags, ClientX(*event), ClientY(*event));
+    else if (event->button() == Qt::RightButton)
+        OnRButtonDblClk(flags, ClientX(*event), ClientY(*event));
+}
+
+void SkinnedWindow::mouseMoveEvent(QMouseEvent* event) {
+    Remember(*event);
+    if (!OnSetCursor())
+        SetArrowPointer();
+    OnMouseMove(FlagsOf(*event), ClientX(*event), ClientY(*event));
+}
+
+void SkinnedWindow::enterEvent(QEnterEvent* event) {
+    QDialog::enterEvent(event);
+    if (!OnSetCursor())
+        SetArrowPointer();
+}
+
+void SkinnedWindow::keyPressEvent(QKeyEvent* event) {
+    if (PreTranslateKeyDown(event->key()))
+        return;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        OnOK();
+        return;
+    case Qt::Key_Escape:
+        OnCancel();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+// Keys typed into a control pass here first, as they would through the dialog's message loop.
+bool SkinnedWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched != this) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (PreTranslateKeyDown(key->key()))
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void SkinnedWindow::childEvent(QChildEvent* event) {
+    QDialog::childEvent(event);
+    if (event->added() && event->child()->isWidgetType())
+        event->child()->installEventFilter(this);
+}

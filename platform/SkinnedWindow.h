@@ -1,0 +1,115 @@
+#pragma once
+
+#include "platform/DeviceContext.h"
+
+#include <QDialog>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+
+class QCursor;
+
+// Results of a modal run.
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+
+// Key flags passed to the mouse handlers.
+enum KeyFlags : unsigned {
+    MK_LBUTTON = 0x1,
+    MK_RBUTTON = 0x2,
+    MK_SHIFT = 0x4,
+    MK_CONTROL = 0x8,
+};
+
+enum class Activation {
+    Inactive = 0,
+    Active = 1,      // activated other than by a click (keyboard, program, window manager)
+    ClickActive = 2, // activated while a mouse button was down
+};
+
+// Base of every skinned window: a frameless QDialog that owns an off-screen surface the size
+// of its client area and turns Qt's events into handler calls with key flags and client
+// coordinates. Handlers draw into the surface through ClientDC() when the state changes;
+// paintEvent only copies the surface to the screen. Qt's implicit grab between press and
+// release plays the part of mouse capture.
+class SkinnedWindow : public QDialog {
+    Q_OBJECT
+  public:
+    // noTaskbarButton makes it a tool window.
+    explicit SkinnedWindow(QWidget* parent, bool noTaskbarButton);
+    ~SkinnedWindow() override;
+
+    QImage& Surface() { return surface_; }
+    const QImage& Surface() const { return surface_; }
+    // A drawing context on the surface; the screen is updated when it goes away.
+    DeviceContext ClientDC();
+
+    // Erase then paint the whole surface at once (erase and paint handlers), and show it.
+    void RedrawWindow();
+    // Window rectangle on screen (no frame, so also the client rectangle).
+    QRect WindowRect() const;
+    // Moves and resizes; with repaint the new surface is drawn and shown before returning.
+    void MoveWindow(const QRect& screenRect, bool repaint);
+    // Screen position of the pointer at the last mouse event (or now, when there was none).
+    QPoint CursorScreenPos() const;
+    // Pointer shape over the window.
+    void SetPointer(const QCursor& cursor);
+    void SetArrowPointer();
+    // Shows the window again and brings it to the front.
+    void ShowAndActivate();
+    // Blocks for a number of milliseconds (stepped animations).
+    static void Sleep(int milliseconds);
+
+    // Ends the modal run with IDOK / IDCANCEL; Enter and Escape call these.
+    virtual void OnOK();
+    virtual void OnCancel();
+
+    // Removes the notification-area icon before the program ends. The owner of the icon
+    // overrides this; every other window asks its parent.
+    virtual void RemoveNotificationIcon();
+
+  protected:
+    // Handlers; (x, y) in client coordinates, flags from KeyFlags.
+    virtual void OnLButtonDown(unsigned flags, int x, int y);
+    virtual void OnLButtonUp(unsigned flags, int x, int y);
+    virtual void OnLButtonDblClk(unsigned flags, int x, int y);
+    virtual void OnRButtonDown(unsigned flags, int x, int y);
+    virtual void OnRButtonUp(unsigned flags, int x, int y);
+    virtual void OnRButtonDblClk(unsigned flags, int x, int y);
+    virtual void OnMouseMove(unsigned flags, int x, int y);
+    // Before each pointer move over the window; return true when the window set the shape
+    // itself, false to show the arrow.
+    virtual bool OnSetCursor();
+    virtual void OnActivate(Activation state);
+    virtual void OnEraseBackground(DeviceContext& dc);
+    virtual void OnPaint(DeviceContext& dc);
+    // A key pressed in the window or any of its controls; return true to consume it
+    // (the Enter key of the solver).
+    virtual bool PreTranslateKeyDown(int qtKey);
+
+    void done(int result) override;
+    void reject() override;
+    void accept() override;
+
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void childEvent(QChildEvent* event) override;
+
+  private:
+    unsigned FlagsOf(const QMouseEvent& event) const;
+    void Remember(const QMouseEvent& event);
+
+    QImage surface_;
+    QPoint lastScreenPos_;
+    bool haveScreenPos_ = false;
+    bool drawnOnce_ = false;
+};
