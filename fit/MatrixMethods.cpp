@@ -1,0 +1,82 @@
+// Methods 1 to 4: the table as a matrix, rewritten in place and written back to the grid.
+#include "fit/FitMethods.h"
+
+#include "expr/NumberFormat.h"
+#include "fit/MatrixSteps.h"
+
+#include <algorithm>
+
+namespace {
+
+// Every cell of the extent, as the grid shows it.
+void WriteTableBack(const DataMatrix& data, FitWindowOps& ops) {
+    for (int r = 0; r < data.rows; ++r)
+        for (int c = 0; c < data.cols; ++c)
+            ops.WriteCellText(r + 1, c + 1, FormatNumber(data.Get(c, r), 20, false));
+}
+
+} // namespace
+
+void RewriteTable(FitState& state, FitWindowOps& ops) {
+    WriteTableBack(state.m_data, ops);
+}
+
+void GaussElimination(FitState& state, FitWindowOps& ops) {
+    DataMatrix& a = state.m_data;
+    const int n = a.rows;
+    ops.CloseCellEditor();
+    // The solution goes right of the augmented system, also when fewer columns were typed.
+    const int s = std::max(a.cols, n + 1);
+    if (s >= kGridDataColumns) {
+        ops.Beep();
+        return;
+    }
+    for (int k = 0; k <= n - 2; ++k) {
+        PivotRows(k, a, n);
+        const double pivot = a.Get(k, k);
+        if (pivot == 0.0)
+            continue;
+        for (int i = k + 1; i < n; ++i) {
+            const double factor = a.Get(k, i) / pivot;
+            for (int j = k + 1; j <= n; ++j)
+                a.Set(j, i, a.Get(j, i) - a.Get(j, k) * factor);
+        }
+        for (int i = k + 1; i < n; ++i)
+            a.Set(k, i, 0.0);
+    }
+    a.Set(s, n - 1, a.Get(n, n - 1) / a.Get(n - 1, n - 1));
+    for (int i = n - 2; i >= 0; --i) {
+        double sum = 0.0;
+        for (int j = i + 1; j < n; ++j)
+            sum += a.Get(s, j) * a.Get(j, i);
+        a.Set(s, i, (a.Get(n, i) - sum) / a.Get(i, i));
+    }
+    WriteTableBack(a, ops);
+}
+
+void GaussJordan(FitState& state, FitWindowOps& ops) {
+    DataMatrix& a = state.m_data;
+    const int n = a.rows;
+    if (n >= kGridDataColumns) {
+        ops.Beep();
+        return;
+    }
+    GaussJordanReduce(a, n);
+    WriteTableBack(a, ops);
+}
+
+void MatrixInverse(FitState& state, FitWindowOps& ops) {
+    DataMatrix& a = state.m_data;
+    const int n = a.rows;
+    if (2 * n > kGridDataColumns) {
+        ops.Beep();
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        for (int c = n; c < 2 * n; ++c)
+            a.Set(c, i, 0.0);
+        a.Set(n + i, i, 1.0);
+    }
+    GaussJordanReduce(a, 2 * n - 1);
+    WriteTableBack(a, ops);
+}

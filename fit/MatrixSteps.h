@@ -1,0 +1,12 @@
+#pragma once
+// Row operations shared by the matrix methods and the regression.
+
+#include "fit/DataMatrix.h"
+
+// Partial pivoting for column k over rows k .. m.rows - 1: the row with the strictly largest
+// |value| in column k (the earliest on a tie) exchanges columns 0 .. lastCol with row k.
+void PivotRows(int k, DataMatrix& m, int lastCol);
+
+// Gauss-Jordan reduction of the m.rows rows over columns 0 .. lastCol. A zero pivot leaves its
+// row unnormalised and still eliminates with it, so nothing is ever divided by zero.
+void GaussJordanReduce(DataMatrix& m, int lastCol);

@@ -1,0 +1,43 @@
+#include "solver/MethodSteps.h"
+
+#include "expr/Evaluator.h"
+#include "solver/LeadingNumber.h"
+#include "solver/ReportText.h"
+
+#include <cmath>
+
+bool EvaluateFinite(const ExprNode& f, double x, double& value) {
+    value = EvaluateAt(f, x);
+    if (EvalStatus != EVAL_OK)
+        return false;
+    return CheckFinite(value);
+}
+
+bool CheckFinite(double value) {
+    if (std::isfinite(value))
+        return true;
+    EvalStatus = EVAL_UNDEFINED;
+    return false;
+}
+
+double RelativeError(double xn, double xp) {
+    return std::fabs((xn - xp) / xn * 100.0);
+}
+
+double BeginThreeColumnTable(const std::string& toleranceText, ReportSink& sink) {
+    sink.AddLine(ThreeColumnHeader());
+    sink.AddLine(ThreeColumnRule());
+    return ReadLeadingNumber(toleranceText);
+}
+
+double BeginFiveColumnTable(const std::string& toleranceText, ReportSink& sink) {
+    sink.AddLine(FiveColumnHeader());
+    sink.AddLine(FiveColumnRule());
+    return ReadLeadingNumber(toleranceText);
+}
+
+void WriteRoot(double root, bool exact, ReportSink& sink) {
+    const std::string text = RootText(root);
+    sink.AddLine(text + (exact ? kExactSuffix : kApproximateSuffix));
+    sink.SetRootText(text);
+}

@@ -1,0 +1,103 @@
+// Newton-Raphson, secant and fixed point: a run is exact when the new estimate is exactly 0.
+#include "solver/RootFinding.h"
+
+#include "expr/Evaluator.h"
+#include "solver/MethodSteps.h"
+#include "solver/ReportText.h"
+
+#include <algorithm>
+
+namespace {
+
+// Writes the row of estimate xn against xp and tells whether the run has ended.
+bool EndsWithEstimate(int i, double xn, double xp, double tol, ReportSink& sink) {
+    if (xn == 0.0) {
+        WriteRoot(0.0, true, sink);
+        return true;
+    }
+    const double error = RelativeError(xn, xp);
+    sink.AddLine(ThreeColumnRow(i, xn, error));
+    if (error < tol) {
+        WriteRoot(xn, false, sink);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void RunNewtonRaphson(const ExprNode& f, const ExprNode& fPrime, double a,
+                      const std::string& toleranceText, ReportSink& sink) {
+    const double tol = BeginThreeColumnTable(toleranceText, sink);
+    double x = a;
+    for (int i = 1;;) {
+        const double d = EvaluateAt(fPrime, x);
+        if (d == 0.0) {
+            EvalStatus = EVAL_UNDEFINED;
+            return;
+        }
+        double fx = 0.0;
+        if (EvalStatus != EVAL_OK || !CheckFinite(d) || !EvaluateFinite(f, x, fx))
+            return;
+        const double xn = x - fx / d;
+        if (!CheckFinite(xn))
+            return;
+        if (EndsWithEstimate(i, xn, x, tol, sink))
+            return;
+        x = xn;
+        if (++i == kIterationCap) {
+            sink.AddLine(kNoRootLine);
+            return;
+        }
+    }
+}
+
+void RunSecant(const ExprNode& f, double a, double b, const std::string& toleranceText,
+               ReportSink& sink) {
+    const double tol = BeginThreeColumnTable(toleranceText, sink);
+    if (a == b) {
+        sink.AddLine(kSameLimitsLine);
+        return;
+    }
+    double p0 = std::max(a, b);
+    double p1 = std::min(a, b);
+    for (int i = 1;;) {
+        double f0 = 0.0;
+        double f1 = 0.0;
+        if (!EvaluateFinite(f, p0, f0) || !EvaluateFinite(f, p1, f1))
+            return;
+        const double xn = p0 - f0 * (p1 - p0) / (f1 - f0);
+        if (!CheckFinite(xn))
+            return;
+        if (EndsWithEstimate(i, xn, p0, tol, sink))
+            return;
+        p0 = p1;
+        p1 = xn;
+        if (++i == kIterationCap) {
+            sink.AddLine(kNoRootLine);
+            return;
+        }
+    }
+}
+
+void RunFixedPoint(const ExprNode& f, double a, const std::string& toleranceText,
+                   ReportSink& sink) {
+    const double tol = BeginThreeColumnTable(toleranceText, sink);
+    double x = a;
+    for (int i = 1;;) {
+        double fx = 0.0;
+        if (!EvaluateFinite(f, x, fx))
+            return;
+        // g(x) = x + f(x): a fixed point of g is a root of f.
+        const double xn = fx + x;
+        if (!CheckFinite(xn))
+            return;
+        if (EndsWithEstimate(i, xn, x, tol, sink))
+            return;
+        x = xn;
+        if (++i == kIterationCap) {
+            sink.AddLine(kNoRootLine);
+            return;
+        }
+    }
+}

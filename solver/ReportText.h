@@ -1,0 +1,27 @@
+#pragma once
+// The fixed texts and line formats of a root-finding report.
+
+#include <string>
+
+inline constexpr const char* kInvalidFunctionLine = " La función es incorrecta!";
+inline constexpr const char* kSameLimitsLine = "Los límites no pueden ser los mismos";
+inline constexpr const char* kNoRootInIntervalLine =
+    " -- No se encontro una raiz en el intervalo --";
+inline constexpr const char* kNoRootLine = " -- No se encontro la raiz --";
+inline constexpr const char* kEvaluationFailedLine = " No fue posible evaluar en un punto!";
+inline constexpr const char* kTryAnotherLine = " Intente otro intervalo o valor inicial.";
+inline constexpr const char* kExactSuffix = " (Exacta)";
+inline constexpr const char* kApproximateSuffix = " (Aproximada)";
+
+// Three columns: i, estimate, error; the numbers with 10 digits.
+std::string ThreeColumnHeader();
+std::string ThreeColumnRule();
+std::string ThreeColumnRow(int i, double estimate, double error);
+
+// Five columns: i, estimate, lower end, upper end, error; the numbers with 6 digits.
+std::string FiveColumnHeader();
+std::string FiveColumnRule();
+std::string FiveColumnRow(int i, double estimate, double lower, double upper, double error);
+
+// The root's number text, without a suffix, as the root readout shows it.
+std::string RootText(double root);

@@ -1,0 +1,76 @@
+#include "solver/RootFinding.h"
+
+#include "expr/Derivative.h"
+#include "expr/Evaluator.h"
+#include "expr/Simplifier.h"
+#include "solver/ReportText.h"
+
+#include <vector>
+
+namespace {
+
+struct MethodLayout {
+    const char* title;
+    std::vector<int> tabStops;
+};
+
+MethodLayout LayoutOf(int method) {
+    switch (method) {
+    case METHOD_NEWTON_RAPHSON:
+        return {"Método de Newton Raphson", {20, 80}};
+    case METHOD_SECANT:
+        return {"Método de la Secante", {20, 80}};
+    case METHOD_BISECTION:
+        return {"Método de la Bisección", {20, 55, 90, 125}};
+    case METHOD_FIXED_POINT:
+        return {"Método del Punto Fijo", {20, 80}};
+    default:
+        return {"Método de la Regla Falsa", {20, 55, 90, 125}};
+    }
+}
+
+} // namespace
+
+ExprTree NewtonDerivative(const ExprNode& f) {
+    ExprTree derivative = DifferentiateDegrees(f);
+    SimplifyFully(*derivative);
+    return derivative;
+}
+
+void SolveEquation(int method, bool functionValid, const ExprNode* f, const ExprNode* fPrime,
+                   double a, double b, const std::string& toleranceText, ReportSink& sink) {
+    sink.SetRootText("");
+    sink.ClearLines();
+    EvalStatus = EVAL_OK;
+    const bool needsDerivative = method == METHOD_NEWTON_RAPHSON;
+    if (!functionValid || f == nullptr || (needsDerivative && fPrime == nullptr)) {
+        sink.AddLine(kInvalidFunctionLine);
+        return;
+    }
+    if (method < METHOD_NEWTON_RAPHSON || method > METHOD_FALSE_POSITION)
+        return;
+    const MethodLayout layout = LayoutOf(method);
+    sink.SetTabStops(layout.tabStops);
+    sink.AddLine(layout.title);
+    switch (method) {
+    case METHOD_NEWTON_RAPHSON:
+        RunNewtonRaphson(*f, *fPrime, a, toleranceText, sink);
+        break;
+    case METHOD_SECANT:
+        RunSecant(*f, a, b, toleranceText, sink);
+        break;
+    case METHOD_BISECTION:
+        RunBisection(*f, a, b, toleranceText, sink);
+        break;
+    case METHOD_FIXED_POINT:
+        RunFixedPoint(*f, a, toleranceText, sink);
+        break;
+    default:
+        RunFalsePosition(*f, a, b, toleranceText, sink);
+        break;
+    }
+    if (EvalStatus != EVAL_OK) {
+        sink.AddLine(kEvaluationFailedLine);
+        sink.AddLine(kTryAnotherLine);
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The five root-finding methods of the solver and the report each run writes.
+
+#include "expr/ExprNode.h"
+#include "solver/ReportSink.h"
+
+#include <string>
+
+enum : int {
+    METHOD_NEWTON_RAPHSON = 1,
+    METHOD_SECANT = 2,
+    METHOD_BISECTION = 3,
+    METHOD_FIXED_POINT = 4,
+    METHOD_FALSE_POSITION = 5,
+};
+
+// The derivative Newton-Raphson steps with: trigonometric functions take degrees, so their
+// derivatives carry the factor pi/180 that the displayed f' leaves out. Simplified.
+ExprTree NewtonDerivative(const ExprNode& f);
+
+// One run: clears the sink, writes the title, header and rule, the rows and the closing line.
+// f and fPrime are only read; fPrime is the NewtonDerivative of f and only Newton-Raphson
+// reads it. A null tree counts as an invalid function. The tolerance is in percent, as text.
+void SolveEquation(int method, bool functionValid, const ExprNode* f, const ExprNode* fPrime,
+                   double a, double b, const std::string& toleranceText, ReportSink& sink);
+
+// The method routines. Each returns after its last line, or early with EvalStatus non-zero
+// when an evaluation failed or gave a value that is not finite.
+void RunNewtonRaphson(const ExprNode& f, const ExprNode& fPrime, double a,
+                      const std::string& toleranceText, ReportSink& sink);
+void RunSecant(const ExprNode& f, double a, double b, const std::string& toleranceText,
+               ReportSink& sink);
+void RunBisection(const ExprNode& f, double a, double b, const std::string& toleranceText,
+                  ReportSink& sink);
+void RunFixedPoint(const ExprNode& f, double a, const std::string& toleranceText, ReportSink& sink);
+void RunFalsePosition(const ExprNode& f, double a, double b, const std::string& toleranceText,
+                      ReportSink& sink);
