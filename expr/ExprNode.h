@@ -10,6 +10,7 @@
 // 'f' indeterminate, '\0' the empty operand (leaves).
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 struct ExprNode;
@@ -61,3 +62,6 @@ ExprTree MakeNeg(const ExprNode& a);
 
 // Structural equality (same codes, same shape).
 bool SameTree(const ExprNode& a, const ExprNode& b);
+
+// Prefix text of a tree, for tests and diagnostics: "+(^(x,2),g(4))"; the empty leaf is "_".
+std::string TreeText(const ExprNode& tree);
