@@ -1,0 +1,15 @@
+#pragma once
+// The commands of quentar-cli. Each returns the exit status: 0 a result, 1 no result; a
+// wrong command line throws UsageError.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunDeriveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunEvaluateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunFitCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                  std::ostream& err);
+int RunMatrixCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                     std::ostream& err);

@@ -1,0 +1,82 @@
+// derivar and evaluar: the engine on one function text.
+#include "cli/Commands.h"
+
+#include "cli/CommandLine.h"
+#include "cli/CompileFunction.h"
+#include "cli/FormulaText.h"
+#include "expr/Derivative.h"
+#include "expr/Evaluator.h"
+#include "expr/Simplifier.h"
+
+#include <array>
+#include <cstdio>
+#include <ostream>
+
+namespace {
+
+// The displayed derivative, simplified.
+ExprTree ShownDerivative(const ExprNode& f) {
+    ExprTree derivative = Differentiate(f);
+    SimplifyFully(*derivative);
+    return derivative;
+}
+
+bool CompileOrReport(const std::string& text, ExprTree& f, std::ostream& err) {
+    const int result = CompileFunction(text, f);
+    if (result == 0)
+        return true;
+    err << "quentar-cli: la función es incorrecta (código " << result << ")\n";
+    return false;
+}
+
+const char* StatusName(int status) {
+    switch (status) {
+    case EVAL_OK:
+        return "ok";
+    case EVAL_IMAGINARY:
+        return "imaginaria";
+    default:
+        return "indefinida";
+    }
+}
+
+std::string Digits17(double value) {
+    std::array<char, 64> text{};
+    std::snprintf(text.data(), text.size(), "%.17g", value);
+    return text.data();
+}
+
+} // namespace
+
+int RunDeriveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const Arguments parsed = ParseArguments(args, {}, {});
+    if (parsed.words.size() != 1)
+        throw UsageError("derivar espera una sola FUNCION");
+    ExprTree f;
+    if (!CompileOrReport(parsed.words[0], f, err))
+        return 1;
+    const ExprTree derivative = ShownDerivative(*f);
+    out << "f(x) = " << FormulaText(*f) << '\n';
+    out << "f'(x) = " << FormulaText(*derivative) << '\n';
+    return 0;
+}
+
+int RunEvaluateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const Arguments parsed = ParseArguments(args, {}, {"--derivada"});
+    if (parsed.words.size() < 2)
+        throw UsageError("evaluar espera FUNCION y al menos un X");
+    std::vector<double> xs;
+    for (std::size_t i = 1; i < parsed.words.size(); ++i)
+        xs.push_back(ParseNumber(parsed.words[i], "X"));
+    ExprTree f;
+    if (!CompileOrReport(parsed.words[0], f, err))
+        return 1;
+    const ExprTree derivative = parsed.flags.count("--derivada") ? ShownDerivative(*f) : ExprTree();
+    const ExprNode& tree = derivative ? *derivative : *f;
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        const double value = EvaluateAt(tree, xs[i]);
+        out << parsed.words[i + 1] << '\t' << Digits17(value) << '\t' << StatusName(EvalStatus)
+            << '\n';
+    }
+    return 0;
+}

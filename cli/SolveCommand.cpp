@@ -1,0 +1,60 @@
+// resolver: one root-finding run, its report printed line by line.
+#include "cli/Commands.h"
+
+#include "cli/CommandLine.h"
+#include "cli/CompileFunction.h"
+#include "solver/ReportSink.h"
+#include "solver/RootFinding.h"
+
+#include <map>
+#include <ostream>
+
+namespace {
+
+class StreamSink : public ReportSink {
+  public:
+    explicit StreamSink(std::ostream& out) : out_(out) {}
+
+    void ClearLines() override {}
+    void SetTabStops(const std::vector<int>&) override {}
+    void AddLine(const std::string& text) override { out_ << text << '\n'; }
+    void SetRootText(const std::string& text) override { rootText = text; }
+
+    std::string rootText;
+
+  private:
+    std::ostream& out_;
+};
+
+int MethodCode(const std::string& name) {
+    static const std::map<std::string, int> codes = {
+        {"newton", METHOD_NEWTON_RAPHSON},      {"secante", METHOD_SECANT},
+        {"biseccion", METHOD_BISECTION},        {"punto-fijo", METHOD_FIXED_POINT},
+        {"regla-falsa", METHOD_FALSE_POSITION},
+    };
+    const auto found = codes.find(name);
+    if (found == codes.end())
+        throw UsageError("método desconocido: " + name);
+    return found->second;
+}
+
+} // namespace
+
+int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream&) {
+    const Arguments parsed = ParseArguments(args, {"--metodo", "-a", "-b", "--tolerancia"}, {});
+    if (parsed.words.size() != 1)
+        throw UsageError("resolver espera una sola FUNCION");
+    const int method = MethodCode(parsed.Value("--metodo", "newton"));
+    const double a = ParseNumber(parsed.Value("-a", "0"), "-a");
+    const double b = ParseNumber(parsed.Value("-b", "0"), "-b");
+    const std::string tolerance = parsed.Value("--tolerancia", "0.000001");
+
+    ExprTree f;
+    ExprTree fPrime;
+    const bool valid = CompileFunction(parsed.words[0], f) == 0;
+    if (valid)
+        fPrime = NewtonDerivative(*f);
+    StreamSink sink(out);
+    SolveEquation(method, valid, f.get(), fPrime.get(), a, b, tolerance, sink);
+    return sink.rootText.empty() ? 1 : 0;
+}

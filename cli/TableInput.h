@@ -1,0 +1,14 @@
+#pragma once
+// Rows of numbers read from a stream, as the grid would hold them.
+
+#include "fit/DataMatrix.h"
+
+#include <iosfwd>
+
+// The grid has 99 data rows and 99 data columns.
+inline constexpr int kGridDataCells = 99;
+
+// One row per line, cells separated by blanks; blank lines are skipped. Every cell must be a
+// number; with exactCells > 0 every line must hold that many cells. A wrong line or too many
+// rows or cells is a UsageError that names the line.
+void ReadTable(std::istream& in, int exactCells, DataMatrix& table);

@@ -1,0 +1,65 @@
+// quentar-cli: the engine and the methods of Quentar for scripts, handouts and homework.
+#include "cli/CommandLine.h"
+#include "cli/Commands.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kUsage =
+    "Uso: quentar-cli ORDEN [OPCIONES] ...\n"
+    "\n"
+    "  resolver [--metodo newton|secante|biseccion|punto-fijo|regla-falsa]\n"
+    "           [-a A] [-b B] [--tolerancia T] FUNCION\n"
+    "      Busca una raíz de FUNCION = 0 y escribe la tabla de iteraciones.\n"
+    "      Por omisión: newton, A = B = 0, tolerancia 0.000001 (en %).\n"
+    "  derivar FUNCION\n"
+    "      Escribe f(x) simplificada y su derivada f'(x).\n"
+    "  evaluar [--derivada] FUNCION X...\n"
+    "      Escribe para cada X su valor de f (o de f') y el estado: ok, indefinida o\n"
+    "      imaginaria.\n"
+    "  ajustar --metodo recta|regresion|lagrange [--grado M]\n"
+    "      Lee puntos \"x y\", uno por línea, y escribe el polinomio ajustado.\n"
+    "  matriz --metodo reescribir|gauss|gauss-jordan|inversa\n"
+    "      Lee una tabla, una fila por línea, y escribe la tabla que deja el método.\n"
+    "\n"
+    "Los ángulos de sen, cos y tan van en grados.\n"
+    "Estado de salida: 0 con resultado, 1 sin resultado, 2 error de uso.\n";
+
+int Dispatch(const std::string& command, const std::vector<std::string>& args) {
+    if (command == "resolver")
+        return RunSolveCommand(args, std::cout, std::cerr);
+    if (command == "derivar")
+        return RunDeriveCommand(args, std::cout, std::cerr);
+    if (command == "evaluar")
+        return RunEvaluateCommand(args, std::cout, std::cerr);
+    if (command == "ajustar")
+        return RunFitCommand(args, std::cin, std::cout, std::cerr);
+    if (command == "matriz")
+        return RunMatrixCommand(args, std::cin, std::cout, std::cerr);
+    throw UsageError("orden desconocida: " + command + " (pruebe --ayuda)");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    for (const std::string& word : words) {
+        if (word == "--")
+            break;
+        if (word == "--ayuda") {
+            std::cout << kUsage;
+            return 0;
+        }
+    }
+    try {
+        if (words.empty())
+            throw UsageError("falta la orden (pruebe --ayuda)");
+        return Dispatch(words[0], std::vector<std::string>(words.begin() + 1, words.end()));
+    } catch (const UsageError& error) {
+        std::cerr << "quentar-cli: " << error.what() << '\n';
+        return 2;
+    }
+}
