@@ -1,1 +1,237 @@
 #include "expr/Evaluator.h"
+
+#include "expr/ConstantTable.h"
+
+#include <cmath>
+#include <limits>
+
+int EvalStatus = EVAL_OK;
+
+namespace {
+
+using Complex = std::complex<double>;
+
+constexpr double kEuler = 2.718281828459045;
+constexpr double kPi = 3.141592653589793;
+constexpr double kDegree = 0.017453292519943295; // pi / 180
+constexpr double kLog10E = 0.4342944819032518;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// Values with a zero imaginary part combine in real arithmetic throughout: the result is the
+// same real number, and an overflow stays an infinity instead of turning into NaN through the
+// infinity times zero of the imaginary cross terms.
+bool IsReal(Complex z) {
+    return z.imag() == 0;
+}
+
+Complex Multiply(Complex l, Complex r) {
+    if (IsReal(l) && IsReal(r))
+        return l.real() * r.real();
+    return {l.real() * r.real() - l.imag() * r.imag(), l.real() * r.imag() + l.imag() * r.real()};
+}
+
+// Scaled division: divides through by the larger part of the divisor.
+Complex Divide(Complex l, Complex r) {
+    if (IsReal(l) && IsReal(r))
+        return l.real() / r.real();
+    const double a = l.real(), b = l.imag(), c = r.real(), d = r.imag();
+    if (std::isnan(c) || std::isnan(d))
+        return {kNaN, kNaN};
+    double ratio, denominator, re, im;
+    if (std::fabs(c) >= std::fabs(d)) {
+        ratio = d / c;
+        denominator = c + d * ratio;
+        re = a + b * ratio;
+        im = b - a * ratio;
+    } else {
+        ratio = c / d;
+        denominator = c * ratio + d;
+        re = a * ratio + b;
+        im = b * ratio - a;
+    }
+    if (denominator == 0 || std::isnan(denominator))
+        return {kNaN, kNaN};
+    return {re / denominator, im / denominator};
+}
+
+Complex Exp(Complex z) {
+    if (IsReal(z))
+        return std::exp(z.real());
+    const double scale = std::exp(z.real());
+    if (std::isinf(scale) && std::isfinite(z.real())) {
+        // e^a overflows while e^a * cos b may not: apply e^(a/2) twice.
+        const double half = std::exp(z.real() / 2);
+        return {half * std::cos(z.imag()) * half, half * std::sin(z.imag()) * half};
+    }
+    return {scale * std::cos(z.imag()), scale * std::sin(z.imag())};
+}
+
+// Principal branch: ln|z| + i arg z.
+Complex Log(Complex z) {
+    if (IsReal(z) && z.real() >= 0)
+        return std::log(z.real());                         // ln 0 is -inf, with a zero angle
+    const double modulus = std::hypot(z.real(), z.imag()); // scaled: no spurious overflow
+    const double angle = std::atan2(z.imag(), z.real());
+    if (std::isnan(modulus))
+        return {modulus, modulus};
+    if (modulus == 0)
+        return {-kInf, angle};
+    if (std::isinf(modulus))
+        return {kInf, angle};
+    return {std::log(modulus), angle};
+}
+
+Complex Evaluate(const ExprNode& node, Complex x) {
+    Complex l, r;
+    if (node.left) {
+        l = Evaluate(*node.left, x);
+        if (EvalStatus != EVAL_OK)
+            return {};
+    }
+    if (node.right) {
+        r = Evaluate(*node.right, x);
+        if (EvalStatus != EVAL_OK)
+            return {};
+    }
+    switch (node.code) {
+    case '+':
+        return {l.real() + r.real(), l.imag() + r.imag()};
+    case '-':
+        return {l.real() - r.real(), l.imag() - r.imag()};
+    case '*':
+        return Multiply(l, r);
+    case '/':
+        if (r.real() == 0 && r.imag() == 0) {
+            EvalStatus = EVAL_UNDEFINED;
+            return {};
+        }
+        return Divide(l, r);
+    case '^':
+        return ComplexPower(l, r);
+    case 'e':
+        return node.left ? Exp(l) : Complex(kEuler);
+    case 'l': {
+        Complex ln = Log(l);
+        return {ln.real() * kLog10E, ln.imag() * kLog10E};
+    }
+    case 'n':
+        return Log(l);
+    case 's':
+        return SinDegrees(l);
+    case 'c':
+        return CosDegrees(l);
+    case 't':
+        return TanDegrees(l);
+    case 'g':
+        return {-l.real(), -l.imag()};
+    case 'p':
+        return kPi;
+    case 'x':
+        return x;
+    case 'f': // indeterminate: a division by zero met while simplifying
+        EvalStatus = EVAL_UNDEFINED;
+        return {};
+    default:
+        if (node.code >= '0' && node.code <= '9')
+            return node.code - '0';
+        if (ConstantTableData::IsEntryCode(node.code))
+            return ConstantTable.values[ConstantTableData::IndexOf(node.code)];
+        return {}; // the empty operand has no value of its own
+    }
+}
+
+// Whole part plus j/i, 1 <= j < i <= 9; the numerator stays a double so that huge whole
+// exponents do not overflow an int.
+bool SmallFractionOf(double v, double& numerator, int& denominator) {
+    if (v < 0)
+        return false;
+    const double whole = std::trunc(v);
+    const double rest = v - whole;
+    if (rest == 0) {
+        numerator = whole;
+        denominator = 1;
+        return true;
+    }
+    for (int i = 2; i <= 9; ++i) {
+        for (int j = 1; j < i; ++j) {
+            if (rest == static_cast<double>(j) / i) {
+                numerator = j + whole * i;
+                denominator = i;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+double EvaluateAt(const ExprNode& tree, double x) {
+    EvalStatus = EVAL_OK;
+    const Complex value = Evaluate(tree, x);
+    if (EvalStatus != EVAL_OK)
+        return 0;
+    if (value.imag() != 0 && !std::isnan(value.imag()))
+        EvalStatus = EVAL_IMAGINARY;
+    return value.real();
+}
+
+std::complex<double> EvaluateNode(const ExprNode& node, std::complex<double> x) {
+    return Evaluate(node, x);
+}
+
+std::complex<double> ComplexPower(std::complex<double> z, std::complex<double> w) {
+    const bool wReal = w.imag() == 0, zReal = z.imag() == 0;
+    if (!wReal || !zReal || !(z.real() < 0)) {
+        if (wReal && zReal)
+            return std::pow(z.real(), w.real()); // whole powers exact, 0^0 = 1
+        if (wReal)
+            return Exp(Multiply(w, Log(z)));
+        if (zReal)
+            return Exp(Multiply(w, std::log(z.real())));
+        return Exp(Multiply(w, Log(z)));
+    }
+    // A negative real number to a real power: defined for small fractions only.
+    if (w.real() < 0)
+        return Divide(1.0, ComplexPower(z, -w.real()));
+    double numerator;
+    int denominator;
+    if (!SmallFractionOf(w.real(), numerator, denominator)) {
+        EvalStatus = EVAL_UNDEFINED;
+        return {};
+    }
+    const double p = std::pow(z.real(), numerator);
+    const double root = std::pow(std::fabs(p), 1.0 / denominator);
+    if (p < 0)
+        return denominator % 2 == 1 ? Complex(-root, 0) : Complex(0, root);
+    return root;
+}
+
+bool SmallFraction(double v, int& numerator, int& denominator) {
+    double num;
+    int den;
+    if (!SmallFractionOf(v, num, den) || num > std::numeric_limits<int>::max())
+        return false;
+    numerator = static_cast<int>(num);
+    denominator = den;
+    return true;
+}
+
+std::complex<double> SinDegrees(std::complex<double> z) {
+    const double a = z.real() * kDegree, b = z.imag() * kDegree;
+    if (b == 0)
+        return std::sin(a);
+    return {std::sin(a) * std::cosh(b), std::cos(a) * std::sinh(b)};
+}
+
+std::complex<double> CosDegrees(std::complex<double> z) {
+    const double a = z.real() * kDegree, b = z.imag() * kDegree;
+    if (b == 0)
+        return std::cos(a);
+    return {std::cos(a) * std::cosh(b), -(std::sin(a) * std::sinh(b))};
+}
+
+std::complex<double> TanDegrees(std::complex<double> z) {
+    return Divide(SinDegrees(z), CosDegrees(z));
+}

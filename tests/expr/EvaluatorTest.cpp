@@ -1,1 +1,177 @@
+#include "expr/Evaluator.h"
+#include "expr/ConstantTable.h"
+#include "expr/Parser.h"
+#include "expr/Prepare.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+const double kInf = std::numeric_limits<double>::infinity();
+
+ExprTree Tree(const std::string& typed) {
+    std::string text = typed;
+    EXPECT_EQ(PrepareExpression(text), 0) << typed;
+    return ParseExpression(text);
+}
+
+struct EvalCase {
+    const char* typed;
+    double x;
+    double value;
+    int status;
+};
+
+void CheckCases(const EvalCase* begin, const EvalCase* end) {
+    for (const EvalCase* c = begin; c != end; ++c) {
+        SCOPED_TRACE(std::string(c->typed) + " at x = " + std::to_string(c->x));
+        ExprTree tree = Tree(c->typed);
+        const double value = EvaluateAt(*tree, c->x);
+        EXPECT_EQ(EvalStatus, c->status);
+        if (std::isinf(c->value))
+            EXPECT_EQ(value, c->value);
+        else
+            EXPECT_NEAR(value, c->value, 1e-12 * std::max(1.0, std::fabs(c->value)));
+    }
+}
+
+TEST(EvaluateAt, ValuesAndStatus) {
+    const EvalCase cases[] = {
+        {"sen x", 90, 1, EVAL_OK},
+        {"cos x", 0, 1, EVAL_OK},
+        {"tan x", 45, 1, EVAL_OK},
+        {"sen x", 30, 0.5, EVAL_OK},
+        {"1/x", 0, 0, EVAL_UNDEFINED},
+        {"x/x", 0, 0, EVAL_UNDEFINED},
+        {"1/(x-x)+ln(-1)", 3, 0, EVAL_UNDEFINED}, // undefined wins over imaginary
+        {"ln x", -1, 0, EVAL_IMAGINARY},
+        {"ln x", 0, -kInf, EVAL_OK},
+        {"ln x", -0.0, -kInf, EVAL_OK},
+        {"log x", 100, 2, EVAL_OK},
+        {"e", 0, 2.718281828459045, EVAL_OK},
+        {"pi", 0, 3.141592653589793, EVAL_OK},
+        {"e^x", 0, 1, EVAL_OK},
+        {"e^x", 1000, kInf, EVAL_OK},
+        {"x^x", 0, 1, EVAL_OK},
+        {"x^-1", 0, kInf, EVAL_OK}, // 0 to a negative power
+        {"2^x", 3, 8, EVAL_OK},
+        {"x^(1/3)", -8, -2, EVAL_OK},
+        {"x^0.5", -4, 0, EVAL_IMAGINARY},
+        {"x^0.3", -2, 0, EVAL_UNDEFINED},
+        {"x^(-1)", -2, -0.5, EVAL_OK},
+        {"x^2", -2, 4, EVAL_OK},
+        {"x^2.5", -2, 0, EVAL_IMAGINARY},
+        {"x^(2/3)", -8, 4, EVAL_OK},
+        {"x^(-1/3)", -8, -0.5, EVAL_OK},
+        {"x^1e", -2, 0, EVAL_UNDEFINED}, // irrational exponent of a negative number
+        {"(ln x)^2", -1, -std::pow(3.141592653589793, 2), EVAL_IMAGINARY}, // rounding-size part
+        {"e^(ln x)", -2, -2, EVAL_IMAGINARY},
+        {"sen(ln x)", -1, 0, EVAL_IMAGINARY},
+        {"x*x*x", 1e200, kInf, EVAL_OK},
+        {"-x^2+4", 3, 13, EVAL_OK},
+        {"4-x^2", 3, -5, EVAL_OK},
+        {"x/2/4", 3, 6, EVAL_OK},
+        {"1+2+3+4+5+6+7+8+9+1+2", 0, 48, EVAL_OK},
+        {"2.5x-10", 4, 0, EVAL_OK},
+    };
+    CheckCases(std::begin(cases), std::end(cases));
+}
+
+TEST(EvaluateAt, StatusIsResetByTheNextCall) {
+    ExprTree undefined = Tree("1/x");
+    ExprTree fine = Tree("x+1");
+    EvaluateAt(*undefined, 0);
+    ASSERT_EQ(EvalStatus, EVAL_UNDEFINED);
+    EXPECT_EQ(EvaluateAt(*fine, 1), 2);
+    EXPECT_EQ(EvalStatus, EVAL_OK);
+}
+
+TEST(EvaluateAt, LeavesWithoutValue) {
+    ExprNode indeterminate('f');
+    EXPECT_EQ(EvaluateAt(indeterminate, 1), 0);
+    EXPECT_EQ(EvalStatus, EVAL_UNDEFINED);
+
+    ExprTree sum = MakeNode('+', MakeLeaf('\0'), MakeLeaf('3'));
+    EXPECT_EQ(EvaluateAt(*sum, 1), 3);
+    EXPECT_EQ(EvalStatus, EVAL_OK);
+}
+
+TEST(EvaluateAt, LongChainOfTerms) {
+    std::string text = "x";
+    for (int i = 0; i < 3000; ++i)
+        text += "+x";
+    ExprTree tree = Tree(text);
+    EXPECT_EQ(EvaluateAt(*tree, 2), 6002);
+}
+
+TEST(ComplexPower, Branches) {
+    using C = std::complex<double>;
+    const struct {
+        C z, w, expected;
+        int status;
+    } cases[] = {
+        {{2, 0}, {3, 0}, {8, 0}, EVAL_OK},
+        {{0, 0}, {0, 0}, {1, 0}, EVAL_OK},
+        {{-8, 0}, {1.0 / 3, 0}, {-2, 0}, EVAL_OK},
+        {{-4, 0}, {0.5, 0}, {0, 2}, EVAL_OK},
+        {{-2, 0}, {0.3, 0}, {0, 0}, EVAL_UNDEFINED},
+        {{-1, 0}, {0, 1}, {std::nan(""), std::nan("")}, EVAL_OK}, // real log of a negative
+        {{0, 1}, {2, 0}, {-1, 0}, EVAL_OK},                       // i^2
+        {{std::exp(1.0), 0}, {0, kInf / kInf}, {std::nan(""), std::nan("")}, EVAL_OK},
+        {{0, 1}, {0, 1}, {std::exp(-3.141592653589793 / 2), 0}, EVAL_OK}, // i^i
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.z) + " ^ " + ::testing::PrintToString(c.w));
+        EvalStatus = EVAL_OK;
+        C value = ComplexPower(c.z, c.w);
+        EXPECT_EQ(EvalStatus, c.status);
+        for (auto [got, want] : {std::pair{value.real(), c.expected.real()},
+                                 std::pair{value.imag(), c.expected.imag()}}) {
+            if (std::isnan(want))
+                EXPECT_TRUE(std::isnan(got));
+            else
+                EXPECT_NEAR(got, want, 1e-12);
+        }
+    }
+}
+
+TEST(SmallFraction, WholeOrNinths) {
+    const struct {
+        double v;
+        bool ok;
+        int numerator, denominator;
+    } cases[] = {
+        {3, true, 3, 1},       {0.5, true, 1, 2},    {2.5, true, 5, 2},
+        {1.0 / 3, true, 1, 3}, {4.25, true, 17, 4},  {0.3, false, 0, 0},
+        {-0.5, false, 0, 0},   {1e300, false, 0, 0}, {std::nan(""), false, 0, 0},
+        {4.0 / 8, true, 1, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.v);
+        int numerator = 0, denominator = 0;
+        ASSERT_EQ(SmallFraction(c.v, numerator, denominator), c.ok);
+        if (c.ok) {
+            EXPECT_EQ(numerator, c.numerator);
+            EXPECT_EQ(denominator, c.denominator);
+        }
+    }
+}
+
+TEST(Trigonometry, DegreesWithComplexArguments) {
+    using C = std::complex<double>;
+    const double k = 3.141592653589793 / 180;
+    const C z(30, 20);
+    const C rad(z.real() * k, z.imag() * k);
+    for (auto [got, want] :
+         {std::pair{SinDegrees(z), std::sin(rad)}, std::pair{CosDegrees(z), std::cos(rad)},
+          std::pair{TanDegrees(z), std::tan(rad)}}) {
+        EXPECT_NEAR(got.real(), want.real(), 1e-14);
+        EXPECT_NEAR(got.imag(), want.imag(), 1e-14);
+    }
+}
+
+} // namespace
