@@ -118,8 +118,9 @@ void DeviceContext::MoveTo(int x, int y) {
 }
 
 // Pixel i of the line (i = 0 is the start) lies on the major axis at start + i and on the
-// minor axis at the nearest row, halves rounded away from the start. Computing each pixel
-// directly lets the loop run over the visible part only, however long the line is.
+// minor axis at the nearest row, halves rounded toward the start (as Bresenham's stepping does).
+// Computing each pixel directly lets the loop run over the visible part only, however long the line
+// is.
 void DeviceContext::LineTo(int x, int y) {
     const std::int64_t x0 = currentX_, y0 = currentY_;
     const std::int64_t dx = std::llabs(x - x0), dy = std::llabs(y - y0);
@@ -141,7 +142,7 @@ void DeviceContext::LineTo(int x, int y) {
     }
     Rect touched;
     for (std::int64_t i = first; i <= last; ++i) {
-        const std::int64_t offset = major == 0 ? 0 : (2 * i * minor + major) / (2 * major);
+        const std::int64_t offset = major == 0 ? 0 : (2 * i * minor + major - 1) / (2 * major);
         const std::int64_t px = xMajor ? x0 + sx * i : x0 + sx * offset;
         const std::int64_t py = xMajor ? y0 + sy * offset : y0 + sy * i;
         if (px < 0 || py < 0 || px >= Width() || py >= Height())

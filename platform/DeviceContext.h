@@ -50,8 +50,10 @@ class DeviceContext {
     void SelectFont(const QFont& font) { font_ = font; }
     void SetTextColour(QRgb colour) { textColour_ = colour; }
     QSize GetTextExtent(std::string_view utf8) const;
+    QSize GetTextExtent(const char* utf8) const { return GetTextExtent(std::string_view(utf8)); }
     QSize GetTextExtent(const QString& text) const;
     void TextOut(int x, int y, std::string_view utf8);
+    void TextOut(int x, int y, const char* utf8) { TextOut(x, y, std::string_view(utf8)); }
     void TextOut(int x, int y, const QString& text);
 
   private:

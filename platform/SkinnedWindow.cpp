@@ -43,18 +43,15 @@ QRect SkinnedWindow::WindowRect() const {
 }
 
 void SkinnedWindow::MoveWindow(const QRect& screenRect, bool repaint) {
-    const bool resized = screenRect.size() != size();
     setGeometry(screenRect);
-    // A hidden window gets no resize event until it is shown: keep the surface in step.
-    if (resized && surface_.size() != screenRect.size()) {
+    // The resize event may come later or, for a hidden window, not at all: resize the surface
+    // (and redraw it) now. When it does come, the sizes already agree.
+    if (surface_.size() != screenRect.size()) {
         QResizeEvent event(screenRect.size(), surface_.size());
         resizeEvent(&event);
     }
-    if (repaint && isVisible()) {
-        if (resized)
-            RedrawWindow();
+    if (repaint && isVisible())
         QWidget::repaint();
-    }
 }
 
 QPoint SkinnedWindow::CursorScreenPos() const {

@@ -48,7 +48,8 @@ class SkinnedWindow : public QDialog {
     void RedrawWindow();
     // Window rectangle on screen (no frame, so also the client rectangle).
     QRect WindowRect() const;
-    // Moves and resizes; with repaint the new surface is drawn and shown before returning.
+    // Moves and resizes; a new size erases and paints the surface again. With repaint the
+    // screen shows the result before this returns.
     void MoveWindow(const QRect& screenRect, bool repaint);
     // Screen position of the pointer at the last mouse event (or now, when there was none).
     QPoint CursorScreenPos() const;
@@ -63,6 +64,9 @@ class SkinnedWindow : public QDialog {
     // Ends the modal run with IDOK / IDCANCEL; Enter and Escape call these.
     virtual void OnOK();
     virtual void OnCancel();
+    void done(int result) override;
+    void reject() override;
+    void accept() override;
 
     // Removes the notification-area icon before the program ends. The owner of the icon
     // overrides this; every other window asks its parent.
@@ -86,10 +90,6 @@ class SkinnedWindow : public QDialog {
     // A key pressed in the window or any of its controls; return true to consume it
     // (the Enter key of the solver).
     virtual bool PreTranslateKeyDown(int qtKey);
-
-    void done(int result) override;
-    void reject() override;
-    void accept() override;
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
