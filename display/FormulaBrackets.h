@@ -7,7 +7,7 @@
 
 enum class BracketKind {
     TallFraction = 1, // a fraction operand of a sum
-    Factor = 2,       // a sum or function factor of a product
+    Factor = 2,       // a sum or function factor, what follows a minus
     Argument = 3,     // a function argument
     Base = 4,         // the base of a power
     Exponent = 5,     // the exponent of a power

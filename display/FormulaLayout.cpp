@@ -12,8 +12,14 @@ bool IsFunction(char code) {
     return code == 's' || code == 'c' || code == 't' || code == 'l' || code == 'n';
 }
 
+// Differences come from the differentiator, never from typed text; where a sum needs brackets
+// so does a difference, or the formula shown would not be the one computed.
+bool IsSumOrDifference(char code) {
+    return code == '+' || code == '-';
+}
+
 bool IsSumOrFunction(char code) {
-    return code == '+' || IsFunction(code);
+    return IsSumOrDifference(code) || IsFunction(code);
 }
 
 bool IsNegation(const ExprNode* node) {
@@ -112,11 +118,11 @@ NodeLayout LayoutNode(TextTarget& target, int h, const ExprNode& node) {
     }
     case '^':
         n.exponentHeight = n.right.height;
-        if (leftCode == '*' || leftCode == '/' || IsSumOrFunction(leftCode)) {
+        if (leftCode == '*' || leftCode == '/' || leftCode == 'g' || IsSumOrFunction(leftCode)) {
             n.left = Bracketed(n.left, h, 2);
             n.leftBracketed = true;
         }
-        if (rightCode == '*' || rightCode == '/' || rightCode == '+') {
+        if (rightCode == '*' || rightCode == '/' || IsSumOrDifference(rightCode)) {
             n.right = Bracketed(n.right, h, 2);
             n.rightBracketed = true;
         }
@@ -130,6 +136,19 @@ NodeLayout LayoutNode(TextTarget& target, int h, const ExprNode& node) {
         if (IsSumOrFunction(rightCode)) {
             n.right = Bracketed(n.right, h, 4);
             n.rightBracketed = true;
+        }
+        break;
+    case '-':
+        // a - (b + c) must not read as a - b + c.
+        if (IsSumOrDifference(rightCode)) {
+            n.right = Bracketed(n.right, h, 4);
+            n.rightBracketed = true;
+        }
+        break;
+    case 'g':
+        if (IsSumOrDifference(leftCode)) {
+            n.left = Bracketed(n.left, h, 4);
+            n.leftBracketed = true;
         }
         break;
     default:
@@ -221,7 +240,7 @@ void DrawInfix(TextTarget& target, int x, int y, const ExprNode& node, const Nod
         target.DrawText(x + n.left.width - shift, operatorTop, sign, h, kFormulaYellow);
     }
 
-    const BracketKind kind = code == '*' ? BracketKind::Factor : BracketKind::TallFraction;
+    const BracketKind kind = code == '+' ? BracketKind::TallFraction : BracketKind::Factor;
     if (n.leftBracketed) {
         DrawFormula(target, h, x + h / 2 - 1, yl - 2, *node.left);
         DrawBracketPair(target, kind, x, yl, n.left.width, n.left.height);
@@ -265,7 +284,13 @@ void DrawFormula(TextTarget& target, int h, int x, int y, const ExprNode& node) 
         DrawFormula(target, h - 2, x + n.own.width, y - h / 2, *node.left);
     } else if (code == 'g' && node.left) {
         target.DrawText(x, y - h / 2 - n.left.height / 2, "-", h, kFormulaYellow);
-        DrawFormula(target, h, x + n.own.width, y, *node.left);
+        const int x0 = x + n.own.width;
+        if (n.leftBracketed) {
+            DrawFormula(target, h, x0 + h / 2, y - 2, *node.left);
+            DrawBracketPair(target, BracketKind::Factor, x0, y, n.left.width, n.left.height);
+        } else {
+            DrawFormula(target, h, x0, y, *node.left);
+        }
     } else if (code == '/' && binary) {
         DrawFraction(target, x, y, node, n);
     } else if (code == '^' && binary) {

@@ -52,6 +52,9 @@ PixelSet YellowPixels(const FakeTextTarget& target) {
 ExprTree XPlus1() {
     return Op('+', Leaf('x'), Leaf('1'));
 }
+ExprTree XMinus1() {
+    return Op('-', Leaf('x'), Leaf('1'));
+}
 ExprTree XOver2() {
     return Op('/', Leaf('x'), Leaf('2'));
 }
@@ -78,8 +81,18 @@ TEST(MeasureFormula, ExtentsWithFixedWidthFont) {
     add("x + (-1)", Op('+', Leaf('x'), Fn('g', Leaf('1'))), 12, {7 + 0 + 9 + 7, 12});
     add("x + (-1 + x)", Op('+', Leaf('x'), Op('+', Fn('g', Leaf('1')), Leaf('x'))), 12,
         {7 + 0 + 16 + 9 + 7, 12});
-    add("x - (-1 + x) keeps its sign", Op('-', Leaf('x'), Op('+', Fn('g', Leaf('1')), Leaf('x'))),
-        12, {7 + 7 + 32, 12});
+    // A difference keeps its sign and brackets a sum or difference after it.
+    add("x - (-1 + x)", Op('-', Leaf('x'), Op('+', Fn('g', Leaf('1')), Leaf('x'))), 12,
+        {7 + 7 + 32 + 12, 16});
+    add("x - (x + 1)", Op('-', Leaf('x'), XPlus1()), 12, {7 + 7 + 23 + 12, 16});
+    add("x - (x - 1)", Op('-', Leaf('x'), XMinus1()), 12, {7 + 7 + 21 + 12, 16});
+    add("(x + 1) - x needs no brackets", Op('-', XPlus1(), Leaf('x')), 12, {23 + 7 + 7, 12});
+    add("-(x + 1)", Fn('g', XPlus1()), 12, {9 + 23 + 12, 16});
+    add("(x - 1) ^ 2", Op('^', XMinus1(), Leaf('2')), 12, {21 + 12 + 7, 10 + 14 - 6});
+    add("(-x) ^ 2", Op('^', Fn('g', Leaf('x')), Leaf('2')), 12, {16 + 12 + 7, 10 + 14 - 6});
+    add("x ^ (x - 1)", Op('^', Leaf('x'), XMinus1()), 12, {7 + 21 + 12, 10 + 2 + 12 - 6});
+    add("2 (x - 1)", Op('*', Leaf('2'), XMinus1()), 12, {7 + 3 + 21 + 12, 16});
+    add("sen(x - 1)", Fn('s', XMinus1()), 12, {28 + 21 + 12, 16});
     add("sen(x + 1)", Fn('s', XPlus1()), 12, {28 + 23 + 12, 12 + 4});
     add("sen(2x)", Fn('s', Op('*', Leaf('2'), Leaf('x'))), 12, {28 + 7 + 3 + 7, 12});
     add("sen(x / 2) taller than 2h", Fn('s', XOver2()), 12, {28 + 9 + 12, 27 + 4});
@@ -135,13 +148,22 @@ TEST(DrawFormula, PlacesTextsBarsAndBrackets) {
     add("x + (-1) shows no plus sign", Op('+', Leaf('x'), Fn('g', Leaf('1'))),
         {{99, 188, "x", 12, W}, {107, 188, "-", 12, Y}, {116, 188, "1", 12, W}});
 
-    add("x - (-1 + x) keeps its minus", Op('-', Leaf('x'), Op('+', Fn('g', Leaf('1')), Leaf('x'))),
+    add("x - (-1 + x) keeps its minus and brackets the sum",
+        Op('-', Leaf('x'), Op('+', Fn('g', Leaf('1')), Leaf('x'))),
         {{107, 188, "-", 12, Y},
          {99, 188, "x", 12, W},
-         {130, 188, "+", 12, Y},
-         {113, 188, "-", 12, Y},
-         {122, 188, "1", 12, W},
-         {139, 188, "x", 12, W}});
+         {136, 186, "+", 12, Y},
+         {119, 186, "-", 12, Y},
+         {128, 186, "1", 12, W},
+         {145, 186, "x", 12, W}},
+        BracketPixels(115, 157, 185, 200, 4, 116, 156));
+
+    add("-(x + 1) brackets the sum", Fn('g', XPlus1()),
+        {{100, 186, "-", 12, Y},
+         {122, 186, "+", 12, Y},
+         {114, 186, "x", 12, W},
+         {131, 186, "1", 12, W}},
+        BracketPixels(110, 143, 185, 200, 4, 111, 142));
 
     add("sen(x + 1) brackets its argument", Fn('s', XPlus1()),
         {{100, 186, "sen ", 12, Y},
