@@ -1,0 +1,40 @@
+#pragma once
+// Typed text to the trees a solver run reads.
+
+#include "expr/ExprNode.h"
+#include "expr/Parser.h"
+#include "expr/Prepare.h"
+#include "expr/Simplifier.h"
+#include "solver/RootFinding.h"
+#include "tests/solver/RecordingSink.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+struct SolverFunction {
+    ExprTree f;
+    ExprTree newtonDerivative;
+};
+
+inline SolverFunction Compile(const std::string& text) {
+    std::string prepared = text;
+    const int result = PrepareExpression(prepared);
+    EXPECT_EQ(result, 0) << text;
+    SolverFunction function;
+    if (result != 0)
+        return function;
+    function.f = ParseExpression(prepared);
+    SimplifyFully(*function.f);
+    function.newtonDerivative = NewtonDerivative(*function.f);
+    return function;
+}
+
+inline RecordingSink Solve(int method, const std::string& text, double a, double b,
+                           const std::string& tolerance) {
+    const SolverFunction function = Compile(text);
+    RecordingSink sink;
+    SolveEquation(method, function.f != nullptr, function.f.get(), function.newtonDerivative.get(),
+                  a, b, tolerance, sink);
+    return sink;
+}
