@@ -79,7 +79,7 @@ std::string FormatNumber(double value, int ndigits, bool approxMark) {
     if (!text.empty() && text.back() == '.')
         text.pop_back();
     if (text.empty() || text == "-")
-        text = "0";
+        text.assign(1, '0');
     if (approxMark && droppedZeros)
         text.insert(0, 1, '~');
     return text;
