@@ -1,0 +1,72 @@
+#include "fit/DataMatrix.h"
+#include "fit/MatrixSteps.h"
+#include "fit/PolynomialText.h"
+#include "tests/fit/RecordingWindow.h"
+
+#include <gtest/gtest.h>
+
+TEST(DataMatrix, SetGrowsTheExtentAndGetReadsZeroOutsideIt) {
+    DataMatrix data;
+    data.Set(2, 1, 7.5);
+    EXPECT_EQ(data.cols, 3);
+    EXPECT_EQ(data.rows, 2);
+    EXPECT_EQ(data.Get(2, 1), 7.5);
+    EXPECT_EQ(data.Get(0, 0), 0.0);
+    data.Set(0, 0, 1.0);
+    EXPECT_EQ(data.cols, 3); // never shrinks
+    EXPECT_EQ(data.rows, 2);
+    EXPECT_EQ(data.Get(3, 1), 0.0);
+    EXPECT_EQ(data.Get(2, 2), 0.0);
+    EXPECT_EQ(data.Get(-1, 0), 0.0);
+    data.Clear();
+    EXPECT_EQ(data.cols, 0);
+    EXPECT_EQ(data.rows, 0);
+    EXPECT_EQ(data.Get(2, 1), 0.0);
+    data.Set(2, 1, 1.0);
+    EXPECT_EQ(data.Get(0, 0), 0.0); // cleared cells come back empty
+}
+
+TEST(DataMatrix, TrimShrinksToTheData) {
+    struct Case {
+        const char* name;
+        std::vector<std::vector<double>> rows;
+        int cols, rowsAfter;
+    };
+    const std::vector<Case> cases = {
+        {"last row all zeros is dropped", {{1, 2}, {3, 4}, {0, 0}}, 2, 2},
+        {"zero row between rows counts", {{1, 2}, {0, 0}, {3, 4}}, 2, 3},
+        {"narrow table keeps its width", {{1, 2}, {3, 4}, {5, 6}}, 2, 3},
+        {"trailing zero columns go down to rows + 1", {{1, 2, 0, 0, 0}, {3, 4, 0, 0, 0}}, 3, 2},
+        {"a non-zero last column stays", {{1, 0, 0, 9}}, 4, 1},
+        {"all zeros", {{0, 0, 0}, {0, 0, 0}}, 1, 0},
+        {"zeros kept left of a non-zero column", {{1, 0, 0, 0, 0}, {0, 0, 0, 7, 0}}, 4, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataMatrix data;
+        Fill(data, c.rows);
+        data.Trim();
+        EXPECT_EQ(data.cols, c.cols);
+        EXPECT_EQ(data.rows, c.rowsAfter);
+    }
+}
+
+TEST(DataMatrix, PivotKeepsTheEarliestRowOnATie) {
+    DataMatrix data;
+    Fill(data, {{1, 10}, {-3, 20}, {3, 30}});
+    PivotRows(0, data, 1);
+    EXPECT_EQ(data.Get(0, 0), -3);
+    EXPECT_EQ(data.Get(1, 0), 20);
+    EXPECT_EQ(data.Get(0, 1), 1);
+    EXPECT_EQ(data.Get(1, 1), 10);
+    PivotRows(1, data, 1); // |1| < |3|: row 2 comes up
+    EXPECT_EQ(data.Get(1, 1), 30);
+    PivotRows(2, data, 1); // the last row stays
+    EXPECT_EQ(data.Get(1, 2), 10);
+}
+
+TEST(DataMatrix, PowerMultipliesKFactors) {
+    EXPECT_EQ(Power(3, 1), 3);
+    EXPECT_EQ(Power(-2, 3), -8);
+    EXPECT_EQ(Power(0.5, 4), 0.0625);
+}

@@ -1,0 +1,246 @@
+// Methods 5 to 7: the polynomial texts, their hand-over to the engine, and the fitting lock.
+#include "expr/Evaluator.h"
+#include "expr/Parser.h"
+#include "expr/Prepare.h"
+#include "fit/PolynomialText.h"
+#include "tests/fit/RecordingWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Points = std::vector<std::vector<double>>;
+
+DataMatrix Table(const Points& points) {
+    DataMatrix data;
+    Fill(data, points);
+    data.Trim();
+    return data;
+}
+
+// The window's function after a run, at x.
+double ValueAt(const FitState& state, double x) {
+    const double value = EvaluateAt(state.m_expr, x);
+    EXPECT_EQ(EvalStatus, EVAL_OK) << "at " << x;
+    return value;
+}
+
+struct Window {
+    FitState state;
+    RecordingWindow window{state};
+
+    explicit Window(const Points& points) { Fill(state.m_data, points); }
+    void Run(int method) {
+        state.m_method = method;
+        RunMethod(state, window);
+    }
+};
+
+// Solves the 3 x 3 system by Cramer's rule: another way than the methods' elimination.
+std::vector<double> Cramer3(const double a[3][3], const double b[3]) {
+    auto det = [](const double m[3][3]) {
+        return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
+               m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+               m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+    };
+    const double d = det(a);
+    std::vector<double> x(3);
+    for (int k = 0; k < 3; ++k) {
+        double m[3][3];
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                m[i][j] = j == k ? b[i] : a[i][j];
+        x[k] = det(m) / d;
+    }
+    return x;
+}
+
+} // namespace
+
+TEST(FittingTexts, LeastSquaresLineFormats) {
+    struct Case {
+        const char* name;
+        Points points;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"whole intercept and slope", {{0, 1}, {1, 3}, {2, 5}}, "1+2x"},
+        {"zero intercept, whole slope keeps its sign", {{0, 0}, {1, -1}}, "-1x"},
+        {"zero slope still written", {{0, 2}, {1, 2}}, "2+0x"},
+        {"all zero", {{1, 0}, {2, 0}}, "0"},
+        {"negative whole slope", {{0, 4}, {1, 1}}, "4-3x"},
+        {"fractions in fixed notation",
+         {{0, 0.5}, {2, 1.5}},
+         "0.5000000000000000000000000000000000000000+0.5000000000000000000000000000000000000000x"},
+        {"zero intercept, fractional slope",
+         {{0, 0}, {2, -1}},
+         "-0.5000000000000000000000000000000000000000x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto text = LeastSquaresLineText(Table(c.points));
+        ASSERT_TRUE(text.has_value());
+        EXPECT_EQ(*text, c.text);
+    }
+    EXPECT_FALSE(LeastSquaresLineText(Table({{3, 1}})).has_value());
+    EXPECT_FALSE(LeastSquaresLineText(Table({{3, 1}, {3, 4}})).has_value());
+    EXPECT_FALSE(LeastSquaresLineText(Table({{0, 0}, {1e-150, 1e300}})).has_value());
+}
+
+TEST(FittingTexts, RegressionAndLagrangeTexts) {
+    EXPECT_EQ(PolynomialRegressionText(Table({{-1, 1}, {0, 0}, {1, 1}}), 2), "1x^2");
+    EXPECT_EQ(PolynomialRegressionText(Table({{2, 5}}), 1), "5");
+    EXPECT_EQ(PolynomialRegressionText(Table({{0, -1}, {1, -3}}), 1), "-1-2x");
+    EXPECT_EQ(PolynomialRegressionText(Table({{0, 0}, {1, 2}}), 1), "2x");
+    EXPECT_EQ(LagrangeInterpolationText(Table({{1, 2}, {3, 4}})), "(x-3)(-1)+(x-1)2");
+    EXPECT_EQ(LagrangeInterpolationText(Table({{2, 5}})), "5");
+    EXPECT_EQ(LagrangeInterpolationText(Table({{-2, 0}, {1, 3}})), "(x+2)1");
+    EXPECT_EQ(LagrangeInterpolationText(Table({{1, 0}, {2, 0}})), "");
+}
+
+TEST(FittingTexts, DegreeIsClamped) {
+    EXPECT_EQ(ClampDegree(5, 4), 3);
+    EXPECT_EQ(ClampDegree(1, 1), 1);
+    EXPECT_EQ(ClampDegree(0, 10), 1);
+    EXPECT_EQ(ClampDegree(60, 99), 49);
+    EXPECT_EQ(ClampDegree(49, 99), 49);
+}
+
+TEST(FittingMethods, LineMatchesTheNormalEquations) {
+    const Points points = {{1, 2.1}, {2, 3.9}, {3, 6.2}, {4, 7.8}, {5.5, 11.1}};
+    Window w(points);
+    w.Run(METHOD_LEAST_SQUARES_LINE);
+    EXPECT_EQ(w.window.redraws, 1);
+    // Normal equations n a + Sx b = Sy, Sx a + Sxx b = Sxy, solved by Cramer's rule.
+    double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (const auto& p : points) {
+        n += 1, sx += p[0], sy += p[1], sxx += p[0] * p[0], sxy += p[0] * p[1];
+    }
+    const double det = n * sxx - sx * sx;
+    const double a = (sy * sxx - sx * sxy) / det;
+    const double b = (n * sxy - sx * sy) / det;
+    for (double x : {0.0, 1.0, 3.3}) {
+        SCOPED_TRACE(x);
+        EXPECT_NEAR(ValueAt(w.state, x), a + b * x, 1e-9);
+    }
+}
+
+TEST(FittingMethods, QuadraticRegressionMatchesTheNormalEquations) {
+    const Points points = {{-2, 4.5}, {-1, 1.2}, {0, 0.1}, {1, 0.8}, {2, 4.1}, {3, 9.7}};
+    Window w(points);
+    w.window.degreeField = 2;
+    w.Run(METHOD_POLYNOMIAL_REGRESSION);
+    ASSERT_EQ(w.window.beeps, 0);
+    double a[3][3] = {};
+    double b[3] = {};
+    for (const auto& p : points)
+        for (int r = 0; r < 3; ++r) {
+            b[r] += p[1] * std::pow(p[0], r);
+            for (int c = 0; c < 3; ++c)
+                a[r][c] += std::pow(p[0], r + c);
+        }
+    const std::vector<double> coef = Cramer3(a, b);
+    for (double x : {-1.5, 0.0, 2.5}) {
+        SCOPED_TRACE(x);
+        const double expected = coef[0] + coef[1] * x + coef[2] * x * x;
+        EXPECT_NEAR(ValueAt(w.state, x), expected, 1e-8 * (1 + std::fabs(expected)));
+    }
+}
+
+TEST(FittingMethods, RegressionDegreeFieldShowsTheDegreeUsed) {
+    Window w({{0, 1}, {1, 2}, {2, 5}, {3, 10}});
+    w.window.degreeField = 5;
+    w.Run(METHOD_POLYNOMIAL_REGRESSION);
+    EXPECT_EQ(w.state.m_degree, 3);
+    EXPECT_EQ(w.window.degreeField, 3);
+    // x^2+1 through the four points.
+    EXPECT_NEAR(ValueAt(w.state, 4), 17, 1e-8);
+}
+
+TEST(FittingMethods, LagrangePassesThroughEveryPoint) {
+    const Points points = {{-1.5, 2}, {0, -1}, {0.5, 0}, {2, 3.25}, {3, -0.75}};
+    Window w(points);
+    w.Run(METHOD_LAGRANGE_INTERPOLATION);
+    ASSERT_EQ(w.window.beeps, 0);
+    for (const auto& p : points) {
+        SCOPED_TRACE(p[0]);
+        EXPECT_NEAR(ValueAt(w.state, p[0]), p[1], 1e-8);
+    }
+}
+
+TEST(FittingMethods, RefusedTextsBeepAndKeepTheFunction) {
+    struct Case {
+        const char* name;
+        int method;
+        Points points;
+    };
+    const std::vector<Case> cases = {
+        {"Lagrange, every y zero", METHOD_LAGRANGE_INTERPOLATION, {{1, 0}, {2, 0}, {3, 0}}},
+        {"Lagrange, two points with the same x", METHOD_LAGRANGE_INTERPOLATION, {{1, 2}, {1, 3}}},
+        {"line, all x equal", METHOD_LEAST_SQUARES_LINE, {{2, 1}, {2, 3}}},
+        {"line, one point", METHOD_LEAST_SQUARES_LINE, {{2, 1}}},
+        {"Lagrange, more numbers than the engine takes",
+         METHOD_LAGRANGE_INTERPOLATION,
+         {{1.5, 1.5}, {2.5, 2.5}, {3.5, 3.5}, {4.5, 4.5}, {5.5, 5.5}, {6.5, 6.5}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window w(c.points);
+        w.state.m_expr.code = '3';
+        w.Run(c.method);
+        EXPECT_EQ(w.window.beeps, 1);
+        EXPECT_EQ(w.window.redraws, 0);
+        EXPECT_EQ(w.state.m_expr.code, '3');
+        EXPECT_TRUE(w.state.m_expr.IsLeaf());
+        EXPECT_EQ(w.state.m_lastFit, c.method); // the lock holds after a beep too
+    }
+}
+
+TEST(FittingMethods, AfterAFitOnlyThatFitRuns) {
+    Window w({{0, 1}, {1, 3}, {2, 5}});
+    w.Run(METHOD_LEAST_SQUARES_LINE);
+    EXPECT_EQ(w.state.m_lastFit, METHOD_LEAST_SQUARES_LINE);
+    EXPECT_EQ(w.window.redraws, 1);
+    for (int other : {METHOD_LAGRANGE_INTERPOLATION, METHOD_REWRITE_TABLE, METHOD_GAUSS_JORDAN}) {
+        SCOPED_TRACE(other);
+        w.Run(other);
+        EXPECT_EQ(w.state.m_lastFit, METHOD_LEAST_SQUARES_LINE);
+        EXPECT_TRUE(w.window.cells.empty());
+    }
+    EXPECT_EQ(w.window.beeps, 3);
+    EXPECT_EQ(w.window.redraws, 1);
+    w.Run(METHOD_LEAST_SQUARES_LINE);
+    EXPECT_EQ(w.window.beeps, 3);
+    EXPECT_EQ(w.window.redraws, 2);
+}
+
+TEST(FittingMethods, MatrixMethodsLeaveTheLockAlone) {
+    Window w({{2, 1, 5}, {1, 3, 10}});
+    w.Run(METHOD_REWRITE_TABLE);
+    w.Run(METHOD_GAUSS_JORDAN);
+    EXPECT_EQ(w.state.m_lastFit, 0);
+    EXPECT_EQ(w.window.beeps, 0);
+}
+
+TEST(FittingMethods, EmptyTableDoesNothing) {
+    Window w({{0, 0}, {0, 0}});
+    w.Run(METHOD_LAGRANGE_INTERPOLATION);
+    EXPECT_EQ(w.window.beeps, 0);
+    EXPECT_EQ(w.window.redraws, 0);
+    EXPECT_EQ(w.state.m_lastFit, 0);
+}
+
+TEST(FittingMethods, TrailingZeroPointIsNotAPoint) {
+    // (0, 0) typed last is trimmed away: two points left, so the line goes through them.
+    Window w({{1, 1}, {2, 3}, {0, 0}});
+    w.Run(METHOD_LEAST_SQUARES_LINE);
+    EXPECT_NEAR(ValueAt(w.state, 0), -1, 1e-12);
+    // Between other rows it counts: the three points (1,1), (0,0), (2,3).
+    Window counted({{1, 1}, {0, 0}, {2, 3}});
+    counted.Run(METHOD_LEAST_SQUARES_LINE);
+    EXPECT_NEAR(ValueAt(counted.state, 0), -1.0 / 6.0, 1e-9);
+}

@@ -1,0 +1,177 @@
+// Methods 1 to 4, checked against the systems they solve.
+#include "expr/NumberFormat.h"
+#include "tests/fit/RecordingWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Matrix = std::vector<std::vector<double>>;
+
+struct TableRun {
+    FitState state;
+    RecordingWindow window{state};
+
+    TableRun(int method, const Matrix& rows) {
+        state.m_method = method;
+        Fill(state.m_data, rows);
+    }
+    void Go() { RunMethod(state, window); }
+    double At(int row, int col) const { return state.m_data.Get(col, row); }
+};
+
+const Matrix kSystems[] = {
+    {{2, 1, 5}, {1, 3, 10}},
+    {{0, 2, 1, 4}, {3, -1, 2, 5}, {1, 1, 1, 6}},
+    {{4, -2, 1, 0, 3}, {-2, 4, -2, 1, -1}, {1, -2, 4, -2, 2}, {0, 1, -2, 4, 7}},
+};
+
+// The solution read from column solutionCol satisfies the original equations.
+void ExpectSolves(const Matrix& system, const TableRun& run, int solutionCol) {
+    const int n = static_cast<int>(system.size());
+    for (int i = 0; i < n; ++i) {
+        double lhs = 0;
+        for (int j = 0; j < n; ++j)
+            lhs += system[i][j] * run.At(j, solutionCol);
+        EXPECT_NEAR(lhs, system[i][n], 1e-9) << "equation " << i;
+    }
+}
+
+} // namespace
+
+TEST(MatrixMethods, GaussEliminationSolutionSatisfiesTheSystem) {
+    for (const Matrix& system : kSystems) {
+        const int n = static_cast<int>(system.size());
+        SCOPED_TRACE(n);
+        TableRun run(METHOD_GAUSS_ELIMINATION, system);
+        run.Go();
+        EXPECT_EQ(run.window.editorCloses, 1);
+        ExpectSolves(system, run, n + 1);
+        for (int i = 1; i < n; ++i) // upper triangular
+            for (int j = 0; j < i; ++j)
+                EXPECT_EQ(run.At(i, j), 0.0);
+        // The grid shows every cell, the solution one column right of the right-hand side.
+        EXPECT_EQ(run.window.cells.size(), static_cast<std::size_t>(n * (n + 2)));
+        EXPECT_EQ(run.window.cells.at({1, n + 2}), FormatNumber(run.At(0, n + 1), 20, false));
+    }
+}
+
+TEST(MatrixMethods, GaussEliminationOfTwoByThreeShowsSolutionInGridColumnFour) {
+    TableRun run(METHOD_GAUSS_ELIMINATION, {{2, 1, 5}, {1, 3, 10}});
+    run.Go();
+    EXPECT_EQ(run.window.Row(1), (std::vector<std::string>{"2", "1", "5", "1"}));
+    EXPECT_EQ(run.window.Row(2), (std::vector<std::string>{"0", "2.5", "7.5", "3"}));
+}
+
+TEST(MatrixMethods, GaussEliminationOfANarrowTableKeepsTheSolutionRightOfTheSystem) {
+    // The right-hand side was not typed: it reads as zeros, and the solution goes right of it
+    // instead of over it.
+    TableRun run(METHOD_GAUSS_ELIMINATION, {{2, 1}, {1, 3}});
+    run.Go();
+    EXPECT_EQ(run.window.Row(1), (std::vector<std::string>{"2", "1", "0", "0"}));
+    EXPECT_EQ(run.window.Row(2), (std::vector<std::string>{"0", "2.5", "0", "0"}));
+}
+
+TEST(MatrixMethods, GaussJordanLeavesIdentityAndSolution) {
+    for (const Matrix& system : kSystems) {
+        const int n = static_cast<int>(system.size());
+        SCOPED_TRACE(n);
+        TableRun run(METHOD_GAUSS_JORDAN, system);
+        run.Go();
+        ExpectSolves(system, run, n);
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j)
+                EXPECT_NEAR(run.At(i, j), i == j ? 1.0 : 0.0, 1e-12);
+    }
+}
+
+TEST(MatrixMethods, InverseTimesOriginalIsIdentity) {
+    const Matrix matrices[] = {
+        {{2, 0}, {0, 4}},
+        {{0, 1}, {1, 0}},
+        {{4, 7, 2}, {3, 6, 1}, {2, 5, 3}},
+        {{5, 1, 0, 2}, {1, 4, 1, 0}, {0, 1, 3, 1}, {2, 0, 1, 6}},
+    };
+    for (const Matrix& a : matrices) {
+        const int n = static_cast<int>(a.size());
+        SCOPED_TRACE(n);
+        TableRun run(METHOD_MATRIX_INVERSE, a);
+        run.Go();
+        ASSERT_EQ(run.state.m_data.cols, 2 * n);
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j) {
+                double product = 0;
+                for (int k = 0; k < n; ++k)
+                    product += run.At(i, n + k) * a[k][j];
+                EXPECT_NEAR(product, i == j ? 1.0 : 0.0, 1e-9);
+            }
+    }
+}
+
+TEST(MatrixMethods, InverseShownInTheGrid) {
+    TableRun diagonal(METHOD_MATRIX_INVERSE, {{2, 0}, {0, 4}});
+    diagonal.Go();
+    EXPECT_EQ(diagonal.window.Row(1), (std::vector<std::string>{"1", "0", ".5", "0"}));
+    EXPECT_EQ(diagonal.window.Row(2), (std::vector<std::string>{"0", "1", "0", ".25"}));
+    TableRun swap(METHOD_MATRIX_INVERSE, {{0, 1}, {1, 0}});
+    swap.Go();
+    EXPECT_EQ(swap.window.Row(1), (std::vector<std::string>{"1", "0", "0", "1"}));
+    EXPECT_EQ(swap.window.Row(2), (std::vector<std::string>{"0", "1", "1", "0"}));
+}
+
+TEST(MatrixMethods, RewriteShowsTheTrimmedTable) {
+    TableRun run(METHOD_REWRITE_TABLE, {{1.5, 2}, {0, 0}, {-3, 0.25}, {0, 0}});
+    run.Go();
+    EXPECT_EQ(run.window.cells.size(), 6u);
+    EXPECT_EQ(run.window.Row(1), (std::vector<std::string>{"1.5", "2"}));
+    EXPECT_EQ(run.window.Row(2), (std::vector<std::string>{"0", "0"}));
+    EXPECT_EQ(run.window.Row(3), (std::vector<std::string>{"-3", ".25"}));
+}
+
+TEST(MatrixMethods, MissingColumnsReadAsZeros) {
+    // Two columns over three rows: Gauss-Jordan works on columns 0..3 and the result is the
+    // arithmetic of a singular system, without any division by a zero pivot.
+    TableRun run(METHOD_GAUSS_JORDAN, {{1, 2}, {3, 4}, {5, 6}});
+    run.Go();
+    EXPECT_EQ(run.window.beeps, 0);
+    for (const auto& [cell, text] : run.window.cells)
+        EXPECT_NE(text.find("INF"), 0u) << cell.first << "," << cell.second;
+}
+
+TEST(MatrixMethods, TablesTooLargeForTheGridBeepAndChangeNothing) {
+    struct Case {
+        const char* name;
+        int method;
+        int rows, cols;
+    };
+    const Case cases[] = {
+        {"inverse of 50 rows needs 100 columns", METHOD_MATRIX_INVERSE, 50, 50},
+        {"Gauss-Jordan of 99 rows needs column 99", METHOD_GAUSS_JORDAN, 99, 99},
+        {"Gauss elimination solution in column 99", METHOD_GAUSS_ELIMINATION, 5, 99},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TableRun run(c.method, {});
+        for (int r = 0; r < c.rows; ++r)
+            run.state.m_data.Set(r % c.cols, r, r + 1.0);
+        run.state.m_data.Set(c.cols - 1, 0, 1.0);
+        DataMatrix before = run.state.m_data;
+        before.Trim();
+        run.Go();
+        EXPECT_EQ(run.window.beeps, 1);
+        EXPECT_TRUE(run.window.cells.empty());
+        for (int r = 0; r < c.rows; ++r)
+            for (int col = 0; col < c.cols; ++col)
+                ASSERT_EQ(run.state.m_data.Get(col, r), before.Get(col, r));
+    }
+    TableRun fits(METHOD_MATRIX_INVERSE, {});
+    for (int r = 0; r < 49; ++r)
+        fits.state.m_data.Set(r, r, 2.0);
+    fits.Go();
+    EXPECT_EQ(fits.window.beeps, 0);
+    EXPECT_EQ(fits.window.cells.at({49, 98}), ".5");
+}
