@@ -1,0 +1,83 @@
+#pragma once
+// The launcher: a small shaped window with three picture buttons (solver, nothing, curve
+// fitting), a handle along its top to drag it and open its menu, and an icon in the
+// notification area that brings the program's windows back after they were hidden.
+
+#include "app/MainSkinLayout.h"
+#include "platform/SkinnedWindow.h"
+#include "skin/SkinButton.h"
+#include "skin/SkinCursor.h"
+#include "skin/WindowSkin.h"
+
+#include <QIcon>
+#include <QPoint>
+#include <array>
+#include <memory>
+
+class QSystemTrayIcon;
+
+// Commands of the menu and of the buttons.
+enum MainCommand : int {
+    ID_RECUPERAR = 103,
+    ID_ENCOJER = 104,
+    ID_MINIMIZAR = 105,
+    ID_CERRAR = 106,
+    ID_ACERCA_DE = 107,
+    ID_OPEN_FIT = 1026,
+    ID_OPEN_SOLVER = 1027,
+};
+
+class CMainDlg : public SkinnedWindow {
+    Q_OBJECT
+  public:
+    CMainDlg();
+    ~CMainDlg() override;
+
+    // Size, notification icon, skin (or the end of the program), outline and buttons.
+    void OnInitDialog();
+    // Initialises, shows and runs the launcher until it is closed; hiding it does not end
+    // the run. Returns IDOK or IDCANCEL.
+    int DoModal();
+
+    void OnCommand(int id);
+    // A left-button press on the notification icon.
+    void OnNotifyIconPress();
+    void RemoveNotificationIcon() override;
+
+    bool Dragging() const { return m_dragging; }
+    SkinCursor CursorKind() const { return m_cursor; }
+
+  protected:
+    void OnLButtonDown(unsigned flags, int x, int y) override;
+    void OnLButtonDblClk(unsigned flags, int x, int y) override;
+    void OnLButtonUp(unsigned flags, int x, int y) override;
+    void OnMouseMove(unsigned flags, int x, int y) override;
+    void OnRButtonUp(unsigned flags, int x, int y) override;
+    bool OnSetCursor() override;
+    void OnActivate(Activation state) override;
+    void OnEraseBackground(DeviceContext& dc) override;
+    void showEvent(QShowEvent* event) override;
+
+    // What the buttons and the right button start; tests watch these.
+    virtual void OnOpenSolver();
+    virtual void OnOpenFit();
+    virtual void TrackMenu(QPoint screen);
+
+  private:
+    void AddNotificationIcon();
+    void UpdateHover(int x, int y);
+    void PaintTitleStrip(DeviceContext& dc);
+
+    SkinnedWindow* m_fit = nullptr;
+    SkinnedWindow* m_solver = nullptr;
+    bool m_dragging = false;
+    SkinCursor m_cursor = SkinCursor::None;
+    QPoint m_dragAnchor; // last pointer position on screen while dragging
+    WindowSkin m_skin;
+    bool m_pressedSet = false; // a press outside the handle: the pressed records follow
+    bool m_inactive = false;
+    bool m_skipClick = false; // the click that activates the window lights no button
+    std::array<SkinButton, MainSkin::ButtonCount> m_buttons;
+    QIcon m_icon;
+    std::unique_ptr<QSystemTrayIcon> m_notifyIcon;
+};

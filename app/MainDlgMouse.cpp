@@ -1,0 +1,77 @@
+// The launcher's mouse handling: dragging by the handle, the buttons' hover and pressed looks,
+// the command a release chooses, the pointer shape and the menu.
+
+#include "app/MainDlg.h"
+
+#include "app/MainOutline.h"
+
+namespace {
+
+// What releasing the left button on each of the three buttons runs; the right one runs nothing.
+constexpr int kButtonCommand[] = {ID_OPEN_SOLVER, 0, ID_OPEN_FIT};
+
+} // namespace
+
+void CMainDlg::UpdateHover(int x, int y) {
+    if (m_inactive)
+        return;
+    DeviceContext dc = ClientDC();
+    // Records alternate hover, pressed for each button.
+    for (std::size_t i = m_pressedSet ? 1 : 0; i < m_buttons.size(); i += 2)
+        m_buttons[i].Track(dc, m_skin.sprites, x, y);
+}
+
+void CMainDlg::OnLButtonDown(unsigned, int x, int y) {
+    // Qt's grab from press to release keeps the pointer ours, also outside the outline.
+    m_dragging = InMainDragArea(x, y);
+    m_dragAnchor = CursorScreenPos();
+    if (!m_dragging) {
+        m_pressedSet = true;
+        if (!m_skipClick)
+            UpdateHover(x, y);
+    }
+    m_skipClick = false;
+}
+
+void CMainDlg::OnLButtonDblClk(unsigned flags, int x, int y) {
+    OnLButtonDown(flags, x, y);
+}
+
+void CMainDlg::OnMouseMove(unsigned, int x, int y) {
+    if (m_dragging) {
+        const QPoint pointer = CursorScreenPos();
+        if (pointer != m_dragAnchor) {
+            MoveWindow(WindowRect().translated(pointer - m_dragAnchor), true);
+            m_dragAnchor = pointer;
+        }
+        return;
+    }
+    UpdateHover(x, y);
+    SetSkinCursor(*this, m_cursor,
+                  InMainDragArea(x, y) ? SkinCursor::MoveArrow : SkinCursor::Arrow);
+}
+
+void CMainDlg::OnLButtonUp(unsigned, int, int) {
+    m_dragging = false;
+    for (std::size_t button = 0; button < std::size(kButtonCommand); ++button) {
+        if (!m_buttons[2 * button + 1].lit)
+            continue;
+        // The pressed picture gives way to the normal one before the tool opens.
+        UpdateHover(-1, -1);
+        if (kButtonCommand[button] != 0)
+            OnCommand(kButtonCommand[button]);
+        break;
+    }
+    m_pressedSet = false;
+    UpdateHover(-1, -1);
+}
+
+void CMainDlg::OnRButtonUp(unsigned, int x, int y) {
+    // The menu belongs to the handle: the pointer was last seen over it.
+    if (m_cursor == SkinCursor::MoveArrow)
+        TrackMenu(mapToGlobal(QPoint(x, y)));
+}
+
+bool CMainDlg::OnSetCursor() {
+    return m_cursor != SkinCursor::Arrow;
+}

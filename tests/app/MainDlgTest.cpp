@@ -1,0 +1,250 @@
+#include "app/MainDlg.h"
+#include "LauncherSkins.h"
+#include "app/MainSkinLayout.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// The launcher with its tools and menu replaced by counters.
+class TestLauncher : public CMainDlg {
+  public:
+    using CMainDlg::OnActivate;
+
+    int solverRuns = 0;
+    int fitRuns = 0;
+    int menus = 0;
+
+  protected:
+    void OnOpenSolver() override { ++solverRuns; }
+    void OnOpenFit() override { ++fitRuns; }
+    void TrackMenu(QPoint) override { ++menus; }
+};
+
+QPoint Centre(int button) {
+    const Layout::Rect& r = MainSkin::kButtons[2 * button].window;
+    return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+const QPoint kOnHandle(120, 20);
+const QPoint kOnBody(300, 150);
+
+class LauncherTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        launcher.OnInitDialog();
+        launcher.show();
+        launcher.OnActivate(Activation::Active);
+    }
+
+    // Mouse events as Qt delivers them, at a point of the window.
+    void Send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(at), QPointF(launcher.mapToGlobal(at)), button, held,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&launcher, &event);
+    }
+    void Move(QPoint at, Qt::MouseButtons held = Qt::NoButton) {
+        Send(QEvent::MouseMove, at, Qt::NoButton, held);
+    }
+    void Press(QPoint at) {
+        Move(at);
+        Send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    }
+    void Release(QPoint at) { Send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton); }
+    void RightClick(QPoint at) {
+        Move(at);
+        Send(QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+        Send(QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
+    }
+
+    QRgb PixelAt(QPoint p) const { return launcher.Surface().pixel(p); }
+    QRgb TitlePixel() const { return PixelAt(QPoint(170, 35)); }
+
+    LauncherSkinFolder skins;
+    TestLauncher launcher;
+};
+
+TEST_F(LauncherTest, OpensDrawnOnItsSkin) {
+    EXPECT_EQ(launcher.size(), QSize(350, 200));
+    EXPECT_EQ(PixelAt(kOnBody), BackgroundColour());
+    EXPECT_EQ(TitlePixel(), TitleColour(true));
+    for (int button = 0; button < 3; ++button) {
+        SCOPED_TRACE(button);
+        EXPECT_EQ(PixelAt(Centre(button)), BackgroundColour());
+    }
+}
+
+TEST_F(LauncherTest, HoverAndPressedPicturesCoverTheRightButton) {
+    const Layout::Rect& r = MainSkin::kButtons[MainSkin::Button2Hover].window;
+    const QPoint corner(r.left, r.top);
+
+    Move(Centre(1));
+    EXPECT_EQ(PixelAt(Centre(1)), ButtonColour(1, Look::Hover));
+    // An elliptic button paints its whole rectangle.
+    EXPECT_EQ(PixelAt(corner), ButtonColour(1, Look::Hover));
+    EXPECT_EQ(PixelAt(Centre(0)), BackgroundColour());
+
+    Send(QEvent::MouseButtonPress, Centre(1), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(PixelAt(Centre(1)), ButtonColour(1, Look::Pressed));
+
+    Release(Centre(1));
+    EXPECT_EQ(PixelAt(Centre(1)), ButtonColour(1, Look::Normal));
+    EXPECT_EQ(launcher.solverRuns + launcher.fitRuns, 0);
+
+    // Still inside the rectangle, but off the ellipse: the button turns normal.
+    Move(Centre(1));
+    Move(QPoint(r.left + 2, r.top + 2));
+    EXPECT_EQ(PixelAt(Centre(1)), ButtonColour(1, Look::Normal));
+}
+
+struct ClickCase {
+    const char* name;
+    QPoint press;
+    QPoint release;
+    int solverRuns;
+    int fitRuns;
+};
+
+TEST_F(LauncherTest, ReleaseOnTheButtonPressedOpensItsTool) {
+    const ClickCase cases[] = {
+        {"left button opens the solver", Centre(0), Centre(0), 1, 0},
+        {"bottom button opens curve fitting", Centre(2), Centre(2), 0, 1},
+        {"right button opens nothing", Centre(1), Centre(1), 0, 0},
+        {"press dragged off the button", Centre(0), kOnBody, 0, 0},
+        // The pressed looks follow the held pointer from button to button.
+        {"press dragged onto another button", Centre(0), Centre(2), 0, 1},
+        {"press on the body released on a button", kOnBody, Centre(0), 1, 0},
+    };
+    for (const ClickCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        launcher.solverRuns = launcher.fitRuns = 0;
+        Press(c.press);
+        Move(c.release, Qt::LeftButton);
+        Release(c.release);
+        EXPECT_EQ(launcher.solverRuns, c.solverRuns);
+        EXPECT_EQ(launcher.fitRuns, c.fitRuns);
+        for (int button = 0; button < 3; ++button)
+            EXPECT_NE(PixelAt(Centre(button)), ButtonColour(button, Look::Pressed));
+        Move(kOnBody);
+    }
+}
+
+TEST_F(LauncherTest, PressOnTheHandleDragsTheWindowAndLightsNothing) {
+    const QPoint start = launcher.WindowRect().topLeft();
+    Press(kOnHandle);
+    EXPECT_TRUE(launcher.Dragging());
+
+    // The pointer goes 40 right and 25 down; over a button on the way, nothing lights.
+    const QPoint target = launcher.mapToGlobal(kOnHandle) + QPoint(40, 25);
+    Move(launcher.mapFromGlobal(target), Qt::LeftButton);
+    EXPECT_EQ(launcher.WindowRect().topLeft(), start + QPoint(40, 25));
+    Move(Centre(0), Qt::LeftButton);
+    EXPECT_EQ(PixelAt(Centre(0)), BackgroundColour());
+
+    Release(Centre(0));
+    EXPECT_FALSE(launcher.Dragging());
+    EXPECT_EQ(launcher.solverRuns, 0);
+}
+
+TEST_F(LauncherTest, ClickThatActivatesTheWindowShowsNoPressedPicture) {
+    launcher.OnActivate(Activation::Inactive);
+    EXPECT_EQ(TitlePixel(), TitleColour(false));
+
+    // Inactive: the pointer shape follows, the buttons do not.
+    Move(Centre(0));
+    EXPECT_EQ(PixelAt(Centre(0)), BackgroundColour());
+    EXPECT_EQ(launcher.CursorKind(), SkinCursor::Arrow);
+    Move(kOnHandle);
+    EXPECT_EQ(launcher.CursorKind(), SkinCursor::MoveArrow);
+
+    launcher.OnActivate(Activation::ClickActive);
+    EXPECT_EQ(TitlePixel(), TitleColour(true));
+    Send(QEvent::MouseButtonPress, Centre(0), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_NE(PixelAt(Centre(0)), ButtonColour(0, Look::Pressed));
+    Release(Centre(0));
+    EXPECT_EQ(launcher.solverRuns, 0);
+
+    // The next click is an ordinary one.
+    Press(Centre(0));
+    EXPECT_EQ(PixelAt(Centre(0)), ButtonColour(0, Look::Pressed));
+    Release(Centre(0));
+    EXPECT_EQ(launcher.solverRuns, 1);
+}
+
+TEST_F(LauncherTest, ActivatingClickOpensAToolOnceThePointerMovesWhileHeld) {
+    launcher.OnActivate(Activation::Inactive);
+    launcher.OnActivate(Activation::ClickActive);
+    Send(QEvent::MouseButtonPress, Centre(2), Qt::LeftButton, Qt::LeftButton);
+    Move(Centre(2) + QPoint(1, 0), Qt::LeftButton);
+    EXPECT_EQ(PixelAt(Centre(2)), ButtonColour(2, Look::Pressed));
+    Release(Centre(2));
+    EXPECT_EQ(launcher.fitRuns, 1);
+}
+
+TEST_F(LauncherTest, MenuOnlyOverTheHandle) {
+    const struct {
+        const char* name;
+        QPoint at;
+        int menus;
+    } cases[] = {
+        {"handle bar", kOnHandle, 1},
+        {"limb of the handle", QPoint(270, 60), 1},
+        {"button", Centre(0), 0},
+        {"body", kOnBody, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        launcher.menus = 0;
+        RightClick(c.at);
+        EXPECT_EQ(launcher.menus, c.menus);
+    }
+}
+
+TEST_F(LauncherTest, MenuCommandsThatDoNothingLeaveTheWindowAlone) {
+    for (int id : {ID_RECUPERAR, ID_ENCOJER}) {
+        launcher.OnCommand(id);
+        EXPECT_TRUE(launcher.isVisible());
+    }
+}
+
+TEST(LauncherRun, HidingKeepsTheProgramRunningUntilClosed) {
+    LauncherSkinFolder skins;
+    CMainDlg launcher;
+    bool restored = false;
+    QTimer::singleShot(0, &launcher, [&] {
+        launcher.OnCommand(ID_MINIMIZAR);
+        EXPECT_FALSE(launcher.isVisible());
+        QTimer::singleShot(0, &launcher, [&] {
+            launcher.OnNotifyIconPress();
+            restored = launcher.isVisible();
+            launcher.OnCommand(ID_CERRAR);
+        });
+    });
+    EXPECT_EQ(launcher.DoModal(), IDOK);
+    EXPECT_TRUE(restored);
+    EXPECT_FALSE(launcher.isVisible());
+}
+
+TEST(LauncherRun, EnterAndEscapeEndTheRun) {
+    const struct {
+        Qt::Key key;
+        int result;
+    } cases[] = {{Qt::Key_Return, IDOK}, {Qt::Key_Escape, IDCANCEL}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        LauncherSkinFolder skins;
+        CMainDlg launcher;
+        QTimer::singleShot(0, &launcher, [&] {
+            QKeyEvent key(QEvent::KeyPress, c.key, Qt::NoModifier);
+            QApplication::sendEvent(&launcher, &key);
+        });
+        EXPECT_EQ(launcher.DoModal(), c.result);
+    }
+}
+
+} // namespace
