@@ -65,16 +65,20 @@ QImage OpenHand() {
     QPainterPath hand;
     const int fingerX[] = {9, 13, 17, 21};
     const int fingerTop[] = {6, 3, 4, 7};
-    for (int i = 0; i < 4; ++i)
-        hand.addRoundedRect(QRectF(fingerX[i] - 1.5, fingerTop[i], 4, 16 - fingerTop[i]), 2, 2);
-    hand.addRoundedRect(QRectF(7.5, 13, 17, 13), 4, 4);
+    for (int i = 0; i < 4; ++i) {
+        QPainterPath finger;
+        finger.addRoundedRect(QRectF(fingerX[i] - 1.5, fingerTop[i], 4, 16 - fingerTop[i]), 2, 2);
+        hand = hand.united(finger);
+    }
+    QPainterPath palm;
+    palm.addRoundedRect(QRectF(7.5, 13, 17, 13), 4, 4);
     QPainterPath thumb;
     thumb.moveTo(9, 21);
     thumb.lineTo(3.5, 14);
     thumb.quadTo(3, 11.5, 5.5, 12);
     thumb.lineTo(11, 16.5);
     thumb.closeSubpath();
-    hand = hand.united(thumb).simplified();
+    hand = hand.united(palm).united(thumb);
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::white);
     p.drawPath(hand);
@@ -89,7 +93,6 @@ QImage OpenHand() {
 QImage Magnifier() {
     QImage image = Blank();
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
     // Handle: black with a white rim, from the lens to the lower right.
     p.setPen(QPen(Qt::white, 6, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(18, 18), QPointF(27, 27));
@@ -157,7 +160,7 @@ QImage DrawCursor(int id) {
     case 143: {
         QImage image = Blank();
         Stamp(image, hot, kArrow, kBlack, kWhite);
-        Stamp(image, hot + QPoint(10, 11), kMoveCross, kBlack, kWhite);
+        Stamp(image, hot + QPoint(13, 12), kMoveCross, kBlack, kWhite);
         return image;
     }
     case 144:

@@ -9,11 +9,12 @@
 
 namespace {
 
-// A small plot screen: black, green axes, a red curve crossing the x axis at a lit root.
-void PlotScreen(QPainter& p, const QRectF& r, qreal line) {
+// A small plot screen: black, green axes, a red curve crossing the x axis. Returns where it
+// crosses.
+QPointF PlotScreen(QPainter& p, const QRectF& r, qreal line) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.setClipRect(r);
+    p.setClipRect(r, Qt::IntersectClip);
     p.fillRect(r, Qt::black);
     const qreal axisY = r.top() + r.height() * 0.58;
     const qreal axisX = r.left() + r.width() * 0.22;
@@ -21,19 +22,28 @@ void PlotScreen(QPainter& p, const QRectF& r, qreal line) {
     p.drawLine(QPointF(r.left(), axisY), QPointF(r.right(), axisY));
     p.drawLine(QPointF(axisX, r.top()), QPointF(axisX, r.bottom()));
     QPainterPath curve;
+    QPointF root;
     const int steps = 60;
     for (int i = 0; i <= steps; ++i) {
         const qreal t = qreal(i) / steps;
         const qreal x = r.left() + t * r.width();
         const qreal y = axisY + r.height() * (0.32 - 0.75 * t * t + 0.25 * std::sin(t * 9.0) * t);
-        if (i == 0)
+        if (i == 0) {
             curve.moveTo(x, y);
-        else
+        } else {
+            const QPointF previous = curve.currentPosition();
+            if (root.isNull() && previous.y() >= axisY && y < axisY) {
+                const qreal k = (previous.y() - axisY) / (previous.y() - y);
+                root = QPointF(previous.x() + k * (x - previous.x()), axisY);
+            }
             curve.lineTo(x, y);
+        }
     }
     p.setPen(QPen(QColor(255, 40, 30), line));
+    p.setBrush(Qt::NoBrush);
     p.drawPath(curve);
     p.restore();
+    return root;
 }
 
 } // namespace
@@ -52,7 +62,7 @@ QImage DrawIcon(int size) {
     p.setBrush(g);
     p.drawRoundedRect(body, s * 0.18, s * 0.18);
     const QRectF screen = body.adjusted(s * 0.12, s * 0.12, -s * 0.12, -s * 0.12);
-    PlotScreen(p, screen, std::max(1.2, s / 22));
+    PlotScreen(p, screen, std::max(1.2, s / 40));
     if (size >= 32) {
         // The rim of the screen.
         p.setPen(QPen(QColor(130, 138, 148), std::max(1.0, s / 64)));
@@ -81,9 +91,9 @@ QImage DrawEmblem() {
     QPainterPath disk;
     disk.addEllipse(c, 36, 36);
     p.setClipPath(disk);
-    PlotScreen(p, QRectF(c.x() - 36, c.y() - 36, 72, 72), 2.4);
+    const QPointF root = PlotScreen(p, QRectF(c.x() - 36, c.y() - 36, 72, 72), 2.4);
     p.setClipping(false);
-    SkinLook::Lamp(p, QPointF(73.5, 55.5), 3.5, SkinLook::kLampGreen, true);
+    SkinLook::Lamp(p, root, 3.5, SkinLook::kLampGreen, true);
     // The name on a dark plate, legible on a light or a dark dialog.
     p.setPen(QPen(QColor(20, 22, 25), 1));
     p.setBrush(QColor(44, 48, 54));
