@@ -1,0 +1,55 @@
+// Any bytes as a function text: prepare, parse, simplify, derive, simplify, evaluate. A crash,
+// a sanitizer report, or a simplify loop that does not end is a finding.
+
+#include "expr/Derivative.h"
+#include "expr/Evaluator.h"
+#include "expr/NumberFormat.h"
+#include "expr/Parser.h"
+#include "expr/Prepare.h"
+#include "expr/Simplifier.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// The caller's loop with a generous bound, so that a rule cycle stops the run at once.
+void SimplifyOrAbort(ExprNode& tree, std::size_t textSize) {
+    const std::size_t bound = 100000 + 1000 * textSize;
+    for (std::size_t step = 0; step < bound; ++step)
+        if (SimplifyStep(tree) == 0)
+            return;
+    std::fprintf(stderr, "simplify loop did not end\n");
+    std::abort();
+}
+
+void Evaluate(const ExprNode& tree) {
+    for (double x : {-2.5, 0.0, 0.5, 3.0, 90.0, 1e6}) {
+        const double value = EvaluateAt(tree, x);
+        if (EvalStatus != EVAL_OK && EvalStatus != EVAL_UNDEFINED && EvalStatus != EVAL_IMAGINARY)
+            std::abort();
+        if (FormatNumber(value, 10, true).size() > 13)
+            std::abort();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string text(reinterpret_cast<const char*>(data), size);
+    if (PrepareExpression(text) != 0)
+        return 0;
+    ExprTree f = ParseExpression(text);
+    SimplifyOrAbort(*f, size);
+    Evaluate(*f);
+    ExprTree d = Differentiate(*f);
+    SimplifyOrAbort(*d, size);
+    Evaluate(*d);
+    ExprTree dd = DifferentiateDegrees(*f);
+    SimplifyOrAbort(*dd, size);
+    Evaluate(*dd);
+    return 0;
+}
