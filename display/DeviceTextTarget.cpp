@@ -14,10 +14,25 @@ QRgb Opaque(FormulaColour colour) {
 
 } // namespace
 
-TextExtent DeviceTextTarget::MeasureText(std::string_view text, int height) {
-    const FontCache::Entry& font = fonts_.Formula(height);
+int DeviceTextTarget::Width(std::string_view text, int height) {
     const QString q = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    return {font.metrics.horizontalAdvance(q), std::max(height, 1)};
+    return fonts_.Formula(height).metrics.horizontalAdvance(q);
+}
+
+TextExtent DeviceTextTarget::MeasureText(std::string_view text, int height) {
+    height = std::max(height, 1);
+    if (text.size() == 1 && static_cast<unsigned char>(text[0]) < 128 && height < kCachedHeights) {
+        // Stored plus one, so that zero means not measured yet.
+        int& stored = charWidths_[height][static_cast<unsigned char>(text[0])];
+        if (stored == 0)
+            stored = Width(text, height) + 1;
+        return {stored - 1, height};
+    }
+    auto key = std::make_pair(height, std::string(text));
+    auto found = textWidths_.find(key);
+    if (found == textWidths_.end())
+        found = textWidths_.emplace(std::move(key), Width(text, height)).first;
+    return {found->second, height};
 }
 
 void DeviceTextTarget::DrawText(int x, int top, std::string_view text, int height,

@@ -3,6 +3,10 @@
 
 #include "display/TextTarget.h"
 
+#include <array>
+#include <map>
+#include <string>
+
 class DeviceContext;
 class FontCache;
 
@@ -17,6 +21,13 @@ class DeviceTextTarget : public TextTarget {
     void SetPixel(int x, int y, FormulaColour colour) override;
 
   private:
+    int Width(std::string_view text, int height);
+
     DeviceContext& dc_;
     FontCache& fonts_;
+    // Layout asks for the same few texts at the same few heights thousands of times; most are
+    // one character long.
+    static constexpr int kCachedHeights = 16;
+    std::array<std::array<int, 128>, kCachedHeights> charWidths_{};
+    std::map<std::pair<int, std::string>, int> textWidths_;
 };
