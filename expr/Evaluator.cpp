@@ -165,9 +165,119 @@ bool SmallFractionOf(double v, double& numerator, int& denominator) {
     return false;
 }
 
+// Status used only inside EvaluateAt: a value left the real numbers.
+constexpr int kNeedsComplex = -1;
+
+double RealPower(double z, double w) {
+    if (!(z < 0))
+        return std::pow(z, w);
+    if (w < 0)
+        return 1.0 / RealPower(z, -w);
+    double numerator;
+    int denominator;
+    if (!SmallFractionOf(w, numerator, denominator)) {
+        EvalStatus = EVAL_UNDEFINED;
+        return 0;
+    }
+    const double p = std::pow(z, numerator);
+    const double root = std::pow(std::fabs(p), 1.0 / denominator);
+    if (p < 0 && denominator % 2 == 0) {
+        EvalStatus = kNeedsComplex;
+        return 0;
+    }
+    return p < 0 ? -root : root;
+}
+
+double RealLn(double z) {
+    if (!(z >= 0)) {
+        EvalStatus = kNeedsComplex;
+        return 0;
+    }
+    return std::log(z);
+}
+
+// The evaluation while every value is real: each step is the one Evaluate takes for operands
+// with a zero imaginary part, so the results agree bit for bit, at a fraction of the cost.
+// A step whose value is not real sets kNeedsComplex and EvaluateAt starts over with Evaluate.
+double EvaluateReal(const ExprNode& node, double x);
+
+// The commonest operands, x and digits, without a call.
+inline double RealOperand(const ExprNode& node, double x) {
+    if (node.IsLeaf()) {
+        if (node.code == 'x')
+            return x;
+        if (node.code >= '0' && node.code <= '9')
+            return node.code - '0';
+    }
+    return EvaluateReal(node, x);
+}
+
+double EvaluateReal(const ExprNode& node, double x) {
+    double l = 0, r = 0;
+    if (node.left) {
+        l = RealOperand(*node.left, x);
+        if (EvalStatus != EVAL_OK)
+            return 0;
+    }
+    if (node.right) {
+        r = RealOperand(*node.right, x);
+        if (EvalStatus != EVAL_OK)
+            return 0;
+    }
+    switch (node.code) {
+    case '+':
+        return l + r;
+    case '-':
+        return l - r;
+    case '*':
+        return l * r;
+    case '/':
+        if (r == 0) {
+            EvalStatus = EVAL_UNDEFINED;
+            return 0;
+        }
+        return l / r;
+    case '^':
+        return RealPower(l, r);
+    case 'e':
+        return node.left ? std::exp(l) : kEuler;
+    case 'l':
+        return RealLn(l) * kLog10E;
+    case 'n':
+        return RealLn(l);
+    case 's':
+        return std::sin(l * kDegree);
+    case 'c':
+        return std::cos(l * kDegree);
+    case 't':
+        return std::sin(l * kDegree) / std::cos(l * kDegree);
+    case 'g':
+        return -l;
+    case 'p':
+        return kPi;
+    case 'x':
+        return x;
+    case 'f':
+        EvalStatus = EVAL_UNDEFINED;
+        return 0;
+    default:
+        if (node.code >= '0' && node.code <= '9')
+            return node.code - '0';
+        if (ConstantTableData::IsEntryCode(node.code))
+            return ConstantTable.values[ConstantTableData::IndexOf(node.code)];
+        return 0;
+    }
+}
+
 } // namespace
 
 double EvaluateAt(const ExprNode& tree, double x) {
+    EvalStatus = EVAL_OK;
+    const double real = EvaluateReal(tree, x);
+    if (EvalStatus == EVAL_OK)
+        return real;
+    if (EvalStatus != kNeedsComplex)
+        return 0;
     EvalStatus = EVAL_OK;
     const Complex value = Evaluate(tree, x);
     if (EvalStatus != EVAL_OK)

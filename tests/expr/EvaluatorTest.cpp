@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 
 namespace {
@@ -79,6 +82,57 @@ TEST(EvaluateAt, ValuesAndStatus) {
         {"2.5x-10", 4, 0, EVAL_OK},
     };
     CheckCases(std::begin(cases), std::end(cases));
+}
+
+// Random typed text of a few levels: operators, functions, negative bases, fractions.
+std::string RandomText(std::mt19937& random, int depth) {
+    const char* leaves[] = {"x", "2", "0", "0.5", "(1/3)", "e", "pi", "(-x)", "3", "(x-1)"};
+    const char* functions[] = {"sen", "cos", "tan", "ln", "log", "e^"};
+    const char* operators[] = {"+", "-", "*", "/", "^"};
+    if (depth == 0 || random() % 4 == 0)
+        return leaves[random() % std::size(leaves)];
+    if (random() % 3 == 0)
+        return std::string(functions[random() % std::size(functions)]) + "(" +
+               RandomText(random, depth - 1) + ")";
+    return "(" + RandomText(random, depth - 1) + operators[random() % std::size(operators)] +
+           RandomText(random, depth - 1) + ")";
+}
+
+bool SameBits(double a, double b) {
+    return (std::isnan(a) && std::isnan(b)) ||
+           std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// EvaluateAt takes a shortcut while values stay real; it must give exactly what the complex
+// evaluation gives, value and status.
+TEST(EvaluateAt, AgreesWithTheComplexEvaluation) {
+    std::mt19937 random(12345);
+    const double points[] = {-8, -2, -1, -0.5, -0.0, 0, 0.5, 1, 2, 30, 90, 1e200, -1e200};
+    int imaginary = 0, undefined = 0;
+    for (int i = 0; i < 3000; ++i) {
+        std::string typed = RandomText(random, 4);
+        std::string text = typed;
+        ASSERT_EQ(PrepareExpression(text), 0) << typed;
+        ExprTree tree = ParseExpression(text);
+        for (double x : points) {
+            SCOPED_TRACE(typed + " at x = " + ::testing::PrintToString(x));
+            EvalStatus = EVAL_OK;
+            const std::complex<double> full = EvaluateNode(*tree, x);
+            int status = EvalStatus;
+            double expected = status == EVAL_OK ? full.real() : 0;
+            if (status == EVAL_OK && full.imag() != 0 && !std::isnan(full.imag()))
+                status = EVAL_IMAGINARY;
+
+            const double value = EvaluateAt(*tree, x);
+            ASSERT_EQ(EvalStatus, status);
+            ASSERT_TRUE(SameBits(value, expected)) << value << " vs " << expected;
+            imaginary += status == EVAL_IMAGINARY;
+            undefined += status == EVAL_UNDEFINED;
+        }
+    }
+    // The texts reach both ways out of the real shortcut.
+    EXPECT_GT(imaginary, 100);
+    EXPECT_GT(undefined, 100);
 }
 
 TEST(EvaluateAt, StatusIsResetByTheNextCall) {
