@@ -3,7 +3,7 @@
 //
 //   quentar-formula-sheet [output.png] [function ...]
 
-#include "display/DeviceTextTarget.h"
+#include "display/DevicePanel.h"
 #include "display/FormulaPanel.h"
 #include "expr/Derivative.h"
 #include "expr/Parser.h"
@@ -24,12 +24,14 @@ namespace {
 constexpr int kPanelWidth = kFormulaPanelRect.right - kFormulaPanelRect.left;
 constexpr int kPanelHeight = kFormulaPanelRect.bottom - kFormulaPanelRect.top;
 constexpr int kCaptionHeight = 18;
-constexpr int kColumns = 3;
+constexpr int kColumns = 4;
 
+// Functions bind everything after them ("ln(x)/x" is ln(x/x)), so both typed forms are shown.
 const std::vector<std::string> kDefaultFunctions = {
-    "3x^2-2x+1",   "(x^2+1)/(x-1)", "e^(2x)sen(x)",   "x^x",        "ln(x)/x",  "sen(x)^2",
-    "1/(1+1/x)",   "x+(-1)",        "2sen(x)+cos(x)", "log(x^2+1)", "tan(x/2)", "pi*x^3-x/7",
-    "(x+1)^(x-1)", "2.5x^1.5",      "e^(x^2)/(x+1)"};
+    "3x^2-2x+1",      "(x^2+1)/(x-1)",   "e^(2x)sen(x)", "x^x",        "ln(x)/x",
+    "(ln(x))/x",      "sen(x)^2",        "(sen(x))^2",   "1/(1+1/x)",  "x+(-1)",
+    "2sen(x)+cos(x)", "log(x^2+1)",      "tan(x/2)",     "pi*x^3-x/7", "(x+1)^(x-1)",
+    "2.5x^1.5",       "(e^(x^2))/(x+1)", "x^x^x",        "-(x+1)^2",   "sen(cos(tan(x)))"};
 
 // One panel, drawn where the solver window puts it, then cut out of a window-sized surface.
 QImage RenderPanel(const std::string& typed, FontCache& fonts) {
@@ -44,15 +46,13 @@ QImage RenderPanel(const std::string& typed, FontCache& fonts) {
             SimplifyFully(*f);
             ExprTree derivative = Differentiate(*f);
             SimplifyFully(*derivative);
-            DeviceTextTarget target(dc, fonts);
-            DrawPanelFormulas(target, *f, *derivative);
+            DrawPanelFormulas(dc, fonts, *f, *derivative);
         }
     }
     QImage panel =
         window.copy(kFormulaPanelRect.left, kFormulaPanelRect.top, kPanelWidth, kPanelHeight);
     QPainter painter(&panel);
     painter.setPen(QColor(120, 120, 120));
-    painter.drawLine(0, 90, kPanelWidth, 90); // f above, f' below
     painter.drawRect(0, 0, kPanelWidth - 1, kPanelHeight - 1);
     if (status != 0)
         painter.drawText(8, 20, QString("rechazada (%1)").arg(status));

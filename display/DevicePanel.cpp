@@ -1,0 +1,10 @@
+#include "display/DevicePanel.h"
+
+#include "display/DeviceTextTarget.h"
+#include "display/FormulaPanel.h"
+
+void DrawPanelFormulas(DeviceContext& dc, FontCache& fonts, const ExprNode& function,
+                       const ExprNode& derivative) {
+    DeviceTextTarget target(dc, fonts);
+    DrawPanelFormulas(target, function, derivative);
+}
