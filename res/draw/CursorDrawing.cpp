@@ -99,9 +99,9 @@ QImage Magnifier() {
     p.setPen(QPen(Qt::black, 3.5, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(18, 18), QPointF(27, 27));
     // Lens centred on the hot spot (12, 12): white glass, black ring.
-    p.setPen(QPen(Qt::black, 2.2));
+    p.setPen(QPen(Qt::black, 2));
     p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(12.5, 12.5), 8, 8);
+    p.drawEllipse(QRect(4, 4, 17, 17));
     p.setPen(QPen(Qt::black, 1.4));
     p.drawLine(QPointF(9, 12.5), QPointF(16, 12.5));
     p.drawLine(QPointF(12.5, 9), QPointF(12.5, 16));

@@ -30,7 +30,7 @@ void BodyAndWells(SkinCanvas& canvas) {
     SkinLook::Groove(p, QPoint(301, 200), QPoint(598, 200));
 
     SkinLook::Caption(p, QRect(40, 48, 90, 14), "Matrices", Qt::AlignHCenter);
-    SkinLook::Caption(p, QRect(150, 48, 136, 14), "Ajuste de curvas", Qt::AlignHCenter);
+    SkinLook::Caption(p, QRect(150, 48, 136, 14), "Ajuste", Qt::AlignHCenter);
     const QRect degree = Control(1004);
     SkinLook::Well(p, degree);
     SkinLook::Caption(p, QRect(131, degree.top(), 33, degree.height()), "Grado");

@@ -161,12 +161,22 @@ QColor LabelColour(State s) {
 void Lamp(QPainter& p, QPointF c, qreal radius, const QColor& lit, bool on) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
+    if (on) {
+        // A soft glow, so a lit lamp reads at a glance.
+        QRadialGradient glow(c, radius * 1.9);
+        glow.setColorAt(0, QColor(lit.red(), lit.green(), lit.blue(), 210));
+        glow.setColorAt(1, QColor(lit.red(), lit.green(), lit.blue(), 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(glow);
+        p.drawEllipse(c, radius * 1.9, radius * 1.9);
+    }
     p.setPen(QPen(kKeyEdge, 1));
     if (on) {
-        QRadialGradient g(c - QPointF(radius * 0.3, radius * 0.3), radius * 1.2);
-        g.setColorAt(0, QColor(255, 255, 235));
-        g.setColorAt(0.35, lit);
-        g.setColorAt(1, lit.darker(150));
+        QRadialGradient g(c - QPointF(radius * 0.3, radius * 0.3), radius * 1.3);
+        g.setColorAt(0, QColor(255, 255, 240));
+        g.setColorAt(0.3, lit.lighter(125));
+        g.setColorAt(0.75, lit);
+        g.setColorAt(1, lit.darker(115));
         p.setBrush(g);
     } else {
         p.setBrush(QColor(lit.red() / 6 + 12, lit.green() / 6 + 12, lit.blue() / 6 + 12));

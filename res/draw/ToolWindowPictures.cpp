@@ -106,16 +106,16 @@ void ToolPicture(QPainter& p, const QRect& r, State s, Tool tool) {
         PointIcon(p, o, ink);
         break;
     }
-    SkinLook::Lamp(p, QPointF(r.right() - 4.5, r.top() + 4.5) + SkinLook::Shift(s), 2.2,
+    SkinLook::Lamp(p, QPointF(r.right() - 5, r.top() + 5) + SkinLook::Shift(s), 3,
                    SkinLook::kLampAmber, s == State::Latched);
 }
 
 void MethodPicture(QPainter& p, const QRect& r, State s, const QString& label) {
     SkinLook::Key(p, r, s, 3);
     const QPoint shift = SkinLook::Shift(s);
-    SkinLook::Lamp(p, QPointF(r.left() + 7.5, r.top() + 7.5) + shift, 3, SkinLook::kLampGreen,
+    SkinLook::Lamp(p, QPointF(r.left() + 8, r.top() + 7.5) + shift, 3.5, SkinLook::kLampGreen,
                    s == State::Latched);
-    const QRect space = r.adjusted(13, 0, -2, -1);
+    const QRect space = r.adjusted(14, 0, -2, -1);
     // Long names take a narrower face rather than being cut.
     const bool bold = s == State::Latched;
     QFont font = SkinLook::SansFont(11, bold);
