@@ -1,0 +1,101 @@
+# Helpers for driving the real program under a private X server; sourced, not run.
+# start_x_session starts Xvfb on a free display and icewm on it; stop_x_session ends exactly
+# those two processes. Every wait has a deadline, so a broken program fails instead of hanging.
+
+x_session_pids=()
+
+start_x_session() {
+    local work=$1 fd_file="$1/display"
+    # Xvfb picks a free display itself and writes its number to the file.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 &
+    x_session_pids+=($!)
+    wait_for 10 test -s "$fd_file" || { echo "Xvfb did not start"; return 1; }
+    export DISPLAY=":$(head -n1 "$fd_file")"
+    export XDG_RUNTIME_DIR="$work/runtime"
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    HOME="$work" icewm >/dev/null 2>&1 &
+    x_session_pids+=($!)
+    wait_for 10 root_has _NET_SUPPORTING_WM_CHECK || { echo "icewm did not start"; return 1; }
+}
+
+stop_x_session() {
+    local pid
+    for pid in "${x_session_pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    x_session_pids=()
+}
+
+# wait_for SECONDS COMMAND...: retries the command every 50 ms until it succeeds.
+wait_for() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ $SECONDS -lt $deadline ] || return 1
+        sleep 0.05
+    done
+}
+
+root_has() {
+    xprop -root "$1" 2>/dev/null | grep -q 'window id'
+}
+
+# Viewable windows of a process, one id a line.
+visible_windows() {
+    xdotool search --onlyvisible --pid "$1" 2>/dev/null || true
+}
+
+# geometry ID: prints "X Y WIDTH HEIGHT" in root coordinates.
+geometry() {
+    xwininfo -id "$1" 2>/dev/null | awk '
+        /Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+        /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}'
+}
+
+# The visible window of a process with the given size.
+window_of_size() {
+    local pid=$1 size=$2 id
+    for id in $(visible_windows "$pid"); do
+        read -r _ _ w h <<<"$(geometry "$id")"
+        if [ "${w}x${h}" = "$size" ]; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# The notification icon: a small visible window of the process held by the tray.
+tray_icon_of() {
+    local pid=$1 id
+    for id in $(visible_windows "$pid"); do
+        read -r _ _ w h <<<"$(geometry "$id")"
+        if [ "$w" -le 64 ] && [ "$h" -le 64 ] && [ "$w" -gt 1 ]; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+
+is_viewable() {
+    xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
+}
+
+screenshot() {
+    import -window root "$1"
+}
+
+# pixel FILE X Y: the colour of one pixel of a screenshot.
+pixel() {
+    convert "$1" -format "%[hex:p{$2,$3}]" info:
+}
+
+# same_area FILE1 FILE2 X Y W H: true when the two screenshots agree on the rectangle.
+same_area() {
+    local a b
+    a=$(convert "$1" -crop "$5x$6+$3+$4" +repage -format '%#' info:)
+    b=$(convert "$2" -crop "$5x$6+$3+$4" +repage -format '%#' info:)
+    [ "$a" = "$b" ]
+}
