@@ -48,6 +48,10 @@ std::string Subtracted(const ExprNode& node) {
     return text;
 }
 
+bool IsFunction(char code) {
+    return code == 's' || code == 'c' || code == 't' || code == 'l' || code == 'n';
+}
+
 std::string LeafText(char code) {
     switch (code) {
     case 'p':
@@ -84,14 +88,17 @@ std::string Text(const ExprNode& node) {
         return LeafText(node.code);
     const ExprNode* left = node.left.get();
     const ExprNode* right = node.right.get();
-    if (!left || (!right && node.code != 'e' && node.code != 'g' && node.code != 's' &&
-                  node.code != 'c' && node.code != 't' && node.code != 'l' && node.code != 'n'))
+    if (!left || (!right && node.code != 'e' && node.code != 'g' && !IsFunction(node.code)))
         return "";
     switch (node.code) {
-    case '+':
-        if (right->code == 'g' && right->left)
-            return WrappedUnless(left->code != '+', *left) + "-" + Subtracted(*right->left);
-        return WrappedUnless(left->code != '+', *left) + "+" + Text(*right);
+    case '+': {
+        // A right side that begins with a minus reads as a subtraction: a-b, not a+-b.
+        const std::string rightText = Text(*right);
+        const std::string leftText = WrappedUnless(left->code != '+', *left);
+        if (!rightText.empty() && rightText[0] == '-')
+            return leftText + rightText;
+        return leftText + "+" + rightText;
+    }
     case '-':
         return WrappedUnless(left->code != '+', *left) + "-" + Subtracted(*right);
     case '*':
@@ -106,8 +113,12 @@ std::string Text(const ExprNode& node) {
                WrappedUnless(IsPlainAtom(*right), *right);
     case 'e':
         return "e^" + WrappedUnless(IsPlainAtom(*left), *left);
-    case 'g':
-        return "-" + WrappedUnless(IsPlainAtom(*left), *left);
+    case 'g': {
+        // -a*b and -a/b have the value of -(a*b) and -(a/b); -a^b would be (-a)^b.
+        const bool bare =
+            IsPlainAtom(*left) || left->code == '*' || left->code == '/' || IsFunction(left->code);
+        return "-" + WrappedUnless(bare, *left);
+    }
     default:
         return FunctionName(node.code) + Wrapped(*left);
     }

@@ -1,0 +1,225 @@
+// The built quentar-cli run on whole command lines: output, errors and exit status.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct Result {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string Quote(const std::string& arg) {
+    std::string quoted = "'";
+    for (char c : arg)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// Runs the program with the arguments and standard input through the shell.
+Result RunCli(const std::vector<std::string>& args, const std::string& input = "") {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("quentar-cli-test-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "in") << input;
+    std::string command = Quote(QUENTAR_CLI_PATH);
+    for (const std::string& arg : args)
+        command += " " + Quote(arg);
+    command += " <" + Quote((dir / "in").string()) + " >" + Quote((dir / "out").string()) + " 2>" +
+               Quote((dir / "err").string());
+    const int raw = std::system(command.c_str());
+    Result result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(dir / "out"),
+                  ReadFile(dir / "err")};
+    std::filesystem::remove_all(dir);
+    return result;
+}
+
+// A usage error: status 2, nothing on standard output, one line on standard error.
+void ExpectUsageError(const Result& result) {
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    ASSERT_FALSE(result.err.empty());
+    EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
+}
+
+} // namespace
+
+TEST(CliProgram, HelpAndUsageErrors) {
+    const Result help = RunCli({"--ayuda"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("Uso: quentar-cli"), std::string::npos);
+    for (const char* command : {"resolver", "derivar", "evaluar", "ajustar", "matriz"})
+        EXPECT_NE(help.out.find(command), std::string::npos) << command;
+
+    const std::vector<std::vector<std::string>> wrong = {
+        {},
+        {"integrar", "x"},
+        {"resolver", "-a", "uno", "x"},
+        {"resolver", "-b", "2x", "x"},
+        {"resolver", "--metodo", "newtonn", "x"},
+        {"resolver", "--metodo"},
+        {"resolver", "x", "x"},
+        {"resolver", "--rapido", "x"},
+        {"derivar"},
+        {"evaluar", "x"},
+        {"evaluar", "x", "dos"},
+        {"ajustar"},
+        {"ajustar", "--metodo", "spline"},
+        {"ajustar", "--metodo", "recta", "--grado", "2"},
+        {"ajustar", "--metodo", "regresion", "--grado", "0"},
+        {"ajustar", "--metodo", "regresion", "--grado", "1.5"},
+        {"matriz", "--metodo", "cholesky"},
+    };
+    for (const auto& args : wrong) {
+        std::string name;
+        for (const auto& a : args)
+            name += a + " ";
+        SCOPED_TRACE(name);
+        ExpectUsageError(RunCli(args, "1 2\n"));
+    }
+}
+
+TEST(CliProgram, ResolverPrintsTheReport) {
+    const Result bisection = RunCli(
+        {"resolver", "--metodo", "biseccion", "-a", "0", "-b", "2", "--tolerancia", "2", "x^2-2"});
+    EXPECT_EQ(bisection.status, 0);
+    EXPECT_EQ(bisection.out, "Método de la Bisección\n"
+                             " i\t   xn\t   xl\t   xu\terror (%)\n" +
+                                 std::string(76, '-') +
+                                 "\n"
+                                 "2\t~1.5\t~1\t~2\t33.3333\n"
+                                 "3\t~1.25\t~1\t~1.5\t~20\n"
+                                 "4\t~1.375\t~1.25\t~1.5\t9.09091\n"
+                                 "5\t~1.4375\t~1.375\t~1.5\t4.34783\n"
+                                 "6\t1.40625\t~1.375\t~1.4375\t2.22222\n"
+                                 "7\t1.42188\t1.40625\t~1.4375\t~1.0989\n"
+                                 "1.421875 (Aproximada)\n");
+
+    const Result newton = RunCli({"resolver", "-a", "20", "sen x-0.5"});
+    EXPECT_EQ(newton.status, 0);
+    EXPECT_NE(newton.out.find("\n30 (Aproximada)\n"), std::string::npos) << newton.out;
+    EXPECT_EQ(newton.out.rfind("Método de Newton Raphson\n", 0), 0u);
+
+    const Result secant = RunCli({"resolver", "--metodo=secante", "-a", "1", "-b", "3", "x^2-4"});
+    EXPECT_EQ(secant.status, 0);
+    EXPECT_NE(secant.out.find("\n2 (Aproximada)\n"), std::string::npos) << secant.out;
+}
+
+TEST(CliProgram, ResolverWithoutRootExitsOne) {
+    const Result invalid = RunCli({"resolver", "x+"});
+    EXPECT_EQ(invalid.status, 1);
+    EXPECT_EQ(invalid.out, " La función es incorrecta!\n");
+
+    const Result sameLimits = RunCli({"resolver", "--metodo", "regla-falsa", "x-1"});
+    EXPECT_EQ(sameLimits.status, 1);
+    EXPECT_NE(sameLimits.out.find("\nLos límites no pueden ser los mismos\n"), std::string::npos);
+
+    const Result flat = RunCli({"resolver", "--metodo", "newton", "x^2-4"});
+    EXPECT_EQ(flat.status, 1);
+    EXPECT_NE(flat.out.find(" No fue posible evaluar en un punto!\n Intente otro intervalo o "
+                            "valor inicial.\n"),
+              std::string::npos);
+
+    const Result cap =
+        RunCli({"resolver", "--metodo", "punto-fijo", "-a", "1", "--tolerancia", "0", "(2-x)/3"});
+    EXPECT_EQ(cap.status, 1);
+    EXPECT_NE(cap.out.find("\n -- No se encontro la raiz --\n"), std::string::npos);
+}
+
+TEST(CliProgram, DerivarPrintsTextThatEvaluarReadsBack) {
+    const Result derived = RunCli({"derivar", "x^3-2x+sen x"});
+    ASSERT_EQ(derived.status, 0);
+    const auto newline = derived.out.find('\n');
+    ASSERT_NE(newline, std::string::npos);
+    const std::string fLine = derived.out.substr(0, newline);
+    const std::string dLine = derived.out.substr(newline + 1);
+    ASSERT_EQ(fLine.rfind("f(x) = ", 0), 0u);
+    ASSERT_EQ(dLine.rfind("f'(x) = ", 0), 0u);
+    ASSERT_EQ(dLine.back(), '\n');
+    const std::string derivative = dLine.substr(8, dLine.size() - 9);
+    // The displayed derivative: 3x^2 - 2 + cos x, without the degree factor.
+    const Result values = RunCli({"evaluar", derivative, "2"});
+    EXPECT_EQ(values.status, 0);
+    ASSERT_EQ(values.out.rfind("2\t", 0), 0u) << values.out;
+    EXPECT_NEAR(std::stod(values.out.substr(2)), 12 - 2 + std::cos(2 * M_PI / 180), 1e-12);
+    const Result fValues = RunCli({"evaluar", fLine.substr(7), "30"});
+    EXPECT_EQ(fValues.out, "30\t26940.5\tok\n");
+
+    const Result invalid = RunCli({"derivar", "x+"});
+    EXPECT_EQ(invalid.status, 1);
+    EXPECT_EQ(invalid.out, "");
+    EXPECT_NE(invalid.err.find("6"), std::string::npos) << invalid.err;
+}
+
+TEST(CliProgram, EvaluarGivesValueAndStatus) {
+    const Result plain = RunCli({"evaluar", "1/x", "0", "2", "-0.5"});
+    EXPECT_EQ(plain.status, 0);
+    EXPECT_EQ(plain.out, "0\t0\tindefinida\n2\t0.5\tok\n-0.5\t-2\tok\n");
+    EXPECT_EQ(RunCli({"evaluar", "x^0.5", "-4"}).out, "-4\t0\timaginaria\n");
+    EXPECT_EQ(RunCli({"evaluar", "--derivada", "x^2", "3"}).out, "3\t6\tok\n");
+    EXPECT_EQ(RunCli({"evaluar", "sen x", "30"}).out, "30\t0.49999999999999994\tok\n");
+    EXPECT_EQ(RunCli({"evaluar", "x)", "1"}).status, 1);
+}
+
+TEST(CliProgram, AjustarPrintsThePolynomialText) {
+    const Result line = RunCli({"ajustar", "--metodo", "recta"}, "0 1\n\n1 3\n2 5\n");
+    EXPECT_EQ(line.status, 0);
+    EXPECT_EQ(line.out, "1+2x\n");
+    const Result lagrange = RunCli({"ajustar", "--metodo", "lagrange"}, "1 2\r\n3 4\r\n");
+    EXPECT_EQ(lagrange.out, "(x-3)(-1)+(x-1)2\n");
+    const Result regression =
+        RunCli({"ajustar", "--metodo", "regresion", "--grado", "2"}, "-1 1\n0 0\n1 1\n");
+    EXPECT_EQ(regression.out, "1x^2\n");
+
+    const Result allZero = RunCli({"ajustar", "--metodo", "lagrange"}, "1 0\n2 0\n");
+    EXPECT_EQ(allZero.status, 1);
+    EXPECT_NE(allZero.err, "");
+    const Result vertical = RunCli({"ajustar", "--metodo", "recta"}, "2 1\n2 3\n");
+    EXPECT_EQ(vertical.status, 1);
+    EXPECT_EQ(vertical.out, "");
+
+    const Result malformed = RunCli({"ajustar", "--metodo", "recta"}, "0 1\n\n1 3 4\n");
+    ExpectUsageError(malformed);
+    EXPECT_NE(malformed.err.find("línea 3"), std::string::npos) << malformed.err;
+    ExpectUsageError(RunCli({"ajustar", "--metodo", "recta"}, "0 uno\n"));
+}
+
+TEST(CliProgram, MatrizPrintsTheTableAsTheGridShowsIt) {
+    const Result gauss = RunCli({"matriz", "--metodo", "gauss"}, "2 1 5\n1 3 10\n");
+    EXPECT_EQ(gauss.status, 0);
+    EXPECT_EQ(gauss.out, "2\t1\t5\t1\n0\t2.5\t7.5\t3\n");
+    EXPECT_EQ(RunCli({"matriz", "--metodo", "inversa"}, "2 0\n0 4\n").out,
+              "1\t0\t.5\t0\n0\t1\t0\t.25\n");
+    EXPECT_EQ(RunCli({"matriz", "--metodo", "gauss-jordan"}, "0 2 4\n1 0 3\n").out,
+              "1\t0\t3\n0\t1\t2\n");
+    EXPECT_EQ(RunCli({"matriz", "--metodo", "reescribir"}, "1.50 2\n0 0\n").out, "1.5\t2\n");
+
+    const Result empty = RunCli({"matriz", "--metodo", "gauss"}, "0 0\n");
+    EXPECT_EQ(empty.status, 1);
+    EXPECT_EQ(empty.out, "");
+    std::string big;
+    for (int r = 0; r < 50; ++r)
+        big += std::string(r == 0 ? "" : "0 ") + "1\n";
+    EXPECT_EQ(RunCli({"matriz", "--metodo", "inversa"}, big).status, 1);
+    const Result badCell = RunCli({"matriz", "--metodo", "gauss"}, "1 2\n3 x\n");
+    ExpectUsageError(badCell);
+    EXPECT_NE(badCell.err.find("línea 2"), std::string::npos);
+}
