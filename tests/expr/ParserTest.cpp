@@ -101,6 +101,24 @@ TEST(ParseExpression, LongEnclosedText) {
     EXPECT_EQ(std::count(shape.begin(), shape.end(), 'x'), 200);
 }
 
+TEST(ParseExpression, DeepNesting) {
+    const int depth = 20000;
+    std::string enclosed = std::string(depth, '(') + "x*(2)" + std::string(depth, ')');
+    EXPECT_EQ(TreeText(*ParseExpression(enclosed)), "*(x,2)");
+
+    std::string functions;
+    for (int i = 0; i < 3000; ++i)
+        functions += i % 2 ? "c(" : "s(";
+    functions += "x+1" + std::string(3000, ')');
+    ExprTree tree = ParseExpression(functions);
+    int levels = 0;
+    const ExprNode* node = tree.get();
+    for (; node->code == 's' || node->code == 'c'; node = node->left.get())
+        ASSERT_EQ(node->code, levels++ % 2 ? 'c' : 's');
+    EXPECT_EQ(levels, 3000);
+    EXPECT_EQ(TreeText(*node), "+(x,1)");
+}
+
 TEST(SplitPriority, LowestClassOutsideParentheses) {
     const struct {
         const char* text;
