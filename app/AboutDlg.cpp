@@ -1,15 +1,19 @@
 #include "app/AboutDlg.h"
 
-#include <QFont>
+#include "platform/DialogUnits.h"
+#include "platform/FontCache.h"
+#include "res/ResourcePaths.h"
+
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 
 namespace {
 
-// Box laid out in dialog units, base units 6 x 13 pixels.
-QRect DluRect(int x, int y, int width, int height) {
-    return QRect(x * 6 / 4, y * 13 / 8, width * 6 / 4, height * 13 / 8);
+// A control's place given in dialog units.
+QRect Box(int x, int y, int width, int height) {
+    const Rect r = DluRect(x, y, width, height);
+    return QRect(r.left, r.top, r.Width(), r.Height());
 }
 
 struct TextLine {
@@ -22,7 +26,7 @@ struct TextLine {
 constexpr int kLineHeight = 8;
 const TextLine kTextLines[] = {
     {7, 128, 170, Qt::AlignHCenter, "Resolución de Ecuaciones"},
-    {7, 143, 205, Qt::AlignLeft, "Programa libre para la enseñanza del análisis numérico."},
+    {7, 143, 205, Qt::AlignLeft, "Programa libre para enseñar análisis numérico."},
     {7, 154, 204, Qt::AlignLeft, "Se entrega tal cual, sin garantía de ninguna clase."},
     {188, 96, 131, Qt::AlignHCenter, "Proyecto Quentar"},
     {188, 106, 131, Qt::AlignHCenter, "Análisis Numérico I"},
@@ -44,24 +48,24 @@ QLabel* AddPicture(QWidget* parent, const QString& resource, QRect box) {
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Acerca de . . .");
     setModal(true);
-    setFont(QFont("Sans Serif", 8));
-    setFixedSize(DluRect(0, 0, 326, 169).size());
+    setFont(ControlFont());
+    setFixedSize(Box(0, 0, 326, 169).size());
 
     // Children are owned by the dialog, as Qt parents own their widgets.
     auto* ok = new QPushButton("OK", this);
-    ok->setGeometry(DluRect(59, 7, 50, 14));
+    ok->setGeometry(Box(59, 7, 50, 14));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* title = new QLabel("Quentar", this);
-    title->setGeometry(DluRect(7, 29, 170, 12));
+    title->setGeometry(Box(7, 29, 170, 12));
 
-    AddPicture(this, ":/about/154.png", DluRect(19, 39, 133, 86));
-    AddPicture(this, ":/about/153.png", DluRect(219, 14, 79, 78));
+    AddPicture(this, AboutPictureResourcePath(154), Box(19, 39, 133, 86));
+    AddPicture(this, AboutPictureResourcePath(153), Box(219, 14, 79, 78));
 
     for (const TextLine& line : kTextLines) {
         auto* label = new QLabel(QString::fromUtf8(line.text), this);
         label->setAlignment(line.alignment | Qt::AlignVCenter);
-        label->setGeometry(DluRect(line.x, line.y, line.width, kLineHeight));
+        label->setGeometry(Box(line.x, line.y, line.width, kLineHeight));
     }
 }

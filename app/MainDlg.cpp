@@ -2,6 +2,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/MainOutline.h"
+#include "app/ProgramIcon.h"
 #include "app/ToolWindows.h"
 #include "app/X11Taskbar.h"
 #include "platform/DialogUnits.h"
@@ -22,7 +23,7 @@ const QPoint kFirstPlace(DluToPixelX(30), DluToPixelY(30));
 
 } // namespace
 
-CMainDlg::CMainDlg() : SkinnedWindow(nullptr, true), m_icon(":/icon/quentar.png") {
+CMainDlg::CMainDlg() : SkinnedWindow(nullptr, true), m_icon(ProgramIcon()) {
     setWindowTitle("Quentar");
     setWindowIcon(m_icon);
     move(kFirstPlace);
