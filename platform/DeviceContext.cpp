@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 
@@ -23,19 +24,16 @@ QRgb* Row(QImage& image, int y) {
     return reinterpret_cast<QRgb*>(image.scanLine(y));
 }
 
-// One pixel of a bitmap row; an index beyond the colour table gives colour 0.
-QRgb DibPixel(const DibSource& dib, const std::uint8_t* row, int x) {
-    int index = 0;
+// One pixel of a bitmap row; indexed pixels go through the lookup table.
+QRgb DibPixel(const DibSource& dib, const std::array<QRgb, 256>& lookup, const std::uint8_t* row,
+              int x) {
     switch (dib.bitsPerPixel) {
     case 1:
-        index = (row[x >> 3] >> (7 - (x & 7))) & 1;
-        break;
+        return lookup[(row[x >> 3] >> (7 - (x & 7))) & 1];
     case 4:
-        index = (x & 1) ? (row[x >> 1] & 0x0F) : (row[x >> 1] >> 4);
-        break;
+        return lookup[(x & 1) ? (row[x >> 1] & 0x0F) : (row[x >> 1] >> 4)];
     case 8:
-        index = row[x];
-        break;
+        return lookup[row[x]];
     case 24: {
         const std::uint8_t* p = row + 3 * static_cast<std::size_t>(x);
         return qRgb(p[2], p[1], p[0]);
@@ -47,9 +45,6 @@ QRgb DibPixel(const DibSource& dib, const std::uint8_t* row, int x) {
     default:
         return qRgb(0, 0, 0);
     }
-    if (index >= dib.colourCount)
-        index = 0;
-    return dib.colourCount > 0 ? (dib.colours[index] | 0xFF000000u) : qRgb(0, 0, 0);
 }
 
 const std::uint8_t* DibRow(const DibSource& dib, int topDownY) {
@@ -162,30 +157,51 @@ bool DeviceContext::CopyDib(const Rect& dest, const DibSource& dib, const Rect& 
     if (!ClipToSurface(visible))
         return true; // nothing to draw is not a failure
     const bool scaled = dest.Width() != src.Width() || dest.Height() != src.Height();
+
+    // Source column and row of a destination pixel: the same offset when unscaled, else the
+    // nearest source pixel to the destination pixel's centre.
+    auto sourceX = [&](int x) -> std::int64_t {
+        const std::int64_t dx = x - dest.left;
+        return src.left +
+               (scaled ? (2 * dx + 1) * src.Width() / (2 * std::int64_t{dest.Width()}) : dx);
+    };
+    auto sourceY = [&](int y) -> std::int64_t {
+        const std::int64_t dy = y - dest.top;
+        return src.top +
+               (scaled ? (2 * dy + 1) * src.Height() / (2 * std::int64_t{dest.Height()}) : dy);
+    };
+
+    // Destination columns whose source column lies in the picture (source x grows with x).
+    int left = visible.left, right = visible.right;
+    while (left < right && sourceX(left) < 0)
+        ++left;
+    while (right > left && sourceX(right - 1) >= dib.width)
+        --right;
+    if (left == right)
+        return true;
+
+    // Lookup table for indexed pixels; an index beyond the colour table gives colour 0.
+    std::array<QRgb, 256> lookup;
+    const QRgb first = dib.colourCount > 0 ? dib.colours[0] : 0;
+    for (int i = 0; i < 256; ++i)
+        lookup[i] = (i < dib.colourCount ? dib.colours[i] : first) | 0xFF000000u;
+
     Rect touched;
     for (int y = visible.top; y < visible.bottom; ++y) {
-        const std::int64_t sy =
-            scaled ? src.top + (2 * static_cast<std::int64_t>(y - dest.top) + 1) * src.Height() /
-                                   (2 * static_cast<std::int64_t>(dest.Height()))
-                   : static_cast<std::int64_t>(src.top) + (y - dest.top);
+        const std::int64_t sy = sourceY(y);
         if (sy < 0 || sy >= dib.height)
             continue;
         const std::uint8_t* row = DibRow(dib, static_cast<int>(sy));
         QRgb* out = Row(surface_, y);
-        int drawnLeft = visible.right, drawnRight = visible.left;
-        for (int x = visible.left; x < visible.right; ++x) {
-            const std::int64_t sx =
-                scaled ? src.left + (2 * static_cast<std::int64_t>(x - dest.left) + 1) *
-                                        src.Width() / (2 * static_cast<std::int64_t>(dest.Width()))
-                       : static_cast<std::int64_t>(src.left) + (x - dest.left);
-            if (sx < 0 || sx >= dib.width)
-                continue;
-            out[x] = DibPixel(dib, row, static_cast<int>(sx));
-            drawnLeft = std::min(drawnLeft, x);
-            drawnRight = std::max(drawnRight, x + 1);
+        if (!scaled && dib.bitsPerPixel == 8) {
+            const std::uint8_t* in = row + sourceX(left);
+            for (int x = left; x < right; ++x)
+                out[x] = lookup[*in++];
+        } else {
+            for (int x = left; x < right; ++x)
+                out[x] = DibPixel(dib, lookup, row, static_cast<int>(sourceX(x)));
         }
-        if (drawnLeft < drawnRight)
-            touched = Unite(touched, Rect{drawnLeft, y, drawnRight, y + 1});
+        touched = Unite(touched, Rect{left, y, right, y + 1});
     }
     Touch(touched);
     return true;
