@@ -3,6 +3,7 @@
 // zero means empty. Cells outside the extent in use (cols x rows) read as 0 and are 0.
 
 #include <array>
+#include <span>
 
 class DataMatrix {
   public:
@@ -21,6 +22,13 @@ class DataMatrix {
     // Shrinks rows to the last row with a non-zero cell, then drops trailing zero columns,
     // but never below rows + 1 columns (the width of an augmented system).
     void Trim();
+
+    // The 100 cells of one table row, for the row operations of the matrix methods. Writes
+    // through it do not grow the extent: grow it first with Set.
+    std::span<double, kSize> Row(int row) {
+        return std::span<double, kSize>(cells_.data() + static_cast<std::size_t>(row) * kSize,
+                                        kSize);
+    }
 
   private:
     std::array<double, kSize * kSize> cells_{};

@@ -31,18 +31,22 @@ void GaussElimination(FitState& state, FitWindowOps& ops) {
         ops.Beep();
         return;
     }
+    // Every column the elimination and the solution write lies inside the extent from here on.
+    a.Set(s, 0, a.Get(s, 0));
     for (int k = 0; k <= n - 2; ++k) {
         PivotRows(k, a, n);
-        const double pivot = a.Get(k, k);
+        const auto pivotRow = a.Row(k);
+        const double pivot = pivotRow[k];
         if (pivot == 0.0)
             continue;
         for (int i = k + 1; i < n; ++i) {
-            const double factor = a.Get(k, i) / pivot;
+            const auto row = a.Row(i);
+            const double factor = row[k] / pivot;
             for (int j = k + 1; j <= n; ++j)
-                a.Set(j, i, a.Get(j, i) - a.Get(j, k) * factor);
+                row[j] -= pivotRow[j] * factor;
         }
         for (int i = k + 1; i < n; ++i)
-            a.Set(k, i, 0.0);
+            a.Row(i)[k] = 0.0;
     }
     a.Set(s, n - 1, a.Get(n, n - 1) / a.Get(n - 1, n - 1));
     for (int i = n - 2; i >= 0; --i) {

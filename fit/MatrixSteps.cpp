@@ -18,18 +18,24 @@ void PivotRows(int k, DataMatrix& m, int lastCol) {
 
 void GaussJordanReduce(DataMatrix& m, int lastCol) {
     const int n = m.rows;
+    if (n == 0)
+        return;
+    // Every column the reduction writes lies inside the extent from here on.
+    m.Set(lastCol, 0, m.Get(lastCol, 0));
     for (int i = 0; i < n; ++i) {
         PivotRows(i, m, lastCol);
-        const double pivot = m.Get(i, i);
+        const auto pivotRow = m.Row(i);
+        const double pivot = pivotRow[i];
         if (pivot != 0.0)
             for (int c = 0; c <= lastCol; ++c)
-                m.Set(c, i, m.Get(c, i) / pivot);
+                pivotRow[c] /= pivot;
         for (int j = 0; j < n; ++j) {
             if (j == i)
                 continue;
-            const double factor = m.Get(i, j);
+            const auto row = m.Row(j);
+            const double factor = row[i];
             for (int c = 0; c <= lastCol; ++c)
-                m.Set(c, j, m.Get(c, j) - m.Get(c, i) * factor);
+                row[c] -= pivotRow[c] * factor;
         }
     }
 }
