@@ -21,7 +21,7 @@
 namespace {
 
 const char* const kTypical[] = {"3x^2-2x+1", "(x^2+1)/(x-1)", "e^(2x)sen(x)", "x^x",
-                                "ln(x)/x",   "sen(x)^2",      "1/(1+1/x)"};
+                                "(ln(x))/x", "(sen(x))^2",    "1/(1+1/x)"};
 
 // At most 50 characters each, chosen for large derivatives: nested chain rules, quotients of
 // powers, a continued fraction and a tower of powers.
@@ -31,7 +31,7 @@ const char* const kLarge[] = {
     "1/(1+1/(1+1/(1+1/(1+1/(1+1/(1+1/(1+1/(1+x))))))))",
     "x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x",
     "sen(x)^2+cos(x)^2+tan(x)^2+ln(x)^2+log(x)^2+e^x^2",
-    "x^9/9+x^8/8+x^7/7+x^6/6+x^5/5+x^4/4+x^3/3+x^2/2+x",
+    "9x^8+8x^7+7x^6+6x^5+5x^4+4x^3+3x^2+2x+1-sen(x)",
     "e^(sen(x))*ln(x)/(x^2+1)+cos(x)^3/(x+2)-x^(1/3)",
 };
 
