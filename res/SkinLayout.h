@@ -90,8 +90,9 @@ struct ControlBox {
     Rect box;
 };
 
+// Corners convert one by one, as the platform places its controls.
 constexpr Rect FromDialogUnits(int x, int y, int w, int h) {
-    return {DluX(x), DluY(y), DluX(x) + DluX(w), DluY(y) + DluY(h)};
+    return {DluX(x), DluY(y), DluX(x + w), DluY(y + h)};
 }
 
 // A named exclusive rectangle of the window (plot area, panels, bars).
