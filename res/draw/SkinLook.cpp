@@ -101,7 +101,7 @@ void Caption(QPainter& p, const QRect& r, const QString& text, int align, int pi
     p.save();
     p.setFont(SansFont(pixelSize));
     p.setPen(colour);
-    p.drawText(r, align | Qt::AlignVCenter, text);
+    p.drawText(r, (align & Qt::AlignVertical_Mask) ? align : (align | Qt::AlignVCenter), text);
     p.restore();
 }
 

@@ -242,12 +242,13 @@ void PlotCorner(SkinCanvas& canvas, const Layout::Rect& plotArea, const QRect& r
     {
         QPainter p(&canvas.Background());
         SkinLook::Well(p, Q(plotArea), 1);
+        // The readouts sit 11 pixels from the top: a thin bevel leaves room for their captions.
         const QRect both = readoutX.united(readoutY);
-        SkinLook::Well(p, both, 2);
-        SkinLook::Caption(p, QRect(readoutX.left(), 0, readoutX.width(), 9), "x", Qt::AlignHCenter,
-                          10);
-        SkinLook::Caption(p, QRect(readoutY.left(), 0, readoutY.width(), 9), "f(x)",
-                          Qt::AlignHCenter, 10);
+        SkinLook::Well(p, both, 1);
+        SkinLook::Caption(p, QRect(readoutX.left(), 0, readoutX.width(), 10), "x",
+                          Qt::AlignHCenter | Qt::AlignBottom, 9);
+        SkinLook::Caption(p, QRect(readoutY.left(), 0, readoutY.width(), 10), "f(x)",
+                          Qt::AlignHCenter | Qt::AlignBottom, 9);
     }
     LabelKey(canvas, resetPress, resetHover, "Inicio", 11);
 }
