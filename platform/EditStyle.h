@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QRgb>
+
+class QLineEdit;
+
+// How an edit control looks and what it lets the user type. No edit has a frame: the skin
+// draws the box behind it.
+struct EditStyle {
+    int maxLength = 32767;
+    bool centred = false;
+    bool lowerCase = false;  // typed letters become lower case
+    bool digitsOnly = false; // only the digits 0 to 9 can be typed; the program may set any text
+    bool readOnly = false;   // a readout: shown, never typed into
+    QRgb textColour = qRgb(0, 255, 255);
+    QRgb background = qRgb(0, 0, 0);
+};
+
+void ApplyEditStyle(QLineEdit& edit, const EditStyle& style);
+
+// The typing rules of an edit, applied to key presses only, so text set by the program (such as
+// a tolerance "0.000001" in a digits-only field) stays as it is.
+class EditKeyFilter : public QObject {
+    Q_OBJECT
+  public:
+    EditKeyFilter(QLineEdit& edit, bool lowerCase, bool digitsOnly);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    bool lowerCase_;
+    bool digitsOnly_;
+};

@@ -1,0 +1,104 @@
+#include "platform/EditStyle.h"
+#include "platform/FieldExchange.h"
+#include "platform/ReportList.h"
+
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+TEST(EditStyle, LowerCaseAppliesToTypedLettersOnly) {
+    QLineEdit edit;
+    EditStyle style;
+    style.lowerCase = true;
+    style.maxLength = 6;
+    ApplyEditStyle(edit, style);
+    QTest::keyClicks(&edit, QStringLiteral("SEN(X)+1"));
+    EXPECT_EQ(edit.text(), QStringLiteral("sen(x)")) << "lower case and at most 6 characters";
+
+    edit.setText(QStringLiteral("Ln(X)"));
+    EXPECT_EQ(edit.text(), QStringLiteral("Ln(X)"));
+    EXPECT_FALSE(edit.hasFrame());
+}
+
+// The tolerance field: the program's "0.000001" stays, the user can type only digits, and
+// deleting a character is still allowed.
+TEST(EditStyle, DigitsOnlyRefusesOtherTypedCharacters) {
+    QLineEdit edit;
+    EditStyle style;
+    style.digitsOnly = true;
+    style.centred = true;
+    ApplyEditStyle(edit, style);
+    edit.setText(QStringLiteral("0.000001"));
+    edit.end(false);
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    QTest::keyClicks(&edit, QStringLiteral("5x.-e7"));
+    EXPECT_EQ(edit.text(), QStringLiteral("0.0000057"));
+    EXPECT_TRUE(edit.alignment() & Qt::AlignHCenter);
+}
+
+TEST(FieldExchange, WritesOnlyChangedControlsAndReadsThemAll) {
+    QLineEdit first, second;
+    first.setText(QStringLiteral("0"));
+    second.setText(QStringLiteral("0"));
+    std::string a = "0", b = "0";
+    FieldExchange exchange;
+    exchange.Bind(first, a);
+    exchange.Bind(second, b);
+    QSignalSpy firstChanged(&first, &QLineEdit::textChanged);
+    QSignalSpy secondChanged(&second, &QLineEdit::textChanged);
+
+    b = "2,5";
+    exchange.UpdateData(false);
+    EXPECT_EQ(firstChanged.count(), 0);
+    EXPECT_EQ(secondChanged.count(), 1);
+    EXPECT_EQ(second.text(), QStringLiteral("2,5"));
+
+    first.setText(QStringLiteral("ráiz"));
+    exchange.UpdateData(true);
+    EXPECT_EQ(a, "ráiz");
+    EXPECT_EQ(b, "2,5");
+}
+
+TEST(ReportList, TabsAlignAtStopsInDialogUnits) {
+    ReportList list;
+    const QFontMetrics metrics(list.font());
+    const int blank = metrics.horizontalAdvance(QLatin1Char(' '));
+    list.SetTabStops({20, 60});
+    EXPECT_EQ(list.PieceStarts(QStringLiteral("1\t2\t3")), (std::vector<int>{0, 30, 90}));
+
+    const QString wide = QStringLiteral("WWWWW");
+    ASSERT_GT(metrics.horizontalAdvance(wide), 30);
+    ASSERT_LT(metrics.horizontalAdvance(wide), 90);
+    EXPECT_EQ(list.PieceStarts(wide + QStringLiteral("\tx")), (std::vector<int>{0, 90}))
+        << "text past a stop goes to the next one";
+    const int xWidth = metrics.horizontalAdvance(QLatin1Char('x'));
+    EXPECT_EQ(list.PieceStarts(QStringLiteral("a\tb\tx\ty")),
+              (std::vector<int>{0, 30, 90, 90 + xWidth + blank}))
+        << "past the last stop a TAB is one blank";
+
+    list.SetTabStops({});
+    EXPECT_EQ(list.PieceStarts(QStringLiteral("a\tb")), (std::vector<int>{0, 48}));
+
+    list.AddLine("Iteración\t1");
+    list.AddLine("Raíz");
+    EXPECT_EQ(list.Lines().size(), 2u);
+    EXPECT_EQ(list.Lines()[0], QStringLiteral("Iteración\t1"));
+    list.ClearLines();
+    EXPECT_TRUE(list.Lines().empty());
+}
+
+// Lines are drawn from the top in the list's colours (smoothed text: green, never blue).
+TEST(ReportList, DrawsItsLinesInItsColours) {
+    ReportList list;
+    list.resize(120, 40);
+    list.AddLine("XXXXXXXX");
+    const QImage image = list.grab().toImage();
+    EXPECT_EQ(image.pixel(110, 35), qRgb(0, 0, 0));
+    int lit = 0;
+    for (int y = 0; y < QFontMetrics(list.font()).height(); ++y)
+        for (int x = 0; x < 60; ++x)
+            lit += qGreen(image.pixel(x, y)) > 128 && qBlue(image.pixel(x, y)) == 0;
+    EXPECT_GT(lit, 5);
+}
