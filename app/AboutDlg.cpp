@@ -47,7 +47,8 @@ QLabel* AddPicture(QWidget* parent, const QString& resource, QRect box) {
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Acerca de . . .");
-    setModal(true);
+    // Blocks the window that opened it (and the launcher behind a tool), not the tray icon.
+    setWindowModality(Qt::WindowModal);
     setFont(ControlFont());
     setFixedSize(Box(0, 0, 326, 169).size());
 

@@ -11,7 +11,7 @@ TEST(AboutDlg, ShowsTitlePicturesAndClosesWithOk) {
     QWidget owner;
     CAboutDlg about(&owner);
     EXPECT_EQ(about.windowTitle(), "Acerca de . . .");
-    EXPECT_TRUE(about.isModal());
+    EXPECT_EQ(about.windowModality(), Qt::WindowModal);
     EXPECT_EQ(about.parentWidget(), &owner);
 
     int pictures = 0;
