@@ -244,3 +244,18 @@ TEST(FittingMethods, TrailingZeroPointIsNotAPoint) {
     counted.Run(METHOD_LEAST_SQUARES_LINE);
     EXPECT_NEAR(ValueAt(counted.state, 0), -1.0 / 6.0, 1e-9);
 }
+
+TEST(FittingMethods, RefusedTextLeavesThePreviousFunctionsValues) {
+    // The kept function reads its numbers from the shared constant table, which a refused
+    // text must not have refilled.
+    Window w({{0.5, 1.25}, {1.5, 2.75}, {2.5, 0.5}});
+    w.Run(METHOD_LAGRANGE_INTERPOLATION);
+    ASSERT_EQ(w.window.beeps, 0);
+    const double before = ValueAt(w.state, 1.0);
+    // Six points need more than the 26 numbers one text may hold: refused after the first 26.
+    w.state.m_data.Clear();
+    Fill(w.state.m_data, {{1.5, 1.5}, {2.5, 2.5}, {3.5, 3.5}, {4.5, 4.5}, {5.5, 5.5}, {6.5, 6.5}});
+    w.Run(METHOD_LAGRANGE_INTERPOLATION);
+    EXPECT_EQ(w.window.beeps, 1);
+    EXPECT_EQ(ValueAt(w.state, 1.0), before);
+}
