@@ -9,7 +9,7 @@
 #include "expr/Simplifier.h"
 
 #include <array>
-#include <cstdio>
+#include <charconv>
 #include <ostream>
 
 namespace {
@@ -40,10 +40,12 @@ const char* StatusName(int status) {
     }
 }
 
+// "%.17g", without the locale.
 std::string Digits17(double value) {
     std::array<char, 64> text{};
-    std::snprintf(text.data(), text.size(), "%.17g", value);
-    return text.data();
+    const auto result = std::to_chars(text.data(), text.data() + text.size(), value,
+                                      std::chars_format::general, 17);
+    return std::string(text.data(), result.ptr);
 }
 
 } // namespace
