@@ -155,11 +155,9 @@ SkinCanvas DrawMainSkin() {
 
     // Title handle: drawn over the background under the strip, so the body below the handle
     // matches whichever strip is shown.
-    const Layout::Rect stripAt{kTitleStrip.left, kTitleStrip.top, kTitleStrip.right,
-                               kTitleStrip.bottom};
     for (auto [source, active] :
          {std::pair{kTitleActive, true}, std::pair{kTitleInactive, false}}) {
-        canvas.Picture(stripAt, source, [active = active](QPainter& p, const QRect&) {
+        canvas.Picture(kTitleStrip, source, [active = active](QPainter& p, const QRect&) {
             p.translate(-kTitleStrip.left, -kTitleStrip.top);
             Handle(p, active);
         });

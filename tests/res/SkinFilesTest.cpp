@@ -82,6 +82,8 @@ struct WindowCase {
     std::vector<Layout::Strip> strips;
     std::vector<Layout::Rect> onBackground; // title destination, control boxes, regions
     std::vector<Layout::Rect> onSheet;      // title sources and extra pictures
+    Layout::Rect title;                     // where the title strip goes on the window
+    Layout::Rect activeTitle;               // and its active picture
 };
 
 void PrintTo(const WindowCase& c, std::ostream* os) {
@@ -99,7 +101,9 @@ std::vector<WindowCase> Windows() {
                     {},
                     {MainSkin::kTitleStrip, MainSkin::kDragBar, MainSkin::kDragLimb,
                      MainSkin::kDragEllipse, MainSkin::kOutlineEllipse},
-                    {MainSkin::kTitleActive, MainSkin::kTitleInactive}};
+                    {MainSkin::kTitleActive, MainSkin::kTitleInactive},
+                    MainSkin::kTitleStrip,
+                    MainSkin::kTitleActive};
 
     WindowCase solver{"solver",
                       SolverSkin::kBackgroundFile,
@@ -110,7 +114,9 @@ std::vector<WindowCase> Windows() {
                       {std::begin(SolverSkin::kStrips), std::end(SolverSkin::kStrips)},
                       {SolverSkin::kTitleStrip, SolverSkin::kValidityBar, SolverSkin::kPlotArea,
                        SolverSkin::kFormulaPanel},
-                      {}};
+                      {},
+                      SolverSkin::kTitleStrip,
+                      SolverSkin::TitleSource(SolverSkin::kTitleActiveRow)};
     for (int row : {SolverSkin::kTitleActiveRow, SolverSkin::kTitleInactiveRow,
                     SolverSkin::kTitleRolledActiveRow, SolverSkin::kTitleRolledInactiveRow})
         solver.onSheet.push_back(SolverSkin::TitleSource(row));
@@ -128,7 +134,9 @@ std::vector<WindowCase> Windows() {
                    {std::begin(FitSkin::kButtons), std::end(FitSkin::kButtons)},
                    {std::begin(FitSkin::kStrips), std::end(FitSkin::kStrips)},
                    {FitSkin::kTitleStrip, FitSkin::kPlotArea},
-                   {FitSkin::kTitleSource}};
+                   {FitSkin::kTitleSource},
+                   FitSkin::kTitleStrip,
+                   FitSkin::kTitleSource};
     for (const ControlBox& c : FitSkin::kControls)
         fit.onBackground.push_back(c.box);
     return {main, solver, fit};
@@ -187,7 +195,7 @@ TEST_P(SkinFiles, EveryListedRectangleLiesInsideItsPicture) {
         EXPECT_TRUE(Inside(r, sheet_)) << r.left << "," << r.top;
 }
 
-TEST_P(SkinFiles, BackgroundShowsEveryButtonInItsNormalLook) {
+TEST_P(SkinFiles, BackgroundShowsEveryButtonInItsNormalLookAndTheActiveTitle) {
     using namespace Layout;
     for (const Button& b : GetParam().buttons) {
         SCOPED_TRACE(b.name);
@@ -197,6 +205,8 @@ TEST_P(SkinFiles, BackgroundShowsEveryButtonInItsNormalLook) {
         SCOPED_TRACE(s.name);
         EXPECT_EQ(Differences(background_, Exclusive(s.window), sheet_, StripNormal(s)), 0);
     }
+    // So erasing never flashes a different title before the strip is painted.
+    EXPECT_EQ(Differences(background_, GetParam().title, sheet_, GetParam().activeTitle), 0);
 }
 
 TEST_P(SkinFiles, HoverIsLighterAndPressedDarkerThanNormal) {
