@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run check test e2e clean
+.PHONY: deps build run check test e2e sanitize clean
 
 deps:
 	./scripts/install-deps.sh
@@ -20,7 +20,13 @@ test: build
 e2e: build
 	./tests/e2e/run.sh $(BUILD)/bin
 
-check: test e2e
+# The engine, the methods and the command-line front end again under ASan and UBSan.
+sanitize: deps
+	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DQUENTAR_PURE_ONLY=ON -DQUENTAR_SANITIZE=ON
+	cmake --build $(BUILD)-asan -j $(JOBS)
+	cd $(BUILD)-asan && ctest --output-on-failure -j $(JOBS)
+
+check: test e2e sanitize
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(BUILD)-asan
