@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QThread>
+#include <QTimer>
 #include <cmath>
 
 SkinnedWindow::SkinnedWindow(QWidget* parent, bool noTaskbarButton) : QDialog(parent) {
@@ -144,16 +145,34 @@ void SkinnedWindow::showEvent(QShowEvent* event) {
         RedrawWindow();
 }
 
+// The window system may report the activation before the press that caused it: wait a
+// moment for that press, and call it a click activation when one comes (before the press's
+// own handler, as the handlers expect).
 void SkinnedWindow::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() != QEvent::ActivationChange)
         return;
-    if (!isActiveWindow())
+    activationPending_ = false;
+    if (!isActiveWindow()) {
         OnActivate(Activation::Inactive);
-    else if (QGuiApplication::mouseButtons() != Qt::NoButton)
+    } else if (QGuiApplication::mouseButtons() != Qt::NoButton) {
         OnActivate(Activation::ClickActive);
-    else
-        OnActivate(Activation::Active);
+    } else {
+        activationPending_ = true;
+        QTimer::singleShot(kClickActivationWaitMs, this, [this] {
+            if (activationPending_) {
+                activationPending_ = false;
+                OnActivate(Activation::Active);
+            }
+        });
+    }
+}
+
+void SkinnedWindow::DeliverPendingClickActivation() {
+    if (!activationPending_)
+        return;
+    activationPending_ = false;
+    OnActivate(Activation::ClickActive);
 }
 
 unsigned SkinnedWindow::FlagsOf(const QMouseEvent& event) const {
@@ -185,6 +204,7 @@ int ClientY(const QMouseEvent& event) {
 
 void SkinnedWindow::mousePressEvent(QMouseEvent* event) {
     Remember(*event);
+    DeliverPendingClickActivation();
     const unsigned flags = FlagsOf(*event);
     if (event->button() == Qt::LeftButton)
         OnLButtonDown(flags, ClientX(*event), ClientY(*event));
@@ -203,6 +223,7 @@ void SkinnedWindow::mouseReleaseEvent(QMouseEvent* event) {
 
 void SkinnedWindow::mouseDoubleClickEvent(QMouseEvent* event) {
     Remember(*event);
+    DeliverPendingClickActivation();
     const unsigned flags = FlagsOf(*event);
     if (event->button() == Qt::LeftButton)
         OnLButtonDblClk(flags, ClientX(*event), ClientY(*event));

@@ -105,6 +105,9 @@ class SkinnedWindow : public QDialog {
     void childEvent(QChildEvent* event) override;
 
   private:
+    static constexpr int kClickActivationWaitMs = 50;
+
+    void DeliverPendingClickActivation();
     unsigned FlagsOf(const QMouseEvent& event) const;
     void Remember(const QMouseEvent& event);
 
@@ -112,4 +115,5 @@ class SkinnedWindow : public QDialog {
     QPoint lastScreenPos_;
     bool haveScreenPos_ = false;
     bool drawnOnce_ = false;
+    bool activationPending_ = false;
 };

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -48,6 +49,11 @@ class ProbeWindow : public SkinnedWindow {
         calls.push_back("paint");
         dc.SetPixel(1, 1, kPainted);
     }
+    void OnActivate(Activation state) override {
+        calls.push_back(state == Activation::Inactive ? "inactive"
+                        : state == Activation::Active ? "active"
+                                                      : "click-active");
+    }
     bool PreTranslateKeyDown(int key) override {
         if (consumeEnter && key == Qt::Key_Return) {
             calls.push_back("enter");
@@ -71,10 +77,11 @@ TEST(SkinnedWindow, MouseEventsBecomeHandlerCallsWithFlagsAndClientPoints) {
     QTest::mousePress(&window, Qt::RightButton, Qt::ControlModifier, QPoint(299, 0));
     QTest::mouseRelease(&window, Qt::RightButton, Qt::ShiftModifier, QPoint(299, 0));
     QTest::mouseDClick(&window, Qt::LeftButton, Qt::NoModifier, QPoint(40, 5));
+    QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, QPoint(40, 5));
 
     const std::vector<std::string> expected = {
-        "LDown 1 10,20",  "Move 1 15,22", "LUp 0 15,22",
-        "RDown 10 299,0", "RUp 4 299,0",  "LDbl 1 40,5",
+        "LDown 1 10,20", "Move 1 15,22", "LUp 0 15,22", "RDown 10 299,0",
+        "RUp 4 299,0",   "LDbl 1 40,5",  "LUp 0 40,5",
     };
     EXPECT_EQ(window.calls, expected);
     EXPECT_EQ(window.CursorScreenPos(), window.mapToGlobal(QPoint(40, 5)));
@@ -160,7 +167,7 @@ TEST(SkinnedWindow, WindowSeesKeysOfItsControlsFirst) {
     });
     EXPECT_EQ(window.exec(), IDCANCEL);
     EXPECT_EQ(edit->text(), QStringLiteral("x+1"));
-    EXPECT_EQ(window.calls.back(), "enter");
+    EXPECT_NE(std::find(window.calls.begin(), window.calls.end(), "enter"), window.calls.end());
 }
 
 TEST(SkinnedWindow, NotificationIconIsRemovedByTheWindowThatOwnsIt) {
@@ -168,4 +175,38 @@ TEST(SkinnedWindow, NotificationIconIsRemovedByTheWindowThatOwnsIt) {
     SkinnedWindow tool(&owner, true);
     tool.RemoveNotificationIcon();
     EXPECT_EQ(owner.iconRemovals, 1);
+}
+
+// An activation followed at once by a press counts as a click activation and reaches the
+// window before the press; without a press it is a plain activation.
+TEST(SkinnedWindow, ActivationByClickComesBeforeThePress) {
+    ProbeWindow first, second;
+    first.setGeometry(0, 0, 100, 100);
+    second.setGeometry(200, 0, 100, 100);
+    first.show();
+    second.show();
+    first.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.isActiveWindow(); }));
+    QTest::qWait(100);
+    first.calls.clear();
+
+    second.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !first.isActiveWindow(); }));
+    EXPECT_EQ(first.calls, (std::vector<std::string>{"inactive"}));
+
+    first.calls.clear();
+    first.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.isActiveWindow(); }));
+    QTest::mousePress(&first, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::qWait(100);
+    const std::vector<std::string> byClick = {"click-active", "LDown 1 5,5"};
+    EXPECT_EQ(first.calls, byClick);
+    QTest::mouseRelease(&first, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+
+    second.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second.isActiveWindow(); }));
+    first.calls.clear();
+    first.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.calls.size() == 1; }));
+    EXPECT_EQ(first.calls, (std::vector<std::string>{"active"}));
 }
