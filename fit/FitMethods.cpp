@@ -78,6 +78,10 @@ bool HandOverText(FitState& state, FitWindowOps& ops, const std::string& text) {
         return false;
     }
     ExprTree tree = ParseExpression(prepared);
+    if (!tree) {
+        ops.Beep();
+        return false;
+    }
     state.m_expr.code = tree->code;
     state.m_expr.left = std::move(tree->left);
     state.m_expr.right = std::move(tree->right);
