@@ -3,6 +3,7 @@
 #include "expr/Simplifier.h"
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -21,6 +22,12 @@ ExprTree Pow(ExprTree base, ExprTree exponent) {
     return Node('^', std::move(base), std::move(exponent));
 }
 
+ExprTree Pop(std::vector<ExprTree>& trees) {
+    ExprTree top = std::move(trees.back());
+    trees.pop_back();
+    return top;
+}
+
 // pi/180: the inner derivative of an angle in degrees.
 ExprTree DegreeFactor() {
     ExprTree k180 = MakeNumberNode(180);
@@ -29,12 +36,11 @@ ExprTree DegreeFactor() {
     return Node('/', Leaf('p'), std::move(k180));
 }
 
-ExprTree Derive(const ExprNode& n, bool degrees) {
-    // u, v: the operands (1 when absent); du, dv: their derivatives (0 when absent).
+// The derivative of one node, given du and dv, the derivatives of its operands (0 when absent).
+ExprTree Rule(const ExprNode& n, ExprTree du, ExprTree dv, bool degrees) {
+    // u, v: copies of the operands (1 when absent).
     auto u = [&n] { return n.left ? CopyTree(*n.left) : Leaf('1'); };
     auto v = [&n] { return n.right ? CopyTree(*n.right) : Leaf('1'); };
-    ExprTree du = n.left ? Derive(*n.left, degrees) : Leaf('0');
-    ExprTree dv = n.right ? Derive(*n.right, degrees) : Leaf('0');
     auto angle = [degrees](ExprTree t) {
         return degrees ? Node('*', DegreeFactor(), std::move(t)) : std::move(t);
     };
@@ -79,6 +85,34 @@ ExprTree Derive(const ExprNode& n, bool degrees) {
     default: // numbers, pi, the empty operand
         return Leaf('0');
     }
+}
+
+// Bottom-up over the tree with an explicit stack: long sums and fitted polynomials make trees
+// deeper than the call stack.
+ExprTree Derive(const ExprNode& root, bool degrees) {
+    struct Pending {
+        const ExprNode* node;
+        bool operandsDone;
+    };
+    std::vector<Pending> pending{{&root, false}};
+    std::vector<ExprTree> derivatives; // of finished operands, left below right
+    while (!pending.empty()) {
+        const Pending p = pending.back();
+        pending.pop_back();
+        const ExprNode& n = *p.node;
+        if (!p.operandsDone) {
+            pending.push_back({&n, true});
+            if (n.right)
+                pending.push_back({n.right.get(), false});
+            if (n.left)
+                pending.push_back({n.left.get(), false});
+            continue;
+        }
+        ExprTree dv = n.right ? Pop(derivatives) : Leaf('0');
+        ExprTree du = n.left ? Pop(derivatives) : Leaf('0');
+        derivatives.push_back(Rule(n, std::move(du), std::move(dv), degrees));
+    }
+    return Pop(derivatives);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -502,6 +503,51 @@ bool FoldNumbers(ExprNode& n) {
     }
 }
 
+// One rule, then a fold, at one node.
+int RewriteNode(ExprNode& n) {
+    int result = ApplyRule(n) ? 1 : 0;
+    if (FoldNumbers(n))
+        ++result;
+    return result;
+}
+
+// Walks the tree in post-order (left subtree, right subtree, node) and rewrites the first node
+// where something applies. With `toTheEnd`, the walk goes on from the rewritten node instead of
+// starting again at the root: every node before it in post-order lies outside its subtree, is
+// unchanged, and was already final, so the result is that of repeating single steps. The walk
+// keeps its own stack: fitted polynomials and long sums make trees deeper than the call stack.
+int Simplify(ExprNode& root, bool toTheEnd) {
+    struct Frame {
+        ExprNode* node;
+        int next; // 0: left subtree, 1: right subtree, 2: the node itself
+    };
+    std::vector<Frame> stack;
+    stack.reserve(32);
+    stack.push_back({&root, 0});
+    int result = 0;
+    while (!stack.empty()) {
+        Frame& top = stack.back();
+        ExprNode* n = top.node;
+        if (top.next == 0) {
+            top.next = 1;
+            if (n->left)
+                stack.push_back({n->left.get(), 0});
+        } else if (top.next == 1) {
+            top.next = 2;
+            if (n->right)
+                stack.push_back({n->right.get(), 0});
+        } else if (int r = RewriteNode(*n); r == 0) {
+            stack.pop_back();
+        } else if (!toTheEnd) {
+            return r;
+        } else {
+            result = r;
+            top.next = 0; // its new children may not be final yet
+        }
+    }
+    return result;
+}
+
 } // namespace
 
 ExprTree MakeNumberNode(double value) {
@@ -516,19 +562,9 @@ ExprTree MakeNumberNode(double value) {
 }
 
 int SimplifyStep(ExprNode& tree) {
-    if (tree.left)
-        if (int r = SimplifyStep(*tree.left))
-            return r;
-    if (tree.right)
-        if (int r = SimplifyStep(*tree.right))
-            return r;
-    int result = ApplyRule(tree) ? 1 : 0;
-    if (FoldNumbers(tree))
-        ++result;
-    return result;
+    return Simplify(tree, false);
 }
 
 void SimplifyFully(ExprNode& tree) {
-    while (SimplifyStep(tree) != 0) {
-    }
+    Simplify(tree, true);
 }

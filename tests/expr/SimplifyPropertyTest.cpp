@@ -166,4 +166,34 @@ TEST(SimplifyProperty, SimplifyingKeepsTheValueOfFunctionsAndDerivatives) {
     EXPECT_GT(compared, 20000);
 }
 
+// SimplifyFully walks on from each rewrite instead of starting again at the root; it must end
+// where repeated single steps end, for the function and for its derivative.
+TEST(SimplifyProperty, SimplifyFullyEndsWhereRepeatedStepsEnd) {
+    TextGenerator generator(7);
+    for (int i = 0; i < 1000; ++i) {
+        const std::string text = generator.Function();
+        SCOPED_TRACE(text);
+        std::string prepared = text;
+        if (PrepareExpression(prepared) != 0)
+            continue;
+        std::string shown[2];
+        for (int way = 0; way < 2; ++way) {
+            std::string again = text;
+            ASSERT_EQ(PrepareExpression(again), 0); // the same fresh table both ways
+            ExprTree f = ParseExpression(again);
+            if (way == 0)
+                ASSERT_TRUE(SimplifyToEnd(*f));
+            else
+                SimplifyFully(*f);
+            ExprTree d = Differentiate(*f);
+            if (way == 0)
+                ASSERT_TRUE(SimplifyToEnd(*d));
+            else
+                SimplifyFully(*d);
+            shown[way] = NumberedTree(*f) + " ; " + NumberedTree(*d);
+        }
+        ASSERT_EQ(shown[1], shown[0]);
+    }
+}
+
 } // namespace
