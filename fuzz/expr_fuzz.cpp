@@ -1,5 +1,5 @@
 // Any bytes as a function text: prepare, parse, simplify, derive, simplify, evaluate. A crash,
-// a sanitizer report, or a simplify loop that does not end is a finding.
+// a sanitizer report, or a timeout (a simplify loop that does not end) is a finding.
 
 #include "expr/Derivative.h"
 #include "expr/Evaluator.h"
@@ -10,21 +10,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 namespace {
-
-// The caller's loop with a generous bound, so that a rule cycle stops the run at once.
-void SimplifyOrAbort(ExprNode& tree, std::size_t textSize) {
-    const std::size_t bound = 100000 + 1000 * textSize;
-    for (std::size_t step = 0; step < bound; ++step)
-        if (SimplifyStep(tree) == 0)
-            return;
-    std::fprintf(stderr, "simplify loop did not end\n");
-    std::abort();
-}
 
 void Evaluate(const ExprNode& tree) {
     for (double x : {-2.5, 0.0, 0.5, 3.0, 90.0, 1e6}) {
@@ -43,13 +32,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (PrepareExpression(text) != 0)
         return 0;
     ExprTree f = ParseExpression(text);
-    SimplifyOrAbort(*f, size);
+    SimplifyFully(*f);
     Evaluate(*f);
     ExprTree d = Differentiate(*f);
-    SimplifyOrAbort(*d, size);
+    SimplifyFully(*d);
     Evaluate(*d);
     ExprTree dd = DifferentiateDegrees(*f);
-    SimplifyOrAbort(*dd, size);
+    SimplifyFully(*dd);
     Evaluate(*dd);
     return 0;
 }
