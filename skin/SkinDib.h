@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/DibSource.h"
-
 #include <QRgb>
 #include <cstdint>
 #include <optional>
