@@ -40,6 +40,8 @@ BENCHMARK_CAPTURE(Pipeline, worst_tower_of_products,
 BENCHMARK_CAPTURE(Pipeline, worst_tower, "x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x");
 BENCHMARK_CAPTURE(Pipeline, worst_tower_of_numbers,
                   "2^x^2^x^2^x^2^x^2^x^2^x^2^x^2^x^2^x^2^x^2^x^2^x^2");
+BENCHMARK_CAPTURE(Pipeline, worst_tower_of_twos,
+                  "2^2^2^2^2^2^2^2^2^2^2^2^2^2^2^2^2^2^2^2^2^2^2^2^x");
 BENCHMARK_CAPTURE(Pipeline, nested_powers, "(x^x)^(x^x)^(x^x)^(x^x)^(x^x)^(x^x)^(x^x)^(x^x)^x");
 BENCHMARK_CAPTURE(Pipeline, nested_quotients, "((x/2)/(x/3))/((x/5)/(x/7))/((x/9)/(x/4))");
 BENCHMARK_CAPTURE(Pipeline, nested_functions, "sen(cos(tan(sen(cos(tan(sen(cos(tan(ln(x))))))))))");
