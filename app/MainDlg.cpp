@@ -4,7 +4,7 @@
 #include "app/MainOutline.h"
 #include "app/ProgramIcon.h"
 #include "app/ToolWindows.h"
-#include "app/X11Taskbar.h"
+#include "app/X11Window.h"
 #include "platform/DialogUnits.h"
 #include "skin/PaintSkinPart.h"
 
@@ -143,6 +143,8 @@ void CMainDlg::TrackMenu(QPoint screen) {
 }
 
 void CMainDlg::OnActivate(Activation state) {
+    if (state == Activation::Active && MouseButtonHeld(this))
+        state = Activation::ClickActive;
     m_inactive = state == Activation::Inactive;
     if (state == Activation::Inactive)
         m_skipClick = true;

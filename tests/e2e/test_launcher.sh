@@ -141,8 +141,51 @@ minimize_and_bring_back() {
         echo "  not back after a click on the notification icon"
         return 1
     }
+    xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || {
+        echo "  back with a taskbar entry"
+        return 1
+    }
 }
 check "Minimizar hides it, the notification icon brings it back" minimize_and_bring_back
+
+# Another program's window takes the focus; the click that brings the launcher back must not
+# show a pressed button, the next click does.
+activating_click_lights_nothing() {
+    xmessage -geometry +600+400 "otra ventana" >/dev/null 2>&1 &
+    local other=$! id bx=$((wx + 85)) by=$((wy + 95))
+    wait_for 5 bash -c "xdotool search --onlyvisible --class xmessage >/dev/null" || {
+        echo "  no other window"
+        return 1
+    }
+    for id in $(xdotool search --onlyvisible --class xmessage); do
+        xdotool windowactivate "$id" 2>/dev/null || true
+    done
+    sleep 0.5
+    xdotool mousemove $bx $by
+    sleep 0.3
+    screenshot "$work/idle.png"
+    xdotool mousedown 1
+    sleep 0.4
+    screenshot "$work/first.png"
+    xdotool mouseup 1
+    sleep 0.3
+    xdotool mousedown 1
+    sleep 0.4
+    screenshot "$work/second.png"
+    xdotool mouseup 1
+    kill "$other" 2>/dev/null || true
+    wait "$other" 2>/dev/null || true
+    # Button 1 is where the pointer is; its middle shows the pressed look or not.
+    same_area "$work/idle.png" "$work/first.png" $((bx - 20)) $((by - 8)) 40 16 || {
+        echo "  the activating click showed the pressed picture"
+        return 1
+    }
+    ! same_area "$work/idle.png" "$work/second.png" $((bx - 20)) $((by - 8)) 40 16 || {
+        echo "  the second click showed no pressed picture"
+        return 1
+    }
+}
+check "the click that activates the launcher shows no pressed picture" activating_click_lights_nothing
 
 close_ends_with_zero() {
     read -r tx ty tw th <<<"$(geometry "$tray")"

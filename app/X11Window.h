@@ -1,0 +1,14 @@
+#pragma once
+// What the launcher asks of the X server directly, where Qt offers no way.
+
+class QWidget;
+
+// Keeps a window off the taskbar and pager. A tool window type alone does not hide it from
+// every taskbar, so the window states are set as well. Call while the window is created but
+// not yet mapped (from its show event): the manager reads the states when the window maps,
+// and drops them again when it is hidden.
+void KeepOffTaskbar(QWidget* window);
+
+// Whether a mouse button is held down right now. Qt may learn that the window was activated
+// before it sees the press that activated it; the server knows the button is down.
+bool MouseButtonHeld(QWidget* window);
