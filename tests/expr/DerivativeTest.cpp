@@ -114,6 +114,7 @@ TEST(Derivative, MatchesTheSlopeOfTheFunction) {
         "x*tan(x/2)-1", "3/sen(x+10)", "(sen x)^2", "-cos(3x)",    "x/(1+x^2)^2",
     };
     const double points[] = {0.7, 1.3, 2.9, 17.0, 41.0};
+    int compared = 0;
     for (const char* typed : functions) {
         SCOPED_TRACE(typed);
         ExprTree f = ParseTyped(typed);
@@ -126,11 +127,13 @@ TEST(Derivative, MatchesTheSlopeOfTheFunction) {
             const double slope = Slope(*f, x);
             if (EvalStatus != EVAL_OK || !std::isfinite(slope))
                 continue;
+            ++compared;
             const double value = EvaluateAt(*d, x);
             EXPECT_EQ(EvalStatus, EVAL_OK);
             EXPECT_NEAR(value, slope, 1e-5 * (1 + std::fabs(slope)));
         }
     }
+    EXPECT_GT(compared, 80);
 }
 
 } // namespace

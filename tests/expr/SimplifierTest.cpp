@@ -1,5 +1,6 @@
 #include "expr/Simplifier.h"
 #include "expr/ConstantTable.h"
+#include "expr/Derivative.h"
 #include "expr/Evaluator.h"
 #include "tests/expr/TestTrees.h"
 
@@ -154,6 +155,18 @@ TEST(Simplifier, PowerOfPowerKeepsItsValueForNegativeBases) {
     ASSERT_TRUE(SimplifyToEnd(*root));
     EXPECT_DOUBLE_EQ(EvaluateAt(*root, -3), 3);
     EXPECT_EQ(EvalStatus, EVAL_OK);
+}
+
+// Long texts make trees far deeper than the call stack could follow.
+TEST(Simplifier, DeepTreesNeedNoDeepStack) {
+    ExprTree chain = MakeLeaf('x');
+    for (int i = 0; i < 400000; ++i)
+        chain = MakeNode('g', std::move(chain));
+    ExprTree derivative = Differentiate(*chain);
+    SimplifyFully(*chain);
+    EXPECT_EQ(NumberedTree(*chain), "x");
+    SimplifyFully(*derivative);
+    EXPECT_EQ(NumberedTree(*derivative), "1");
 }
 
 } // namespace
