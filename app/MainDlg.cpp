@@ -103,7 +103,10 @@ void CMainDlg::OnCommand(int id) {
         OnOpenSolver();
         break;
     case ID_MINIMIZAR:
-        hide();
+        // Hidden, only the notification icon brings it back: without a notification area
+        // the window stays, or the program could not be reached any more.
+        if (QSystemTrayIcon::isSystemTrayAvailable())
+            hide();
         break;
     case ID_CERRAR:
         OnOK();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QSystemTrayIcon>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -205,8 +206,11 @@ TEST_F(LauncherTest, MenuOnlyOverTheHandle) {
     }
 }
 
-TEST_F(LauncherTest, MenuCommandsThatDoNothingLeaveTheWindowAlone) {
-    for (int id : {ID_RECUPERAR, ID_ENCOJER}) {
+TEST_F(LauncherTest, CommandsWithoutEffectKeepTheWindowShown) {
+    // The offscreen platform has no notification area, so "Minimizar" must not hide either.
+    ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
+    for (int id : {ID_RECUPERAR, ID_ENCOJER, ID_MINIMIZAR}) {
+        SCOPED_TRACE(id);
         launcher.OnCommand(id);
         EXPECT_TRUE(launcher.isVisible());
     }
@@ -217,8 +221,7 @@ TEST(LauncherRun, HidingKeepsTheProgramRunningUntilClosed) {
     CMainDlg launcher;
     bool restored = false;
     QTimer::singleShot(0, &launcher, [&] {
-        launcher.OnCommand(ID_MINIMIZAR);
-        EXPECT_FALSE(launcher.isVisible());
+        launcher.hide();
         QTimer::singleShot(0, &launcher, [&] {
             launcher.OnNotifyIconPress();
             restored = launcher.isVisible();
