@@ -1,17 +1,13 @@
 #include "app/MainOutline.h"
 
+#include "app/LayoutRect.h"
 #include "app/MainSkinLayout.h"
 #include "platform/Ellipse.h"
-#include "platform/Rect.h"
 
 #include <QPolygon>
 #include <QRect>
 
 namespace {
-
-Rect ToRect(const Layout::Rect& r) {
-    return Rect{r.left, r.top, r.right, r.bottom};
-}
 
 QRect ToQRect(const Layout::Rect& r) {
     return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
