@@ -245,7 +245,10 @@ void SkinnedWindow::enterEvent(QEnterEvent* event) {
 }
 
 void SkinnedWindow::keyPressEvent(QKeyEvent* event) {
-    if (PreTranslateKeyDown(event->key()))
+    // A key a control left unused comes up here after the filter below has seen it.
+    const bool seen = event == keySeenByFilter_;
+    keySeenByFilter_ = nullptr;
+    if (!seen && PreTranslateKeyDown(event->key()))
         return;
     switch (event->key()) {
     case Qt::Key_Return:
@@ -266,6 +269,7 @@ bool SkinnedWindow::eventFilter(QObject* watched, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (PreTranslateKeyDown(key->key()))
             return true;
+        keySeenByFilter_ = event;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -116,4 +116,5 @@ class SkinnedWindow : public QDialog {
     bool haveScreenPos_ = false;
     bool drawnOnce_ = false;
     bool activationPending_ = false;
+    const QEvent* keySeenByFilter_ = nullptr;
 };

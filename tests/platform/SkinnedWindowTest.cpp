@@ -21,6 +21,7 @@ class ProbeWindow : public SkinnedWindow {
     bool consumeEnter = false;
     bool ownShape = false;
     int iconRemovals = 0;
+    int returnKeysSeen = 0;
 
     void RemoveNotificationIcon() override { ++iconRemovals; }
 
@@ -55,6 +56,8 @@ class ProbeWindow : public SkinnedWindow {
                                                       : "click-active");
     }
     bool PreTranslateKeyDown(int key) override {
+        if (key == Qt::Key_Return)
+            ++returnKeysSeen;
         if (consumeEnter && key == Qt::Key_Return) {
             calls.push_back("enter");
             return true;
@@ -151,9 +154,11 @@ TEST(SkinnedWindow, EnterEndsWithOkAndEscapeWithCancel) {
     EXPECT_EQ(RunWithKey(window, &window, Qt::Key_Return), IDOK);
     EXPECT_EQ(RunWithKey(window, &window, Qt::Key_Escape), IDCANCEL);
 
-    // Enter typed into a control reaches the window too.
+    // Enter typed into a control reaches the window too, and the window sees it once.
     auto* edit = new QLineEdit(&window);
+    window.returnKeysSeen = 0;
     EXPECT_EQ(RunWithKey(window, edit, Qt::Key_Return), IDOK);
+    EXPECT_EQ(window.returnKeysSeen, 1);
 }
 
 TEST(SkinnedWindow, WindowSeesKeysOfItsControlsFirst) {
