@@ -79,6 +79,30 @@ TEST(Simplifier, ReducesTypedFunctions) {
     }
 }
 
+// Every pairing of the ways an operand carries its number (n, n*t, t*n, n/t, t/n) under a
+// product and a quotient: the folded tree keeps the value.
+TEST(Simplifier, NumericFoldsKeepTheValue) {
+    const char* left[] = {"3", "(3*(x+1))", "((x+1)*3)", "(3/(x+1))", "((x+1)/3)"};
+    const char* right[] = {"4", "(4*(x+2))", "((x+2)*4)", "(4/(x+2))", "((x+2)/4)"};
+    for (const char* op : {"*", "/"}) {
+        for (const char* l : left) {
+            for (const char* r : right) {
+                const std::string typed = std::string(l) + op + r;
+                SCOPED_TRACE(typed);
+                ExprTree raw = ParseTyped(typed);
+                ASSERT_TRUE(raw);
+                ExprTree folded = CopyTree(*raw);
+                ASSERT_TRUE(SimplifyToEnd(*folded));
+                for (double x : {0.5, 2.0, 7.0}) {
+                    const double expected = EvaluateAt(*raw, x);
+                    EXPECT_NEAR(EvaluateAt(*folded, x), expected, 1e-12 * std::fabs(expected))
+                        << NumberedTree(*folded);
+                }
+            }
+        }
+    }
+}
+
 TEST(Simplifier, StepReportsRewriteAndFoldAtOneNode) {
     ExprTree sum = ParseTyped("3+3");
     ASSERT_TRUE(sum);
@@ -112,8 +136,10 @@ TEST(Simplifier, MakeNumberNodeUsesDigitsThenTableEntries) {
 // A text whose 26 literals fill the table.
 std::string FullTableSum() {
     std::string text;
-    for (int v = 10; v < 36; ++v)
-        text += std::to_string(v) + "+";
+    for (int v = 10; v < 36; ++v) {
+        text += std::to_string(v);
+        text += '+';
+    }
     return text;
 }
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <complex>
 #include <random>
@@ -37,10 +38,19 @@ class TextGenerator {
   private:
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
 
+    static std::string Parenthesized(const std::string& inner) {
+        std::string text(1, '(');
+        text += inner;
+        text += ')';
+        return text;
+    }
+
     std::string Sum(int depth) {
         std::string text = Term(depth);
-        for (int i = Pick(3); i > 0; --i)
-            text += (Pick(2) ? "+" : "-") + Term(depth);
+        for (int i = Pick(3); i > 0; --i) {
+            text += Pick(2) ? '+' : '-';
+            text += Term(depth);
+        }
         return text;
     }
 
@@ -53,7 +63,8 @@ class TextGenerator {
             // An implied product needs a clear boundary in the typed text.
             if (*op == '\0' && !(next[0] == '(' || next[0] == 'x' || next[0] == 's'))
                 op = "*";
-            text += op + next;
+            text += op;
+            text += next;
         }
         return text;
     }
@@ -61,11 +72,10 @@ class TextGenerator {
     std::string Factor(int depth) {
         std::string base = Base(depth);
         if (Pick(3) == 0) {
-            // No thirds: merged exponents such as 1/3+1 round away from the fractions that give
-            // negative bases a real power, so x*x^(1/3) is real at x<0 and x^(4/3) is not.
-            const char* exponents[] = {"2",    "3", "0",  "1",     "0.5",   "(-1)",
-                                       "(-2)", "x", "2x", "(x+1)", "(2/4)", "-1"};
-            base += "^" + std::string(exponents[Pick(12)]);
+            const char* exponents[] = {"2", "3",  "0",     "1",     "0.5", "(-1)", "(-2)",
+                                       "x", "2x", "(x+1)", "(2/4)", "-1",  "(1/3)"};
+            base += '^';
+            base += exponents[Pick(13)];
         }
         return base;
     }
@@ -81,18 +91,20 @@ class TextGenerator {
             return numbers[Pick(10)];
         }
         case 3:
-            return "(" + std::string(Pick(2) ? "-" : "") + "x)";
+            return Pick(2) ? "(-x)" : "(x)";
         case 4:
         case 5:
-            return "(" + Sum(depth - 1) + ")";
+            return Parenthesized(Sum(depth - 1));
         case 6: {
             const char* functions[] = {"sen", "cos", "tan", "ln", "log", "e^"};
-            return std::string(functions[Pick(6)]) + "(" + Sum(depth - 1) + ")";
+            std::string text = functions[Pick(6)];
+            text += Parenthesized(Sum(depth - 1));
+            return text;
         }
         case 7:
-            return "(-" + Factor(depth - 1) + ")";
+            return Parenthesized('-' + Factor(depth - 1));
         default:
-            return "(" + Term(depth - 1) + ")";
+            return Parenthesized(Term(depth - 1));
         }
     }
 
@@ -101,17 +113,67 @@ class TextGenerator {
 
 constexpr double kPoints[] = {-7.5, -3, -2, -1, -0.5, 0, 0.25, 1, 2, 3.5, 10};
 
-// Whether every part of the tree has a finite value at x. Where some part is infinite, the
-// rules may trade the infinity for an undefined value (0^-2 is +inf, 1/0^2 is undefined).
-bool FiniteThroughout(const ExprNode& n, double x) {
-    const std::complex<double> value = EvaluateNode(n, {x, 0});
-    if (!std::isfinite(value.real()) || !std::isfinite(value.imag()))
-        return false;
-    return (!n.left || FiniteThroughout(*n.left, x)) && (!n.right || FiniteThroughout(*n.right, x));
+// A number leaf or its negation.
+bool IsConstantLeaf(const ExprNode& n) {
+    const ExprNode& leaf = n.code == 'g' && n.left ? *n.left : n;
+    return leaf.IsLeaf() && (std::isdigit(static_cast<unsigned char>(leaf.code)) ||
+                             ConstantTableData::IsEntryCode(leaf.code));
 }
 
-bool Close(double a, double b) {
-    return std::fabs(a - b) <= 1e-9 * (1 + std::fabs(b));
+std::complex<double> PartValue(const ExprNode& n, double x) {
+    EvalStatus = EVAL_OK;
+    return EvaluateNode(n, {x, 0});
+}
+
+// Whether every part of the tree has a value well inside the range of doubles at x, with no
+// exact-fraction power of a negative base. Outside the range, regrouping may overflow where the
+// original underflows (x^-b is 0 where 1/x^b is 1/inf), or trade an infinity for an undefined
+// value (0^-2 is +inf, 1/0^2 is undefined).
+bool ComparableThroughout(const ExprNode& n, double x) {
+    const std::complex<double> value = PartValue(n, x);
+    if (!std::isfinite(value.real()) || !std::isfinite(value.imag()))
+        return false;
+    if (n.code == '^' || (n.code == 'e' && n.left)) {
+        const std::complex<double> base = n.code == '^' ? PartValue(*n.left, x) : std::exp(1.0);
+        const std::complex<double> exponent = PartValue(n.code == '^' ? *n.right : *n.left, x);
+        // natural logarithm of the power's size
+        const double scale =
+            exponent.real() * std::log(std::abs(base)) - exponent.imag() * std::arg(base);
+        if (base != 0.0 && std::fabs(scale) > 600)
+            return false;
+        // A negative base has a real power only for an exponent that is exactly whole or a
+        // small fraction; a computed exponent, regrouped (1/9-1-2/9, 2x/(0.05x)), can miss that
+        // by one rounding.
+        if (n.code == '^' && base.imag() == 0 && base.real() < 0 &&
+            (exponent != std::trunc(exponent.real()) || !IsConstantLeaf(*n.right)))
+            return false;
+    }
+    // The sine, cosine and tangent of a huge angle lose every digit to rounding of the angle.
+    if ((n.code == 's' || n.code == 'c' || n.code == 't') && n.left &&
+        std::abs(PartValue(*n.left, x)) > 1e5)
+        return false;
+    return (!n.left || ComparableThroughout(*n.left, x)) &&
+           (!n.right || ComparableThroughout(*n.right, x));
+}
+
+// How much the sums of the tree cancel at x: the largest (|a| + |b|) / |a + b| over its sums
+// and differences. Rounding in a regrouped term is magnified by as much.
+double Cancellation(const ExprNode& n, double x) {
+    double worst = 1;
+    if ((n.code == '+' || n.code == '-') && n.left && n.right) {
+        const double parts = std::abs(PartValue(*n.left, x)) + std::abs(PartValue(*n.right, x));
+        const double whole = std::abs(PartValue(n, x));
+        worst = parts == 0 ? 1 : whole == 0 ? INFINITY : parts / whole;
+    }
+    if (n.left)
+        worst = std::max(worst, Cancellation(*n.left, x));
+    if (n.right)
+        worst = std::max(worst, Cancellation(*n.right, x));
+    return worst;
+}
+
+bool Close(double a, double b, double cancellation = 1) {
+    return std::fabs(a - b) <= 1e-9 * cancellation * (1 + std::fabs(b));
 }
 
 // Whether the value at x survives a nudge of x in its last digits. Where it does not (the
@@ -121,20 +183,24 @@ bool WellConditioned(const ExprNode& n, double x, double value) {
     return EvalStatus == EVAL_OK && Close(nudged, value);
 }
 
-// Every point where `before` is real, finite throughout and well conditioned must give the
-// same value after. Returns how many points were compared.
+// Every point where `before` is real, comparable throughout and well conditioned must give the
+// same value after, within a tolerance widened by the cancellation in its sums. Returns how
+// many points were compared.
 int ExpectSameValues(const ExprNode& before, const ExprNode& after) {
     int compared = 0;
     for (double x : kPoints) {
         const double expected = EvaluateAt(before, x);
-        if (EvalStatus != EVAL_OK || !FiniteThroughout(before, x) ||
+        if (EvalStatus != EVAL_OK || !ComparableThroughout(before, x) ||
             !WellConditioned(before, x, expected))
+            continue;
+        const double cancellation = Cancellation(before, x);
+        if (cancellation > 1e6) // more than six digits lost: nothing left to compare
             continue;
         ++compared;
         SCOPED_TRACE(x);
         const double value = EvaluateAt(after, x);
         EXPECT_EQ(EvalStatus, EVAL_OK) << NumberedTree(after);
-        EXPECT_PRED2(Close, value, expected) << NumberedTree(after);
+        EXPECT_PRED3(Close, value, expected, cancellation) << NumberedTree(after);
     }
     return compared;
 }

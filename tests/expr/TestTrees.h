@@ -22,17 +22,24 @@ inline ExprTree ParseTyped(std::string text) {
 // Prefix text with table entries written as [text]: leaves as their code, the empty operand as ?,
 // nodes as code(left) or code(left,right).
 inline std::string NumberedTree(const ExprNode& n) {
-    if (ConstantTableData::IsEntryCode(n.code) && n.IsLeaf())
-        return "[" + ConstantTable.texts[ConstantTableData::IndexOf(n.code)] + "]";
-    std::string text = n.code ? std::string(1, n.code) : std::string("?");
+    if (ConstantTableData::IsEntryCode(n.code) && n.IsLeaf()) {
+        std::string entry(1, '[');
+        entry += ConstantTable.texts[ConstantTableData::IndexOf(n.code)];
+        entry += ']';
+        return entry;
+    }
+    std::string text(1, n.code ? n.code : '?');
     if (n.IsLeaf())
         return text;
-    text += "(";
+    text += '(';
     if (n.left)
         text += NumberedTree(*n.left);
-    if (n.right)
-        text += "," + NumberedTree(*n.right);
-    return text + ")";
+    if (n.right) {
+        text += ',';
+        text += NumberedTree(*n.right);
+    }
+    text += ')';
+    return text;
 }
 
 // The caller's simplify loop, with a bound so that a rule cycle fails the test instead of
