@@ -136,4 +136,17 @@ TEST(Derivative, MatchesTheSlopeOfTheFunction) {
     EXPECT_GT(compared, 80);
 }
 
+// A long implied product (found by fuzzing): its raw derivative grows with the square of the
+// chain, and the loop must still end on the right slope.
+TEST(Derivative, LongProductChainEndsOnItsSlope) {
+    const std::string typed = std::string(150, 'e') + "(sen x)" + std::string(150, 'e');
+    ExprTree f = ParseTyped(typed);
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(SimplifyToEnd(*f));
+    ExprTree d = DifferentiateDegrees(*f);
+    ASSERT_TRUE(SimplifyToEnd(*d));
+    const double expected = std::exp(300.0) * std::cos(std::acos(-1.0) / 6) * std::acos(-1.0) / 180;
+    EXPECT_NEAR(EvaluateAt(*d, 30), expected, 1e-9 * expected);
+}
+
 } // namespace
