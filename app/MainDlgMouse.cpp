@@ -5,6 +5,9 @@
 
 #include "app/MainOutline.h"
 
+#include <cstddef>
+#include <iterator>
+
 namespace {
 
 // What releasing the left button on each of the three buttons runs; the right one runs nothing.
