@@ -142,20 +142,23 @@ Complex Evaluate(const ExprNode& node, Complex x) {
 }
 
 // Whole part plus j/i, 1 <= j < i <= 9; the numerator stays a double so that huge whole
-// exponents do not overflow an int.
+// exponents do not overflow an int. The fraction is matched within a few units of rounding
+// of v: folded exponents such as 2 + 1/3 = 2.3333333333333335 miss j/i by one unit, and an
+// exact test would make a simplified tree undefined where the typed one has a value.
 bool SmallFractionOf(double v, double& numerator, int& denominator) {
-    if (v < 0)
+    if (!(v >= 0) || std::isinf(v))
         return false;
     const double whole = std::trunc(v);
     const double rest = v - whole;
-    if (rest == 0) {
-        numerator = whole;
+    const double slack = 4 * (std::nextafter(v, HUGE_VAL) - v);
+    if (rest <= slack || 1 - rest <= slack) {
+        numerator = rest <= slack ? whole : whole + 1;
         denominator = 1;
         return true;
     }
     for (int i = 2; i <= 9; ++i) {
         for (int j = 1; j < i; ++j) {
-            if (rest == static_cast<double>(j) / i) {
+            if (std::fabs(rest - static_cast<double>(j) / i) <= slack) {
                 numerator = j + whole * i;
                 denominator = i;
                 return true;

@@ -2,6 +2,7 @@
 #include "expr/ConstantTable.h"
 #include "expr/Parser.h"
 #include "expr/Prepare.h"
+#include "expr/Simplifier.h"
 
 #include <gtest/gtest.h>
 
@@ -199,10 +200,21 @@ TEST(SmallFraction, WholeOrNinths) {
         bool ok;
         int numerator, denominator;
     } cases[] = {
-        {3, true, 3, 1},       {0.5, true, 1, 2},    {2.5, true, 5, 2},
-        {1.0 / 3, true, 1, 3}, {4.25, true, 17, 4},  {0.3, false, 0, 0},
-        {-0.5, false, 0, 0},   {1e300, false, 0, 0}, {std::nan(""), false, 0, 0},
+        {3, true, 3, 1},
+        {0.5, true, 1, 2},
+        {2.5, true, 5, 2},
+        {1.0 / 3, true, 1, 3},
+        {4.25, true, 17, 4},
+        {0.3, false, 0, 0},
+        {-0.5, false, 0, 0},
+        {1e300, false, 0, 0},
+        {std::nan(""), false, 0, 0},
         {4.0 / 8, true, 1, 2},
+        // folded exponents one rounding unit away from the fraction they stand for
+        {2 + 1.0 / 3, true, 7, 3},
+        {0.1 * 3 * 10, true, 3, 1},
+        {2.9999999999999996, true, 3, 1},
+        {2.333333333333, false, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.v);
@@ -213,6 +225,20 @@ TEST(SmallFraction, WholeOrNinths) {
             EXPECT_EQ(denominator, c.denominator);
         }
     }
+}
+
+TEST(SmallFraction, SimplifiedPowerOfNegativeBaseKeepsItsValue) {
+    // x*x*x^(1/3) folds its exponent to 2.3333333333333335; it must stay real at x = -8.
+    std::string text = "x*x*x^(1/3)";
+    ASSERT_EQ(PrepareExpression(text), 0);
+    ExprTree f = ParseExpression(text);
+    const double typed = EvaluateAt(*f, -8);
+    ASSERT_EQ(EvalStatus, EVAL_OK);
+    SimplifyFully(*f);
+    const double simplified = EvaluateAt(*f, -8);
+    EXPECT_EQ(EvalStatus, EVAL_OK);
+    EXPECT_NEAR(simplified, typed, 1e-9);
+    EXPECT_NEAR(typed, -128, 1e-9);
 }
 
 TEST(Trigonometry, DegreesWithComplexArguments) {
