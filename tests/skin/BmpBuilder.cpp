@@ -13,47 +13,47 @@ void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
 }
 } // namespace
 
-std::vector<std::uint8_t> BuildBmp(const BmpSpec& spec) {
+std::vector<std::uint8_t> BuildBmp(const BmpFields& fields) {
     std::vector<std::uint8_t> out = {'B', 'M'};
     Put32(out, 0); // file size: not read
     Put32(out, 0);
     Put32(out, 0); // pixel offset: not read
-    Put32(out, spec.headerSize);
-    if (spec.headerSize == 12) {
-        Put16(out, static_cast<std::uint32_t>(spec.width));
-        Put16(out, static_cast<std::uint32_t>(spec.height));
+    Put32(out, fields.headerSize);
+    if (fields.headerSize == 12) {
+        Put16(out, static_cast<std::uint32_t>(fields.width));
+        Put16(out, static_cast<std::uint32_t>(fields.height));
         Put16(out, 1);
-        Put16(out, spec.bitsPerPixel);
+        Put16(out, fields.bitsPerPixel);
     } else {
-        Put32(out, static_cast<std::uint32_t>(spec.width));
-        Put32(out, static_cast<std::uint32_t>(spec.height));
+        Put32(out, static_cast<std::uint32_t>(fields.width));
+        Put32(out, static_cast<std::uint32_t>(fields.height));
         Put16(out, 1);
-        Put16(out, spec.bitsPerPixel);
-        Put32(out, spec.compression);
+        Put16(out, fields.bitsPerPixel);
+        Put32(out, fields.compression);
         Put32(out, 0);
         Put32(out, 2835);
         Put32(out, 2835);
-        Put32(out, spec.coloursUsed);
+        Put32(out, fields.coloursUsed);
         Put32(out, 0);
-        while (out.size() < 14 + spec.headerSize)
+        while (out.size() < 14 + fields.headerSize)
             out.push_back(0);
     }
-    for (QRgb c : spec.colours) {
+    for (QRgb c : fields.colours) {
         out.push_back(static_cast<std::uint8_t>(qBlue(c)));
         out.push_back(static_cast<std::uint8_t>(qGreen(c)));
         out.push_back(static_cast<std::uint8_t>(qRed(c)));
-        if (spec.headerSize != 12)
+        if (fields.headerSize != 12)
             out.push_back(0);
     }
-    const int rows = spec.height < 0 ? -spec.height : spec.height;
-    const int width = spec.width < 0 ? 0 : spec.width;
+    const int rows = fields.height < 0 ? -fields.height : fields.height;
+    const int width = fields.width < 0 ? 0 : fields.width;
     const std::size_t stride =
-        ((static_cast<std::size_t>(width) * spec.bitsPerPixel + 31) / 32) * 4;
+        ((static_cast<std::size_t>(width) * fields.bitsPerPixel + 31) / 32) * 4;
     for (int r = 0; r < rows; ++r) {
         std::vector<std::uint8_t> row(stride, 0);
         for (int x = 0; x < width && stride > 0; ++x) {
-            const std::uint32_t v = spec.pixel(x, r);
-            switch (spec.bitsPerPixel) {
+            const std::uint32_t v = fields.pixel(x, r);
+            switch (fields.bitsPerPixel) {
             case 1:
                 row[x / 8] |= static_cast<std::uint8_t>((v & 1) << (7 - x % 8));
                 break;
@@ -65,7 +65,7 @@ std::vector<std::uint8_t> BuildBmp(const BmpSpec& spec) {
                 break;
             case 24:
             case 32: {
-                const std::size_t at = static_cast<std::size_t>(x) * (spec.bitsPerPixel / 8);
+                const std::size_t at = static_cast<std::size_t>(x) * (fields.bitsPerPixel / 8);
                 row[at] = v & 0xFF;
                 row[at + 1] = (v >> 8) & 0xFF;
                 row[at + 2] = (v >> 16) & 0xFF;
@@ -77,7 +77,7 @@ std::vector<std::uint8_t> BuildBmp(const BmpSpec& spec) {
         }
         out.insert(out.end(), row.begin(), row.end());
     }
-    out.resize(out.size() - static_cast<std::size_t>(spec.dropBytes));
+    out.resize(out.size() - static_cast<std::size_t>(fields.dropBytes));
     return out;
 }
 

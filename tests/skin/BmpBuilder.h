@@ -7,7 +7,7 @@
 #include <vector>
 
 // Small BMP files made in the test, field by field, so every reader path can be reached.
-struct BmpSpec {
+struct BmpFields {
     std::uint32_t headerSize = 40; // 12 writes the core layout
     std::int32_t width = 4;
     std::int32_t height = 3;
@@ -21,7 +21,7 @@ struct BmpSpec {
     int dropBytes = 0; // cut from the end of the file
 };
 
-std::vector<std::uint8_t> BuildBmp(const BmpSpec& spec);
+std::vector<std::uint8_t> BuildBmp(const BmpFields& fields);
 
 // A table of n entries, entry i = (i, 255 - i, i / 2).
 std::vector<QRgb> RampColours(int n);

@@ -17,9 +17,9 @@ QImage Surface(int w, int h) {
 
 // 8-bit picture, 4 wide and 150 high, whose stored row m (bottom-up) holds the value m.
 SkinDib StoredRowPicture() {
-    return LoadSkinDib(BuildBmp(BmpSpec{40, 4, 150, 8, 0, 0, RampColours(256), [](int, int row) {
-                                            return static_cast<std::uint32_t>(row);
-                                        }}));
+    return LoadSkinDib(BuildBmp(BmpFields{40, 4, 150, 8, 0, 0, RampColours(256), [](int, int row) {
+                                              return static_cast<std::uint32_t>(row);
+                                          }}));
 }
 
 QRgb Ramp(int i) {
@@ -86,9 +86,9 @@ TEST(PaintSkinPart, ClipsToPictureAndSurface) {
 // Unequal sizes scale with the nearest pixel.
 TEST(PaintSkinPart, DifferentSizesScale) {
     const SkinDib dib =
-        LoadSkinDib(BuildBmp(BmpSpec{40, 2, 2, 8, 0, 4, RampColours(4), [](int x, int row) {
-                                         return static_cast<std::uint32_t>(x + 2 * row);
-                                     }}));
+        LoadSkinDib(BuildBmp(BmpFields{40, 2, 2, 8, 0, 4, RampColours(4), [](int x, int row) {
+                                           return static_cast<std::uint32_t>(x + 2 * row);
+                                       }}));
     QImage image = Surface(4, 4);
     DeviceContext dc(image);
     EXPECT_TRUE(PaintSkinPart(dc, Rect{0, 0, 4, 4}, dib, Rect{0, 0, 2, 2}));
@@ -99,9 +99,9 @@ TEST(PaintSkinPart, DifferentSizesScale) {
 
 TEST(PaintSkinPart, IndexBeyondTheTableIsColourZero) {
     const SkinDib dib = LoadSkinDib(
-        BuildBmp(BmpSpec{40, 2, 1, 8, 0, 2, {qRgb(10, 20, 30), qRgb(200, 0, 0)}, [](int x, int) {
-                             return x == 0 ? 1u : 200u;
-                         }}));
+        BuildBmp(BmpFields{40, 2, 1, 8, 0, 2, {qRgb(10, 20, 30), qRgb(200, 0, 0)}, [](int x, int) {
+                               return x == 0 ? 1u : 200u;
+                           }}));
     QImage image = Surface(2, 1);
     DeviceContext dc(image);
     PaintSkinPart(dc, Rect{0, 0, 2, 1}, dib, Rect{0, 0, 2, 1});

@@ -15,9 +15,9 @@ constexpr QRgb kSentinel = qRgb(1, 2, 3);
 class ButtonFixture : public ::testing::Test {
   protected:
     SkinDib sprites =
-        LoadSkinDib(BuildBmp(BmpSpec{40, 60, 40, 8, 0, 8, RampColours(8), [](int, int row) {
-                                         return static_cast<std::uint32_t>((39 - row) / 10 + 1);
-                                     }}));
+        LoadSkinDib(BuildBmp(BmpFields{40, 60, 40, 8, 0, 8, RampColours(8), [](int, int row) {
+                                           return static_cast<std::uint32_t>((39 - row) / 10 + 1);
+                                       }}));
     QImage screen = QImage(100, 60, QImage::Format_RGB32);
 
     void SetUp() override { screen.fill(kSentinel); }

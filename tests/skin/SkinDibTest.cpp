@@ -10,8 +10,8 @@
 
 namespace {
 
-SkinDib Load(const BmpSpec& spec) {
-    return LoadSkinDib(BuildBmp(spec));
+SkinDib Load(const BmpFields& fields) {
+    return LoadSkinDib(BuildBmp(fields));
 }
 
 // Every pixel of the picture, drawn at its own size and read back top-down.
@@ -26,7 +26,7 @@ QImage Decode(const SkinDib& dib) {
 
 struct LayoutCase {
     const char* name;
-    BmpSpec spec;
+    BmpFields fields;
     int colourCount;
     std::size_t pixelsOffset;
 };
@@ -62,21 +62,21 @@ TEST(SkinDib, ReadsEveryAcceptedLayout) {
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const SkinDib dib = Load(c.spec);
+        const SkinDib dib = Load(c.fields);
         ASSERT_FALSE(dib.IsEmpty());
-        EXPECT_EQ(SkinDibWidth(dib), c.spec.width);
-        EXPECT_EQ(SkinDibHeight(dib), c.spec.height);
+        EXPECT_EQ(SkinDibWidth(dib), c.fields.width);
+        EXPECT_EQ(SkinDibHeight(dib), c.fields.height);
         EXPECT_EQ(SkinDibColourCount(dib), c.colourCount);
         EXPECT_EQ(SkinDibPixels(dib), c.pixelsOffset);
 
         const QImage image = Decode(dib);
         const std::uint32_t mask =
-            c.spec.bitsPerPixel >= 24 ? 0xFFFFFF : (1u << c.spec.bitsPerPixel) - 1;
-        for (int y = 0; y < c.spec.height; ++y)
-            for (int x = 0; x < c.spec.width; ++x) {
-                const std::uint32_t value = c.spec.pixel(x, c.spec.height - 1 - y) & mask;
-                const QRgb expected =
-                    c.spec.bitsPerPixel >= 24 ? (0xFF000000u | value) : c.spec.colours.at(value);
+            c.fields.bitsPerPixel >= 24 ? 0xFFFFFF : (1u << c.fields.bitsPerPixel) - 1;
+        for (int y = 0; y < c.fields.height; ++y)
+            for (int x = 0; x < c.fields.width; ++x) {
+                const std::uint32_t value = c.fields.pixel(x, c.fields.height - 1 - y) & mask;
+                const QRgb expected = c.fields.bitsPerPixel >= 24 ? (0xFF000000u | value)
+                                                                  : c.fields.colours.at(value);
                 ASSERT_EQ(image.pixel(x, y), expected) << "pixel " << x << ", " << y;
             }
     }
@@ -85,41 +85,42 @@ TEST(SkinDib, ReadsEveryAcceptedLayout) {
 // The reader trusts no header field: each of these files is refused, so no later read can
 // leave the block.
 TEST(SkinDib, RefusesFilesItCannotReadSafely) {
-    const BmpSpec good{40, 4, 3, 8, 0, 0, RampColours(256)};
+    const BmpFields good{40, 4, 3, 8, 0, 0, RampColours(256)};
     struct Refusal {
         const char* name;
-        std::function<void(BmpSpec&)> change;
+        std::function<void(BmpFields&)> change;
     };
     const Refusal cases[] = {
-        {"width 0", [](BmpSpec& s) { s.width = 0; }},
-        {"negative width", [](BmpSpec& s) { s.width = -4; }},
-        {"top-down rows (negative height)", [](BmpSpec& s) { s.height = -3; }},
-        {"height 0", [](BmpSpec& s) { s.height = 0; }},
-        {"width over 16384", [](BmpSpec& s) { s.width = 16385, s.height = 1; }},
-        {"height over 16384", [](BmpSpec& s) { s.width = 1, s.height = 16385; }},
-        {"16 bits", [](BmpSpec& s) { s.bitsPerPixel = 16, s.colours.clear(); }},
-        {"2 bits", [](BmpSpec& s) { s.bitsPerPixel = 2, s.colours.resize(4); }},
-        {"0 bits", [](BmpSpec& s) { s.bitsPerPixel = 0; }},
-        {"run-length compression", [](BmpSpec& s) { s.compression = 1; }},
-        {"bit-field compression", [](BmpSpec& s) { s.compression = 3; }},
-        {"257 colours used", [](BmpSpec& s) { s.coloursUsed = 257, s.colours = RampColours(257); }},
-        {"huge colours used", [](BmpSpec& s) { s.coloursUsed = 0x10000; }},
-        {"17 colours at 4 bits", [](BmpSpec& s) { s.bitsPerPixel = 4, s.coloursUsed = 17; }},
+        {"width 0", [](BmpFields& s) { s.width = 0; }},
+        {"negative width", [](BmpFields& s) { s.width = -4; }},
+        {"top-down rows (negative height)", [](BmpFields& s) { s.height = -3; }},
+        {"height 0", [](BmpFields& s) { s.height = 0; }},
+        {"width over 16384", [](BmpFields& s) { s.width = 16385, s.height = 1; }},
+        {"height over 16384", [](BmpFields& s) { s.width = 1, s.height = 16385; }},
+        {"16 bits", [](BmpFields& s) { s.bitsPerPixel = 16, s.colours.clear(); }},
+        {"2 bits", [](BmpFields& s) { s.bitsPerPixel = 2, s.colours.resize(4); }},
+        {"0 bits", [](BmpFields& s) { s.bitsPerPixel = 0; }},
+        {"run-length compression", [](BmpFields& s) { s.compression = 1; }},
+        {"bit-field compression", [](BmpFields& s) { s.compression = 3; }},
+        {"257 colours used",
+         [](BmpFields& s) { s.coloursUsed = 257, s.colours = RampColours(257); }},
+        {"huge colours used", [](BmpFields& s) { s.coloursUsed = 0x10000; }},
+        {"17 colours at 4 bits", [](BmpFields& s) { s.bitsPerPixel = 4, s.coloursUsed = 17; }},
         {"3 colours at 1 bit",
-         [](BmpSpec& s) { s.bitsPerPixel = 1, s.coloursUsed = 3, s.colours.resize(3); }},
-        {"header size 64", [](BmpSpec& s) { s.headerSize = 64; }},
-        {"header size 0xFFFFFFFF", [](BmpSpec& s) { s.headerSize = 0xFFFFFFFF; }},
+         [](BmpFields& s) { s.bitsPerPixel = 1, s.coloursUsed = 3, s.colours.resize(3); }},
+        {"header size 64", [](BmpFields& s) { s.headerSize = 64; }},
+        {"header size 0xFFFFFFFF", [](BmpFields& s) { s.headerSize = 0xFFFFFFFF; }},
         {"core header, 16 bits",
-         [](BmpSpec& s) { s.headerSize = 12, s.bitsPerPixel = 16, s.colours.clear(); }},
-        {"core header, width 0", [](BmpSpec& s) { s.headerSize = 12, s.width = 0; }},
-        {"rows one byte short", [](BmpSpec& s) { s.dropBytes = 1; }},
-        {"colour table cut short", [](BmpSpec& s) { s.colours.resize(100), s.height = 1; }},
+         [](BmpFields& s) { s.headerSize = 12, s.bitsPerPixel = 16, s.colours.clear(); }},
+        {"core header, width 0", [](BmpFields& s) { s.headerSize = 12, s.width = 0; }},
+        {"rows one byte short", [](BmpFields& s) { s.dropBytes = 1; }},
+        {"colour table cut short", [](BmpFields& s) { s.colours.resize(100), s.height = 1; }},
     };
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.name);
-        BmpSpec spec = good;
-        c.change(spec);
-        const SkinDib dib = Load(spec);
+        BmpFields fields = good;
+        c.change(fields);
+        const SkinDib dib = Load(fields);
         EXPECT_TRUE(dib.IsEmpty());
         EXPECT_EQ(SkinDibWidth(dib), 0);
         EXPECT_EQ(SkinDibColourCount(dib), 0);
@@ -127,12 +128,12 @@ TEST(SkinDib, RefusesFilesItCannotReadSafely) {
     EXPECT_FALSE(Load(good).IsEmpty()) << "the unchanged file is read";
 
     // The largest picture the header may claim, with one row present.
-    BmpSpec huge = good;
+    BmpFields huge = good;
     huge.width = 16384, huge.height = 1;
     std::vector<std::uint8_t> claimed = BuildBmp(huge);
     claimed[14 + 8] = 0x00, claimed[14 + 9] = 0x40; // height 16384
     EXPECT_TRUE(LoadSkinDib(claimed).IsEmpty());
-    BmpSpec widest = good;
+    BmpFields widest = good;
     widest.width = 16384, widest.height = 1;
     EXPECT_FALSE(Load(widest).IsEmpty()) << "16384 is still allowed";
 }
@@ -145,7 +146,7 @@ TEST(SkinDib, RefusesShortAndForeignFiles) {
     std::vector<std::uint8_t> fourteen(14, 0);
     fourteen[0] = 'B', fourteen[1] = 'M';
     EXPECT_TRUE(LoadSkinDib(fourteen).IsEmpty());
-    std::vector<std::uint8_t> png = BuildBmp(BmpSpec{});
+    std::vector<std::uint8_t> png = BuildBmp(BmpFields{});
     png[0] = 0x89, png[1] = 'P';
     EXPECT_TRUE(LoadSkinDib(png).IsEmpty());
 }
@@ -156,8 +157,8 @@ TEST(SkinDib, LoadsFromAnOpenFile) {
     QTemporaryDir dir;
     const std::string path = dir.filePath(QStringLiteral("BACK.BMP")).toStdString();
     const std::vector<std::uint8_t> bytes =
-        BuildBmp(BmpSpec{40, 5, 3, 8, 0, 0, RampColours(256),
-                         [](int x, int r) { return static_cast<std::uint32_t>(x + 10 * r); }});
+        BuildBmp(BmpFields{40, 5, 3, 8, 0, 0, RampColours(256),
+                           [](int x, int r) { return static_cast<std::uint32_t>(x + 10 * r); }});
     WriteFile(path, bytes);
     QFile file(QString::fromStdString(path));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -177,17 +178,17 @@ TEST(SkinDib, LoadsFromAnOpenFile) {
 
 TEST(SkinPalette, BuiltFromTheColourTableInOrder) {
     SkinPalette palette;
-    EXPECT_TRUE(CreateSkinPalette(Load(BmpSpec{40, 4, 2, 8, 0, 16, RampColours(16)}), palette));
+    EXPECT_TRUE(CreateSkinPalette(Load(BmpFields{40, 4, 2, 8, 0, 16, RampColours(16)}), palette));
     EXPECT_EQ(palette.version, 0x300);
     EXPECT_EQ(palette.entries, RampColours(16));
 
     SkinPalette core;
-    EXPECT_TRUE(CreateSkinPalette(Load(BmpSpec{12, 4, 2, 4, 0, 0, RampColours(16)}), core));
+    EXPECT_TRUE(CreateSkinPalette(Load(BmpFields{12, 4, 2, 4, 0, 0, RampColours(16)}), core));
     EXPECT_EQ(core.entries, RampColours(16)) << "3-byte entries after the 12-byte header";
 
     SkinPalette untouched;
     untouched.entries = {qRgb(9, 9, 9)};
-    EXPECT_FALSE(CreateSkinPalette(Load(BmpSpec{40, 4, 2, 24, 0, 0, {}}), untouched));
+    EXPECT_FALSE(CreateSkinPalette(Load(BmpFields{40, 4, 2, 24, 0, 0, {}}), untouched));
     EXPECT_FALSE(CreateSkinPalette(SkinDib{}, untouched));
     EXPECT_EQ(untouched.entries.size(), 1u);
 }

@@ -8,10 +8,10 @@
 
 namespace {
 
-const std::vector<std::uint8_t> kGood = BuildBmp(BmpSpec{40, 6, 4, 8, 0, 0, RampColours(256)});
+const std::vector<std::uint8_t> kGood = BuildBmp(BmpFields{40, 6, 4, 8, 0, 0, RampColours(256)});
 const std::vector<std::uint8_t> kSecondGood =
-    BuildBmp(BmpSpec{40, 9, 2, 8, 0, 0, RampColours(256)});
-const std::vector<std::uint8_t> kTrueColour = BuildBmp(BmpSpec{40, 6, 4, 24, 0, 0, {}});
+    BuildBmp(BmpFields{40, 9, 2, 8, 0, 0, RampColours(256)});
+const std::vector<std::uint8_t> kTrueColour = BuildBmp(BmpFields{40, 6, 4, 24, 0, 0, {}});
 const std::vector<std::uint8_t> kNotBitmap = {'G', 'I', 'F', '8', '9', 'a', 0, 0,
                                               0,   0,   0,   0,   0,   0,   0, 0};
 
