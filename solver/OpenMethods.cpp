@@ -9,8 +9,11 @@
 
 namespace {
 
-// Writes the row of estimate xn against xp and tells whether the run has ended.
-bool EndsWithEstimate(int i, double xn, double xp, double tol, ReportSink& sink) {
+// Takes estimate xn of row i against the previous xp: ends the run on a value that is not
+// finite, an exact zero, the tolerance or the row cap; otherwise writes the row and counts it.
+bool EndsWithEstimate(int& i, double xn, double xp, double tol, ReportSink& sink) {
+    if (!CheckFinite(xn))
+        return true;
     if (xn == 0.0) {
         WriteRoot(0.0, true, sink);
         return true;
@@ -19,6 +22,10 @@ bool EndsWithEstimate(int i, double xn, double xp, double tol, ReportSink& sink)
     sink.AddLine(ThreeColumnRow(i, xn, error));
     if (error < tol) {
         WriteRoot(xn, false, sink);
+        return true;
+    }
+    if (++i == kIterationCap) {
+        sink.AddLine(kNoRootLine);
         return true;
     }
     return false;
@@ -40,15 +47,9 @@ void RunNewtonRaphson(const ExprNode& f, const ExprNode& fPrime, double a,
         if (EvalStatus != EVAL_OK || !CheckFinite(d) || !EvaluateFinite(f, x, fx))
             return;
         const double xn = x - fx / d;
-        if (!CheckFinite(xn))
-            return;
         if (EndsWithEstimate(i, xn, x, tol, sink))
             return;
         x = xn;
-        if (++i == kIterationCap) {
-            sink.AddLine(kNoRootLine);
-            return;
-        }
     }
 }
 
@@ -67,16 +68,10 @@ void RunSecant(const ExprNode& f, double a, double b, const std::string& toleran
         if (!EvaluateFinite(f, p0, f0) || !EvaluateFinite(f, p1, f1))
             return;
         const double xn = p0 - f0 * (p1 - p0) / (f1 - f0);
-        if (!CheckFinite(xn))
-            return;
         if (EndsWithEstimate(i, xn, p0, tol, sink))
             return;
         p0 = p1;
         p1 = xn;
-        if (++i == kIterationCap) {
-            sink.AddLine(kNoRootLine);
-            return;
-        }
     }
 }
 
@@ -90,14 +85,8 @@ void RunFixedPoint(const ExprNode& f, double a, const std::string& toleranceText
             return;
         // g(x) = x + f(x): a fixed point of g is a root of f.
         const double xn = fx + x;
-        if (!CheckFinite(xn))
-            return;
         if (EndsWithEstimate(i, xn, x, tol, sink))
             return;
         x = xn;
-        if (++i == kIterationCap) {
-            sink.AddLine(kNoRootLine);
-            return;
-        }
     }
 }
