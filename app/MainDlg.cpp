@@ -3,7 +3,7 @@
 #include "app/LayoutRect.h"
 #include "app/MainOutline.h"
 #include "app/ProgramIcon.h"
-#include "app/X11Window.h"
+#include "platform/X11Window.h"
 #include "platform/DialogUnits.h"
 #include "skin/PaintSkinPart.h"
 

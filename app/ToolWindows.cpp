@@ -13,9 +13,7 @@ namespace {
 template <typename Tool> void RunTool(SkinnedWindow* launcher, SkinnedWindow*& running) {
     auto tool = std::make_unique<Tool>(launcher);
     running = tool.get();
-    // Modal to the launcher only: the notification icon must still bring hidden tools back.
-    tool->setWindowModality(Qt::WindowModal);
-    tool->exec();
+    tool->RunModal();
     running = nullptr;
 }
 

@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   fonts-urw-base35 fonts-dejavu-core
-  xvfb icewm xdotool imagemagick x11-utils
+  xvfb icewm xdotool xclip imagemagick x11-utils
 )
 
 missing=()

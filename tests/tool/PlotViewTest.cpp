@@ -1,0 +1,174 @@
+#include "tool/PlotView.h"
+
+#include "expr/ExprNode.h"
+#include "expr/Parser.h"
+#include "expr/Prepare.h"
+#include "expr/Simplifier.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+ExprTree Function(const std::string& text) {
+    std::string prepared = text;
+    EXPECT_EQ(PrepareExpression(prepared), 0) << text;
+    ExprTree tree = ParseExpression(prepared);
+    SimplifyFully(*tree);
+    return tree;
+}
+
+TEST(PlotViewTest, DefaultViewSpansTheAreaAroundItsCentre) {
+    const PlotView view;
+    EXPECT_EQ(view.ClientXOfColumn(0), PlotArea::kCentreX);
+    EXPECT_EQ(PlotArea::kTop + view.originY, PlotArea::kCentreY);
+    EXPECT_DOUBLE_EQ(view.XOfColumn(view.FirstColumn()), -125.0 / 3);
+    EXPECT_DOUBLE_EQ(view.XOfColumn(view.FirstColumn() + PlotArea::kColumns - 1), 124.0 / 3);
+    EXPECT_EQ(view.ColumnOfClientX(PlotArea::kCentreX + 6), 6);
+}
+
+TEST(PlotViewTest, NegativeScalesCountUnitsPerPixel) {
+    PlotView view;
+    view.scaleX = -2;
+    view.scaleY = -4;
+    EXPECT_DOUBLE_EQ(view.XOfColumn(10), 20);
+    EXPECT_DOUBLE_EQ(view.XPixels(20), 10);
+    EXPECT_DOUBLE_EQ(view.YPixels(8), 2);
+    EXPECT_DOUBLE_EQ(view.YOfPixels(2), 8);
+}
+
+TEST(PlotViewTest, BandEdgesTruncateTowardZeroAndClampToTheArea) {
+    PlotView view;
+    EXPECT_EQ(view.BandEdge(1.9), 465 + 5); // 5.7 pixels
+    EXPECT_EQ(view.BandEdge(-1.9), 465 - 5);
+    EXPECT_EQ(view.BandEdge(1e300), 589);
+    EXPECT_EQ(view.BandEdge(-1e300), 340);
+    view.scaleX = -3; // three units a pixel
+    EXPECT_EQ(view.BandEdge(10), 465 + 3);
+    EXPECT_EQ(view.BandEdge(-10), 465 - 3);
+}
+
+TEST(PlotViewTest, CurveTakesTheCeilingAndBreaksOutsideTheMarginsAndWhereUndefined) {
+    PlotView view; // origin row 75: drawn while 75 - v lies in -200 .. 400
+    const ExprTree line = Function("x");
+    CurvePoint points[PlotArea::kColumns];
+    TraceCurve(view, *line, points);
+    // Column k is x = k / 3, scaled back to k pixels: every point drawn at its own height.
+    EXPECT_EQ(points[0].column, -125);
+    EXPECT_TRUE(points[0].drawn);
+    EXPECT_EQ(points[0].value, -125);
+
+    const ExprTree steep = Function("x*100"); // v = 100 x pixels: k * 100
+    TraceCurve(view, *steep, points);
+    for (const CurvePoint& p : points) {
+        const double v = p.column * 100.0;
+        const bool inside = 75 - v >= -200 && 75 - v <= 400;
+        EXPECT_EQ(p.drawn, inside) << p.column;
+    }
+    EXPECT_TRUE(points[125 + 2].drawn); // v = 200, 75 - 200 = -125
+    EXPECT_FALSE(points[125 + 3].drawn);
+
+    const ExprTree fraction = Function("x/3+0.1"); // v = k / 3 + 0.3, ceiling
+    TraceCurve(view, *fraction, points);
+    EXPECT_EQ(points[125 + 1].value, 1);  // 0.633...
+    EXPECT_EQ(points[125 - 1].value, 0);  // -0.033...
+    EXPECT_EQ(points[125 - 4].value, -1); // -1.033...
+
+    const ExprTree log = Function("ln(x)");
+    TraceCurve(view, *log, points);
+    for (int i = 0; i <= 125; ++i)
+        EXPECT_FALSE(points[i].drawn) << points[i].column;
+    EXPECT_TRUE(points[126].drawn);
+}
+
+TEST(PlotViewTest, ReadoutTexts) {
+    PlotView view;
+    const ExprTree sq = Function("x^2");
+    PointerReadout r = ReadoutAtColumn(view, *sq, 6); // x = 2, y = 4: 12 pixels up
+    EXPECT_EQ(r.xText, "2");
+    EXPECT_EQ(r.yText, "4");
+    r = ReadoutAtColumn(view, *sq, 60); // y = 400, far above the area
+    EXPECT_EQ(r.xText, "20");
+    EXPECT_EQ(r.yText, "- - - - -");
+    const ExprTree root = Function("(x)^0.5");
+    r = ReadoutAtColumn(view, *root, -3);
+    EXPECT_EQ(r.xText, "-1");
+    EXPECT_EQ(r.yText, "- IMAG! -");
+    const ExprTree quotient = Function("1/x");
+    r = ReadoutAtColumn(view, *quotient, 0);
+    EXPECT_EQ(r.yText, "- ERROR -");
+    const ExprTree below = Function("0-x^2");
+    view.originY = 0;                     // the x axis on the top row
+    r = ReadoutAtColumn(view, *below, 3); // y = -1: 3 pixels below the top row
+    EXPECT_EQ(r.yText, "-1");
+    r = ReadoutAtColumn(view, *below, 30); // y = -100: 300 pixels below
+    EXPECT_EQ(r.yText, "- - - - -");
+}
+
+TEST(PlotViewTest, PanMovesByWholeStepsAndKeepsTheRemainder) {
+    PlotView view;
+    int ax = 100, ay = 100;
+    EXPECT_FALSE(PanStep(view, ax, ay, 109, 91, false)); // 9 pixels: nothing
+    EXPECT_EQ(view.originX, 125);
+    EXPECT_TRUE(PanStep(view, ax, ay, 114, 100, false)); // 14: one step, 4 kept
+    EXPECT_EQ(view.originX, 135);
+    EXPECT_EQ(ax, 110);
+    EXPECT_TRUE(PanStep(view, ax, ay, 120, 100, false)); // 6 more: another step
+    EXPECT_EQ(view.originX, 145);
+    EXPECT_TRUE(PanStep(view, ax, ay, 95, 73, false)); // -25, -27: -20, -20
+    EXPECT_EQ(view.originX, 125);
+    EXPECT_EQ(view.originY, 55);
+    EXPECT_EQ(ax, 100);
+    EXPECT_EQ(ay, 80);
+    EXPECT_TRUE(PanStep(view, ax, ay, 101, 80, true)); // Ctrl: every pixel
+    EXPECT_EQ(view.originX, 126);
+    EXPECT_EQ(ax, 101);
+}
+
+TEST(PlotViewTest, ZoomClicksSkipZeroAndMinusOne) {
+    PlotView view;
+    std::string sequence;
+    for (int i = 0; i < 3; ++i) {
+        ZoomIn(view);
+        sequence += std::to_string(view.scaleX) + " ";
+    }
+    view.Reset();
+    for (int i = 0; i < 4; ++i) {
+        ZoomOut(view);
+        sequence += std::to_string(view.scaleX) + " ";
+    }
+    ZoomIn(view); // -3 -> -2
+    ZoomIn(view); // -2 -> 1
+    sequence += std::to_string(view.scaleX) + "," + std::to_string(view.scaleY);
+    EXPECT_EQ(sequence, "4 5 6 2 1 -2 -3 1,1");
+}
+
+TEST(PlotViewTest, ZoomDragAddsTheMovementAndNeverReachesZero) {
+    PlotView view;
+    int ax = 0, ay = 0;
+    EXPECT_FALSE(ZoomDragStep(view, ax, ay, 0, 0));
+    EXPECT_TRUE(ZoomDragStep(view, ax, ay, 5, 0));
+    EXPECT_EQ(view.scaleX, 8);
+    EXPECT_EQ(view.scaleY, 3);
+    view.scaleX = 1;
+    view.scaleY = -1;
+    EXPECT_TRUE(ZoomDragStep(view, ax, ay, 4, 1)); // -1 and +1
+    EXPECT_EQ(view.scaleX, -2);
+    EXPECT_EQ(view.scaleY, 1); // -1 + 1 = 0 grew: 1
+    EXPECT_EQ(ax, 4);
+    EXPECT_EQ(ay, 1);
+}
+
+TEST(PlotViewTest, RecentringBringsTheClickWithinTenPixelsOfTheCentre) {
+    PlotView view;
+    RecentreOn(view, 465, 115);
+    EXPECT_EQ(view.originX, 125);
+    EXPECT_EQ(view.originY, 75);
+    RecentreOn(view, 545, 115);
+    EXPECT_EQ(view.originX, 45);
+    RecentreOn(view, 459, 131); // -6 and 16 are truncated: 0 and 10
+    EXPECT_EQ(view.originX, 45);
+    EXPECT_EQ(view.originY, 65);
+}
+
+} // namespace

@@ -1,0 +1,87 @@
+#include "tool/PlotDrawing.h"
+
+#include "skin/PaintSkinPart.h"
+
+#include <algorithm>
+
+namespace {
+
+const Rect kAreaRect{PlotArea::kLeft, PlotArea::kTop, PlotArea::kRight + 1, PlotArea::kBottom + 1};
+
+// Row of a value offset v (pixels above the origin), clamped into the area. Wide arithmetic:
+// an origin panned far away must not overflow.
+int ClampedRow(const PlotView& view, long long v) {
+    const long long y = static_cast<long long>(PlotArea::kTop) + view.originY - v;
+    return static_cast<int>(std::clamp<long long>(y, PlotArea::kTop, PlotArea::kBottom));
+}
+
+int ClampedColumn(const PlotView& view, int k) {
+    const long long x = static_cast<long long>(PlotArea::kLeft) + view.originX + k;
+    return static_cast<int>(std::clamp<long long>(x, PlotArea::kLeft, PlotArea::kRight));
+}
+
+} // namespace
+
+void DrawPlotBackground(DeviceContext& dc, const SkinDib& background, const PlotView& view) {
+    PaintSkinPart(dc, kAreaRect, background, kAreaRect);
+    for (int k = -view.originX; k <= -view.originX + PlotArea::kColumns - 1; ++k)
+        dc.SetPixel(ClampedColumn(view, k), ClampedRow(view, 0), kAxisGreen);
+    const int yAxis = ClampedColumn(view, 0);
+    for (long long v = static_cast<long long>(view.originY) - 150; v <= view.originY - 1; ++v)
+        dc.SetPixel(yAxis, ClampedRow(view, v), kAxisGreen);
+}
+
+void DrawCurvePoints(DeviceContext& dc, const PlotView& view,
+                     const CurvePoint (&points)[PlotArea::kColumns], QRgb colour, bool joined) {
+    dc.SelectPen(colour);
+    bool havePrevious = false;
+    for (const CurvePoint& point : points) {
+        if (!point.drawn) {
+            havePrevious = false;
+            continue;
+        }
+        const int x = ClampedColumn(view, point.column);
+        const int y = ClampedRow(view, point.value);
+        if (joined) {
+            if (!havePrevious)
+                dc.MoveTo(x, y);
+            dc.LineTo(x, y);
+        } else {
+            dc.SetPixel(x, y, colour);
+        }
+        havePrevious = true;
+    }
+}
+
+void DrawPlotFrame(DeviceContext& dc) {
+    for (int x = PlotArea::kLeft; x <= PlotArea::kRight; ++x) {
+        dc.SetPixel(x, PlotArea::kTop, kFrameBlack);
+        dc.SetPixel(x, PlotArea::kBottom, kFrameBlack);
+    }
+    for (int y = PlotArea::kTop; y <= PlotArea::kBottom; ++y) {
+        dc.SetPixel(PlotArea::kLeft, y, kFrameBlack);
+        dc.SetPixel(PlotArea::kRight, y, kFrameBlack);
+    }
+}
+
+void PlotCurve(DeviceContext& dc, const SkinDib& background, const PlotView& view,
+               const ExprNode* f, QRgb colour, bool clear, bool joined) {
+    if (clear)
+        DrawPlotBackground(dc, background, view);
+    if (!f)
+        return;
+    CurvePoint points[PlotArea::kColumns];
+    TraceCurve(view, *f, points);
+    DrawCurvePoints(dc, view, points, colour, joined);
+    DrawPlotFrame(dc);
+}
+
+bool InvertBand(DeviceContext& dc, const PlotView& view, double a, double b) {
+    const int left = view.BandEdge(a);
+    const int right = view.BandEdge(b);
+    if (left == right)
+        return false;
+    dc.InvertRect(
+        Rect{std::min(left, right), PlotArea::kTop, std::max(left, right), PlotArea::kBottom + 1});
+    return true;
+}

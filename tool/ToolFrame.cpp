@@ -1,0 +1,91 @@
+#include "tool/ToolFrame.h"
+
+#include "app/AboutDlg.h"
+#include "app/ProgramIcon.h"
+#include "platform/X11Window.h"
+#include "skin/PaintSkinPart.h"
+
+#include <QEventLoop>
+#include <algorithm>
+
+namespace {
+Rect Inclusive(const Layout::Rect& r) {
+    return Rect{r.left, r.top, r.right, r.bottom};
+}
+} // namespace
+
+void InitButtons(std::span<SkinButton> buttons, std::span<const Layout::Button> table) {
+    for (std::size_t i = 0; i < buttons.size() && i < table.size(); ++i) {
+        const Layout::Button& b = table[i];
+        buttons[i].ResetState();
+        buttons[i].Init(Inclusive(b.lit), Inclusive(b.normal), Inclusive(b.window),
+                        b.elliptic ? 1 : 0);
+    }
+}
+
+void InitStrips(std::span<SkinStripButton> strips, std::span<const Layout::Strip> table) {
+    for (std::size_t i = 0; i < strips.size() && i < table.size(); ++i) {
+        const Layout::Strip& s = table[i];
+        strips[i].ResetState();
+        strips[i].Init(Inclusive(s.firstFrame), Inclusive(s.window), s.layout);
+    }
+}
+
+void PaintTitleStrip(DeviceContext& dc, const SkinDib& sprites, int row) {
+    PaintSkinPart(dc, Rect{0, 0, 300, 16}, sprites, Rect{0, row, 300, row + 16});
+}
+
+bool AnyArmed(std::span<const SkinStripButton> group) {
+    return std::any_of(group.begin(), group.end(),
+                       [](const SkinStripButton& b) { return b.armed != 0; });
+}
+
+int CommitRadioGroup(DeviceContext& dc, const SkinDib& sprites, std::span<SkinStripButton> group) {
+    int latchedNow = -1;
+    for (SkinStripButton& button : group)
+        button.lit = 0;
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        SkinStripButton& button = group[i];
+        if (button.armed == button.latched)
+            continue;
+        button.latched = button.armed;
+        if (button.latched)
+            latchedNow = static_cast<int>(i);
+        button.Update(dc, sprites, -1, -1, 0, 1, 0);
+    }
+    for (SkinStripButton& button : group)
+        button.armed = 0;
+    return latchedNow;
+}
+
+ToolWindow::ToolWindow(QWidget* launcher) : SkinnedWindow(launcher, true) {
+    setWindowIcon(ProgramIcon());
+}
+
+int ToolWindow::RunModal() {
+    // Modal to the launcher only, so the notification icon still brings a hidden tool back.
+    setWindowModality(Qt::WindowModal);
+    QEventLoop loop;
+    connect(this, &QDialog::finished, &loop, [&loop](int result) { loop.exit(result); });
+    show();
+    return loop.exec();
+}
+
+void ToolWindow::FollowTitleDrag(QPoint& anchor) {
+    const QPoint pointer = CursorScreenPos();
+    if (pointer == anchor)
+        return;
+    MoveWindow(WindowRect().translated(pointer - anchor), true);
+    anchor = pointer;
+}
+
+void ToolWindow::ShowAbout() {
+    CAboutDlg about(this);
+    about.exec();
+}
+
+void ToolWindow::showEvent(QShowEvent* event) {
+    // The window manager forgets the states each time the window is hidden.
+    KeepOffTaskbar(this);
+    SkinnedWindow::showEvent(event);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// What the two tool windows' frames share: their buttons built from the layout tables, the
+// title strip, the radio rule of a group of strip buttons, dragging by the title strip, the
+// About box, and a modal run that hiding does not end.
+
+#include "platform/SkinnedWindow.h"
+#include "res/SkinLayout.h"
+#include "skin/SkinButton.h"
+#include "skin/SkinStripButton.h"
+#include "skin/WindowSkin.h"
+
+#include <QPoint>
+#include <cstddef>
+#include <span>
+
+void InitButtons(std::span<SkinButton> buttons, std::span<const Layout::Button> table);
+void InitStrips(std::span<SkinStripButton> strips, std::span<const Layout::Strip> table);
+
+// The title strip (0, 0)-(299, 15) painted from the sprite sheet's rows row .. row + 15.
+void PaintTitleStrip(DeviceContext& dc, const SkinDib& sprites, int row);
+
+// The radio rule on release: every button of the group takes latched = armed; each whose latch
+// changed is redrawn in its new look; all armed flags are cleared. Returns the index of the
+// button that became latched, or -1. Call only when some button of the group is armed.
+int CommitRadioGroup(DeviceContext& dc, const SkinDib& sprites, std::span<SkinStripButton> group);
+bool AnyArmed(std::span<const SkinStripButton> group);
+
+// Base of the solver and the curve-fitting window: frameless, no taskbar entry, the program's
+// icon, and a modal run owned by the launcher.
+class ToolWindow : public SkinnedWindow {
+    Q_OBJECT
+  public:
+    explicit ToolWindow(QWidget* launcher);
+
+    // Shows the window and runs until it ends with done(); hiding it does not end the run.
+    int RunModal();
+
+  protected:
+    // Moves the window by the pointer's movement since `anchor`, and moves the anchor with it.
+    void FollowTitleDrag(QPoint& anchor);
+    // The About box, modal to this window.
+    void ShowAbout();
+
+    void showEvent(QShowEvent* event) override;
+};
