@@ -45,6 +45,9 @@ class CMainDlg : public SkinnedWindow {
     void RemoveNotificationIcon() override;
 
     bool Dragging() const { return m_dragging; }
+    // A tool runs modally on top of the launcher, perhaps hidden: the launcher takes no input
+    // until it closes.
+    bool ToolRunning() const { return m_solver || m_fit; }
     SkinCursor CursorKind() const { return m_cursor; }
 
   protected:
@@ -54,6 +57,7 @@ class CMainDlg : public SkinnedWindow {
     void OnMouseMove(unsigned flags, int x, int y) override;
     void OnRButtonUp(unsigned flags, int x, int y) override;
     bool OnSetCursor() override;
+    bool PreTranslateKeyDown(int qtKey) override;
     void OnActivate(Activation state) override;
     void OnEraseBackground(DeviceContext& dc) override;
     void showEvent(QShowEvent* event) override;

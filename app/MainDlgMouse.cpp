@@ -25,6 +25,8 @@ void CMainDlg::UpdateHover(int x, int y) {
 }
 
 void CMainDlg::OnLButtonDown(unsigned, int x, int y) {
+    if (ToolRunning())
+        return;
     // Qt's grab from press to release keeps the pointer ours, also outside the outline.
     m_dragging = InMainDragArea(x, y);
     m_dragAnchor = CursorScreenPos();
@@ -55,6 +57,8 @@ void CMainDlg::OnMouseMove(unsigned, int x, int y) {
 }
 
 void CMainDlg::OnLButtonUp(unsigned, int, int) {
+    if (ToolRunning())
+        return;
     m_dragging = false;
     for (std::size_t button = 0; button < std::size(kButtonCommand); ++button) {
         if (!m_buttons[2 * button + 1].lit)
@@ -70,9 +74,15 @@ void CMainDlg::OnLButtonUp(unsigned, int, int) {
 }
 
 void CMainDlg::OnRButtonUp(unsigned, int x, int y) {
+    if (ToolRunning())
+        return;
     // The menu belongs to the handle: the pointer was last seen over it.
     if (m_cursor == SkinCursor::MoveArrow)
         TrackMenu(mapToGlobal(QPoint(x, y)));
+}
+
+bool CMainDlg::PreTranslateKeyDown(int) {
+    return ToolRunning();
 }
 
 bool CMainDlg::OnSetCursor() {

@@ -1,0 +1,124 @@
+#include "tool/PlotDrawing.h"
+
+#include "expr/Parser.h"
+#include "expr/Prepare.h"
+#include "expr/Simplifier.h"
+#include "skin/SkinDib.h"
+#include "tests/skin/BmpBuilder.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+constexpr QRgb kBackground = qRgb(10, 20, 30);
+
+ExprTree Function(const std::string& text) {
+    std::string prepared = text;
+    EXPECT_EQ(PrepareExpression(prepared), 0) << text;
+    ExprTree tree = ParseExpression(prepared);
+    SimplifyFully(*tree);
+    return tree;
+}
+
+// A window-sized surface and a one-colour background picture.
+class PlotDrawingTest : public ::testing::Test {
+  protected:
+    PlotDrawingTest() : surface(600, 400, QImage::Format_RGB32) {
+        surface.fill(Qt::white);
+        BmpFields fields;
+        fields.width = 600;
+        fields.height = 400;
+        fields.colours = {kBackground};
+        background = LoadSkinDib(BuildBmp(fields));
+    }
+
+    QRgb At(int x, int y) const { return surface.pixel(x, y) & 0xFFFFFF; }
+    int CountIn(int left, int top, int right, int bottom, QRgb colour) const {
+        int n = 0;
+        for (int y = top; y <= bottom; ++y)
+            for (int x = left; x <= right; ++x)
+                n += At(x, y) == (colour & 0xFFFFFF);
+        return n;
+    }
+
+    QImage surface;
+    SkinDib background;
+    PlotView view;
+};
+
+TEST_F(PlotDrawingTest, WithoutAFunctionOnlyTheBackgroundAndTheAxes) {
+    DeviceContext dc(surface);
+    PlotCurve(dc, background, view, nullptr, kCurveRed, true, true);
+    EXPECT_EQ(At(465, 115), kAxisGreen & 0xFFFFFF);
+    EXPECT_EQ(At(340, 115), kAxisGreen & 0xFFFFFF);
+    EXPECT_EQ(At(465, 188), kAxisGreen & 0xFFFFFF);
+    EXPECT_EQ(At(340, 40), kBackground & 0xFFFFFF); // no frame
+    EXPECT_EQ(At(400, 60), kBackground & 0xFFFFFF);
+    EXPECT_EQ(At(339, 60), qRgb(255, 255, 255) & 0xFFFFFF); // nothing outside the area
+}
+
+TEST_F(PlotDrawingTest, AxesOutsideTheAreaRunAlongItsEdges) {
+    view.originY = -30; // the x axis above the area
+    view.originX = 400; // the y axis right of it
+    DeviceContext dc(surface);
+    PlotCurve(dc, background, view, nullptr, kCurveRed, true, true);
+    EXPECT_EQ(CountIn(340, 40, 588, 40, kAxisGreen), 249);
+    EXPECT_EQ(CountIn(588, 41, 588, 188, kAxisGreen), 148);
+}
+
+TEST_F(PlotDrawingTest, LogarithmDrawsNothingLeftOfTheYAxis) {
+    const ExprTree f = Function("ln(x)");
+    DeviceContext dc(surface);
+    PlotCurve(dc, background, view, f.get(), kCurveRed, true, true);
+    EXPECT_EQ(CountIn(341, 41, 465, 187, kCurveRed), 0);
+    EXPECT_GT(CountIn(466, 41, 587, 187, kCurveRed), 20);
+    EXPECT_EQ(CountIn(340, 40, 588, 40, kFrameBlack), 249); // the frame with a function
+}
+
+TEST_F(PlotDrawingTest, SteepCurveRunsAlongTheEdgeWithinTheMarginAndBreaksBeyond) {
+    // v = 10 k pixels: rows above the area down to d = -200 (k = 27) clamp onto row 40.
+    const ExprTree f = Function("10*x");
+    CurvePoint points[PlotArea::kColumns];
+    TraceCurve(view, *f, points);
+    DeviceContext dc(surface);
+    DrawPlotBackground(dc, background, view);
+    DrawCurvePoints(dc, view, points, kCurveRed, true);
+    EXPECT_EQ(At(480, 40), kCurveRed & 0xFFFFFF);
+    EXPECT_EQ(At(491, 40), kCurveRed & 0xFFFFFF);
+    EXPECT_NE(At(493, 40), kCurveRed & 0xFFFFFF); // k = 28: broken
+    EXPECT_EQ(CountIn(494, 40, 588, 188, kCurveRed), 0);
+    // Below: rows to d = 400 (k = -32) clamp onto row 188.
+    EXPECT_EQ(At(440, 188), kCurveRed & 0xFFFFFF);
+    EXPECT_EQ(CountIn(340, 40, 430, 188, kCurveRed), 0);
+    // The frame drawn last covers the clamped pixels.
+    DrawPlotFrame(dc);
+    EXPECT_EQ(At(480, 40), kFrameBlack & 0xFFFFFF);
+}
+
+TEST_F(PlotDrawingTest, SinglePixelsWhenNotJoined) {
+    const ExprTree f = Function("10*x");
+    DeviceContext dc(surface);
+    PlotCurve(dc, background, view, f.get(), kCurveRed, true, false);
+    // One pixel for each column from k = -7 to 7 inside the frame: 15 rows apart by 10.
+    EXPECT_EQ(CountIn(341, 41, 587, 187, kCurveRed), 15);
+}
+
+TEST_F(PlotDrawingTest, BandInvertsBetweenTheLimitsAndAgainRemovesIt) {
+    DeviceContext dc(surface);
+    PlotCurve(dc, background, view, nullptr, kCurveRed, true, true);
+    const QImage before = surface.copy();
+    EXPECT_FALSE(InvertBand(dc, view, 2, 2));
+    EXPECT_EQ(surface, before);
+    EXPECT_TRUE(InvertBand(dc, view, 10, 0)); // columns 465 .. 494
+    EXPECT_EQ(At(470, 60), ~kBackground & 0xFFFFFF);
+    EXPECT_EQ(At(494, 188), ~kBackground & 0xFFFFFF);
+    EXPECT_EQ(At(495, 60), kBackground & 0xFFFFFF);
+    EXPECT_EQ(At(464, 60), kBackground & 0xFFFFFF);
+    EXPECT_EQ(At(470, 39), qRgb(255, 255, 255) & 0xFFFFFF);
+    EXPECT_TRUE(InvertBand(dc, view, 0, 10));
+    EXPECT_EQ(surface, before);
+}
+
+} // namespace
