@@ -1,0 +1,55 @@
+#include "fit/FitKeyFilter.h"
+
+namespace {
+
+bool IsNavigation(FitKey key) {
+    switch (key) {
+    case FitKey::Left:
+    case FitKey::Right:
+    case FitKey::Up:
+    case FitKey::Down:
+    case FitKey::PageUp:
+    case FitKey::PageDown:
+    case FitKey::Home:
+    case FitKey::End:
+        return true;
+    default:
+        return false;
+    }
+}
+
+KeyDecision ClipboardKey(const KeyStroke& stroke, KeyDecision decision) {
+    // A held Ctrl+V must not paste again and again.
+    return stroke.ctrl && !stroke.repeat ? decision : KeyDecision::Swallow;
+}
+
+} // namespace
+
+bool IsFirstNavigationPress(const KeyStroke& stroke) {
+    return IsNavigation(stroke.key) && !stroke.repeat && !stroke.keypad;
+}
+
+KeyDecision FilterFitKey(const KeyStroke& stroke) {
+    switch (stroke.key) {
+    case FitKey::Digit:
+    case FitKey::Minus:
+    case FitKey::DecimalPoint:
+    case FitKey::ControlKey:
+        return KeyDecision::Pass;
+    case FitKey::Enter:
+        return KeyDecision::RightInstead;
+    case FitKey::Delete:
+        return !stroke.repeat && !stroke.keypad ? KeyDecision::ClearBlock : KeyDecision::Swallow;
+    case FitKey::LetterX:
+        return ClipboardKey(stroke, KeyDecision::Cut);
+    case FitKey::LetterC:
+        return ClipboardKey(stroke, KeyDecision::Copy);
+    case FitKey::LetterV:
+        return ClipboardKey(stroke, KeyDecision::Paste);
+    default:
+        break;
+    }
+    if (IsNavigation(stroke.key))
+        return IsFirstNavigationPress(stroke) ? KeyDecision::Pass : KeyDecision::Swallow;
+    return KeyDecision::Swallow;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// What the curve-fitting window lets through of each key press, whichever of its controls has
+// the focus: digits, minus, the decimal point and the control keys; a first press of a
+// dedicated navigation key; Enter as a move to the right; Delete as the clearing of the grid's
+// selected block; Ctrl+X, Ctrl+C and Ctrl+V as the clipboard. Everything else is swallowed.
+// No Qt.
+
+enum class FitKey {
+    Other,
+    Digit,
+    Minus,
+    DecimalPoint,
+    ControlKey, // Backspace, Tab, Escape, Shift, Ctrl, Alt and the like
+    Enter,
+    Delete,
+    Left,
+    Right,
+    Up,
+    Down,
+    PageUp,
+    PageDown,
+    Home,
+    End,
+    LetterX,
+    LetterC,
+    LetterV,
+};
+
+struct KeyStroke {
+    FitKey key = FitKey::Other;
+    bool repeat = false; // the key is held down: an auto-repeated press
+    bool keypad = false; // the numeric keypad's key, not the dedicated one
+    bool ctrl = false;
+};
+
+enum class KeyDecision {
+    Pass,         // goes on to the control
+    Swallow,      // nothing happens
+    RightInstead, // Enter: handled as a first press of the Right key
+    ClearBlock,   // Delete: the selected block is cleared, the key swallowed
+    Cut,
+    Copy,
+    Paste,
+};
+
+KeyDecision FilterFitKey(const KeyStroke& stroke);
+
+// Whether a stroke is the first press of a dedicated navigation key, the only arrow the cell
+// editor acts on.
+bool IsFirstNavigationPress(const KeyStroke& stroke);

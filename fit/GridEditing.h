@@ -1,0 +1,27 @@
+#pragma once
+// What the curve-fitting window does to its grid and table together: a cell typed into, the
+// text committed to the cell, a point put by the plot's point tool, the selected block
+// cleared. Grid cell (r, c) shows table cell (c - 1, r - 1). No Qt.
+
+#include "fit/DataMatrix.h"
+#include "fit/GridModel.h"
+
+#include <string_view>
+
+// The degree the field shows for the rows in the table: rows - 1, at least 1.
+int DegreeForRows(const DataMatrix& data);
+
+// The editor's text changed: the current cell's table value follows it (ReadCellNumber).
+void TypedCellChanged(const GridModel& grid, DataMatrix& data, std::string_view text);
+
+// The editor's text becomes the current cell's text; the table value is brought in line with
+// it too, so a cell emptied by Backspace does not keep its old number behind a blank cell.
+void CommitCellText(GridModel& grid, DataMatrix& data, std::string_view text);
+
+// The point tool: x into the current cell, y into the cell to its right, both as texts of 20
+// digits, and the current row moves down one. Refused (nothing written, false) on row 99 or
+// with the current column at 99, where the point or the next row would fall off the grid.
+bool PutPoint(GridModel& grid, DataMatrix& data, double x, double y);
+
+// The Delete key: every cell of the selected block blank and 0.0, then the table trimmed.
+void ClearSelectedBlock(GridModel& grid, DataMatrix& data);

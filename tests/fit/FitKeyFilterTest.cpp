@@ -1,0 +1,39 @@
+// The fitting window's key filter, decision by decision.
+#include "fit/FitKeyFilter.h"
+
+#include <gtest/gtest.h>
+
+TEST(FitKeyFilterTest, DecisionsByKeyAndPress) {
+    struct Case {
+        const char* name;
+        KeyStroke stroke;
+        KeyDecision want;
+    } cases[] = {
+        {"digit", {FitKey::Digit}, KeyDecision::Pass},
+        {"keypad digit held", {FitKey::Digit, true, true}, KeyDecision::Pass},
+        {"minus", {FitKey::Minus}, KeyDecision::Pass},
+        {"decimal point", {FitKey::DecimalPoint}, KeyDecision::Pass},
+        {"backspace, tab, escape", {FitKey::ControlKey}, KeyDecision::Pass},
+        {"letter", {FitKey::Other}, KeyDecision::Swallow},
+        {"letter x alone", {FitKey::LetterX}, KeyDecision::Swallow},
+        {"Enter", {FitKey::Enter}, KeyDecision::RightInstead},
+        {"keypad Enter held", {FitKey::Enter, true, true}, KeyDecision::RightInstead},
+        {"Delete", {FitKey::Delete}, KeyDecision::ClearBlock},
+        {"Delete held", {FitKey::Delete, true}, KeyDecision::Swallow},
+        {"keypad Delete", {FitKey::Delete, false, true}, KeyDecision::Swallow},
+        {"Down first press", {FitKey::Down}, KeyDecision::Pass},
+        {"Down held", {FitKey::Down, true}, KeyDecision::Swallow},
+        {"keypad Down", {FitKey::Down, false, true}, KeyDecision::Swallow},
+        {"Page Down", {FitKey::PageDown}, KeyDecision::Pass},
+        {"Home with Ctrl", {FitKey::Home, false, false, true}, KeyDecision::Pass},
+        {"End held", {FitKey::End, true}, KeyDecision::Swallow},
+        {"Ctrl+X", {FitKey::LetterX, false, false, true}, KeyDecision::Cut},
+        {"Ctrl+C", {FitKey::LetterC, false, false, true}, KeyDecision::Copy},
+        {"Ctrl+V", {FitKey::LetterV, false, false, true}, KeyDecision::Paste},
+        {"Ctrl+V held", {FitKey::LetterV, true, false, true}, KeyDecision::Swallow},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FilterFitKey(c.stroke), c.want);
+    }
+}
