@@ -31,6 +31,7 @@ class PlotDrawingTest : public ::testing::Test {
         fields.width = 600;
         fields.height = 400;
         fields.colours = {kBackground};
+        fields.coloursUsed = 1;
         background = LoadSkinDib(BuildBmp(fields));
     }
 
