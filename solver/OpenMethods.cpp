@@ -67,6 +67,12 @@ void RunSecant(const ExprNode& f, double a, double b, const std::string& toleran
         double f1 = 0.0;
         if (!EvaluateFinite(f, p0, f0) || !EvaluateFinite(f, p1, f1))
             return;
+        // A run that landed exactly on a root meets it twice, and the secant through the two
+        // equal points has no slope: the root is exact.
+        if (f1 == 0.0 && f1 - f0 == 0.0) {
+            WriteRoot(p1, true, sink);
+            return;
+        }
         const double xn = p0 - f0 * (p1 - p0) / (f1 - f0);
         if (EndsWithEstimate(i, xn, p0, tol, sink))
             return;

@@ -194,3 +194,15 @@ TEST(RootFinding, ZeroMidpointWritesNoRowButCounts) {
     EXPECT_EQ(sink.lines, expected);
     EXPECT_EQ(sink.rootText, "-.5");
 }
+
+TEST(RootFinding, SecantThatLandsOnTheRootEndsExact) {
+    // From 9.1 and 1 the secant of x - pi lands on pi itself; the next secant would run through
+    // two points of value 0 and has no slope.
+    const RecordingSink sink = Solve(METHOD_SECANT, "x-pi", 9.1, 1, "0.000001");
+    ASSERT_GE(sink.lines.size(), 4u);
+    const std::string root = FormatNumber(3.14159265358979, 10, false);
+    EXPECT_EQ(sink.lines.back(), sink.rootText + " (Exacta)");
+    EXPECT_EQ(sink.rootText, root);
+    // A root met exactly on the first limit's side ends the same way.
+    EXPECT_EQ(Solve(METHOD_SECANT, "x-2", 2, 5, "0.000001").lines.back(), "2 (Exacta)");
+}

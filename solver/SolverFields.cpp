@@ -1,0 +1,42 @@
+#include "solver/SolverFields.h"
+
+#include "solver/LeadingNumber.h"
+#include "solver/SolverSkinLayout.h"
+
+void SolverFields::ReadLimits() {
+    a = ReadLeadingNumber(firstLimitText);
+    b = ReadLeadingNumber(secondLimitText);
+}
+
+bool SolverFields::UsesOnePoint(int method) {
+    return method == METHOD_NEWTON_RAPHSON || method == METHOD_FIXED_POINT;
+}
+
+void SolverFields::CopyFirstLimitToSecond() {
+    b = a;
+    secondLimitText = firstLimitText;
+}
+
+void SolverFields::ResetLimits() {
+    firstLimitText = kDefaultLimit;
+    secondLimitText = kDefaultLimit;
+    a = 0;
+    b = 0;
+}
+
+void SolverFields::Activate(bool byClick) {
+    inactive = false;
+    if (!byClick)
+        skipClick = false;
+}
+
+void SolverFields::Deactivate() {
+    inactive = true;
+    skipClick = true;
+}
+
+int SolverFields::TitleRow() const {
+    if (rolled)
+        return inactive ? SolverSkin::kTitleRolledInactiveRow : SolverSkin::kTitleRolledActiveRow;
+    return inactive ? SolverSkin::kTitleInactiveRow : SolverSkin::kTitleActiveRow;
+}

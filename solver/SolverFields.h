@@ -1,0 +1,53 @@
+#pragma once
+// The solver window's fields and flags: the texts of its edits, the two limits as numbers, the
+// chosen method and plot tool, the window's shape and its activation state. No Qt.
+
+#include "solver/RootFinding.h"
+
+#include <string>
+
+// Plot tools, numbered as the pointer shapes they show.
+enum SolverTool : int { kPanTool = 3, kZoomTool = 4, kIntervalTool = 5 };
+
+struct SolverFields {
+    static constexpr int kMaxFunctionLength = 50;
+    static constexpr const char* kDefaultLimit = "0";
+    static constexpr const char* kDefaultTolerance = "0.000001";
+
+    // Texts bound to the edits.
+    std::string functionText;
+    std::string rootText;
+    std::string pointerXText;
+    std::string pointerYText;
+    std::string firstLimitText = kDefaultLimit;
+    std::string secondLimitText = kDefaultLimit;
+    std::string toleranceText = kDefaultTolerance;
+
+    double a = 0;
+    double b = 0;
+    int method = METHOD_NEWTON_RAPHSON;
+    int tool = kIntervalTool;
+
+    bool expanded = false;
+    bool rolled = false;
+    bool inactive = false;
+    bool skipClick = false; // the next left press only ends an activation by click
+    bool bandShown = false; // the interval band is inverted on screen
+
+    // a and b from their texts; text that is not a number reads as 0.
+    void ReadLimits();
+    // Newton-Raphson and fixed point start from one point: the second limit follows the first.
+    static bool UsesOnePoint(int method);
+    void CopyFirstLimitToSecond();
+    void ResetLimits();
+
+    // Activation: a click that activates the window is swallowed by the next press; any other
+    // activation clears the pending swallow.
+    void Activate(bool byClick);
+    void Deactivate();
+
+    // The sprite sheet row of the title strip's present look.
+    int TitleRow() const;
+    // The plot and its tools are on screen.
+    bool PlotShown() const { return expanded && !rolled; }
+};

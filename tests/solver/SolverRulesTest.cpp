@@ -1,0 +1,381 @@
+// The solver window's rules without a screen: fields and activation, the function pipeline,
+// the pointer and button state, the readout's selection and the stepped sizes.
+#include "expr/Evaluator.h"
+#include "solver/ReadoutSelection.h"
+#include "solver/SolverFields.h"
+#include "solver/SolverFunction.h"
+#include "solver/SolverPointer.h"
+#include "solver/SteppedResize.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// --- stepped sizes
+
+TEST(SteppedResize, SquareStepsThenPixelStepsWithTheTurningSizeTwice) {
+    // 300 -> 600: 1, 4, ..., 289 pixels out, then 289 again and one by one to 300.
+    std::vector<int> expected;
+    for (int k = 1; k <= 17; ++k)
+        expected.push_back(300 + k * k);
+    for (int w = 589; w <= 600; ++w)
+        expected.push_back(w);
+    EXPECT_EQ(SteppedSizes(300, 600), expected);
+
+    // Shrinking mirrors it; a distance that is a square ends on its last square twice.
+    const std::vector<int> down = SteppedSizes(200, 15);
+    ASSERT_FALSE(down.empty());
+    EXPECT_EQ(down.front(), 199);
+    EXPECT_EQ(down[12], 200 - 169);
+    EXPECT_EQ(down[13], 200 - 169);
+    EXPECT_EQ(down.back(), 15);
+    EXPECT_EQ(SteppedSizes(10, 14), (std::vector<int>{11, 14, 14}));
+    EXPECT_TRUE(SteppedSizes(200, 200).empty());
+}
+
+TEST(SteppedResize, ExpandWidensFirstAndCollapseLowersFirst) {
+    const std::vector<ResizeStep> expand = ExpandSteps();
+    const std::vector<int> widths = SteppedSizes(300, 600);
+    const std::vector<int> heights = SteppedSizes(200, 400);
+    ASSERT_EQ(expand.size(), widths.size() + heights.size());
+    for (std::size_t i = 0; i < widths.size(); ++i)
+        EXPECT_EQ(expand[i].size, (WindowSize{widths[i], 200}));
+    for (std::size_t i = 0; i < heights.size(); ++i)
+        EXPECT_EQ(expand[widths.size() + i].size, (WindowSize{600, heights[i]}));
+    EXPECT_EQ(expand.back().size, (WindowSize{600, 400}));
+
+    const std::vector<ResizeStep> collapse = CollapseSteps();
+    ASSERT_EQ(collapse.size(), expand.size());
+    EXPECT_EQ(collapse.front().size, (WindowSize{600, 399}));
+    EXPECT_EQ(collapse[heights.size()].size, (WindowSize{599, 200}));
+    EXPECT_EQ(collapse.back().size, (WindowSize{300, 200}));
+    for (const ResizeStep& step : expand)
+        EXPECT_FALSE(step.pause);
+}
+
+TEST(SteppedResize, RollingCollapsesFirstAndPausesOnlyOnTheStripStage) {
+    const std::vector<ResizeStep> collapse = CollapseSteps();
+    const std::vector<int> strip = SteppedSizes(200, 15);
+
+    const std::vector<ResizeStep> up = RollUpSteps(true);
+    ASSERT_EQ(up.size(), collapse.size() + strip.size());
+    for (std::size_t i = 0; i < collapse.size(); ++i) {
+        EXPECT_EQ(up[i].size, collapse[i].size);
+        EXPECT_FALSE(up[i].pause);
+    }
+    for (std::size_t i = 0; i < strip.size(); ++i) {
+        EXPECT_EQ(up[collapse.size() + i].size, (WindowSize{300, strip[i]}));
+        EXPECT_TRUE(up[collapse.size() + i].pause);
+    }
+    EXPECT_EQ(RollUpSteps(false).size(), strip.size());
+    EXPECT_EQ(RollUpSteps(false).back().size, (WindowSize{300, 15}));
+
+    const std::vector<ResizeStep> down = RollDownSteps(true);
+    EXPECT_EQ(down.front().size, (WindowSize{300, 16}));
+    EXPECT_EQ(down[SteppedSizes(15, 200).size()].size, (WindowSize{301, 200}));
+    EXPECT_EQ(down.back().size, (WindowSize{600, 400}));
+    EXPECT_EQ(RollDownSteps(false).back().size, (WindowSize{300, 200}));
+}
+
+// --- fields
+
+TEST(SolverFields, StartsFromTheDefaults) {
+    const SolverFields fields;
+    EXPECT_EQ(fields.firstLimitText, "0");
+    EXPECT_EQ(fields.secondLimitText, "0");
+    EXPECT_EQ(fields.toleranceText, "0.000001");
+    EXPECT_EQ(fields.method, METHOD_NEWTON_RAPHSON);
+    EXPECT_EQ(fields.tool, kIntervalTool);
+    EXPECT_FALSE(fields.expanded || fields.rolled || fields.inactive || fields.skipClick ||
+                 fields.bandShown);
+}
+
+TEST(SolverFields, LimitsReadAsLeadingNumbers) {
+    SolverFields fields;
+    fields.firstLimitText = "  -2.5e1abc";
+    fields.secondLimitText = "pi";
+    fields.ReadLimits();
+    EXPECT_EQ(fields.a, -25);
+    EXPECT_EQ(fields.b, 0);
+    fields.CopyFirstLimitToSecond();
+    EXPECT_EQ(fields.secondLimitText, "  -2.5e1abc");
+    EXPECT_EQ(fields.b, -25);
+    EXPECT_TRUE(SolverFields::UsesOnePoint(METHOD_NEWTON_RAPHSON));
+    EXPECT_TRUE(SolverFields::UsesOnePoint(METHOD_FIXED_POINT));
+    EXPECT_FALSE(SolverFields::UsesOnePoint(METHOD_SECANT));
+}
+
+TEST(SolverFields, ActivationByClickKeepsTheSkipAndTitleRowsFollowTheState) {
+    SolverFields fields;
+    fields.Deactivate();
+    EXPECT_TRUE(fields.inactive);
+    EXPECT_TRUE(fields.skipClick);
+    EXPECT_EQ(fields.TitleRow(), 16);
+    fields.Activate(true);
+    EXPECT_FALSE(fields.inactive);
+    EXPECT_TRUE(fields.skipClick);
+    EXPECT_EQ(fields.TitleRow(), 0);
+    fields.Deactivate();
+    fields.Activate(false);
+    EXPECT_FALSE(fields.skipClick);
+    fields.rolled = true;
+    EXPECT_EQ(fields.TitleRow(), 32);
+    fields.inactive = true;
+    EXPECT_EQ(fields.TitleRow(), 48);
+}
+
+// --- the function pipeline
+
+TEST(SolverFunction, RefusedTextsInvalidateOnceAndKeepNoTreesInUse) {
+    SolverFunction function;
+    EXPECT_EQ(function.Update("x^"), SolverFunction::Change::StillInvalid);
+    EXPECT_EQ(function.F(), nullptr);
+    EXPECT_EQ(function.NewtonDerivativeTree(), nullptr);
+
+    EXPECT_EQ(function.Update("x^2-3x"), SolverFunction::Change::Accepted);
+    ASSERT_NE(function.F(), nullptr);
+    ASSERT_NE(function.Derivative(), nullptr);
+    EXPECT_DOUBLE_EQ(EvaluateAt(*function.F(), 4), 4);
+    EXPECT_DOUBLE_EQ(EvaluateAt(*function.Derivative(), 4), 5);
+
+    EXPECT_EQ(function.Update("x^2-3x+"), SolverFunction::Change::BecameInvalid);
+    EXPECT_FALSE(function.Valid());
+    EXPECT_EQ(function.F(), nullptr);
+    EXPECT_EQ(function.Derivative(), nullptr);
+    EXPECT_EQ(function.Update("x^2-3x+("), SolverFunction::Change::StillInvalid);
+}
+
+TEST(SolverFunction, NewtonDerivativeCountsDegreesTheDisplayedOneLeavesOut) {
+    SolverFunction function;
+    ASSERT_EQ(function.Update("sen(x)"), SolverFunction::Change::Accepted);
+    const ExprTree newton = function.NewtonDerivativeTree();
+    ASSERT_NE(newton, nullptr);
+    // d/dx sin(x degrees) = cos(x degrees) * pi / 180.
+    EXPECT_NEAR(EvaluateAt(*function.Derivative(), 0), 1, 1e-12);
+    EXPECT_NEAR(EvaluateAt(*newton, 0), 3.14159265358979 / 180, 1e-12);
+}
+
+// --- pointer and buttons
+
+struct PointerFixture : ::testing::Test {
+    SolverFields fields;
+    SolverPointer pointer;
+    PlotView view;
+    PointerContext valid{true};
+
+    void SetUp() override { fields.expanded = true; }
+
+    // A move with no button over (x, y), which sets the pointer kind as the window does.
+    SolverPointer::MovePlan Hover(int x, int y, ScreenPoint screen = {}) {
+        SolverPointer::MovePlan plan =
+            pointer.Move(fields, valid, view, x, y, screen, false, false, false);
+        if (plan.hover)
+            pointer.cursorKind = pointer.KindAt(fields, x, y);
+        return plan;
+    }
+    SolverPointer::MovePlan Drag(int x, int y, ScreenPoint screen, bool ctrl = false) {
+        return pointer.Move(fields, valid, view, x, y, screen, true, false, ctrl);
+    }
+};
+
+TEST_F(PointerFixture, InactiveWindowAndActivatingClickDoNothingElse) {
+    fields.inactive = true;
+    EXPECT_TRUE(pointer.LeftPress(fields, valid, 200, 130, {}).stopped);
+    EXPECT_FALSE(pointer.buttonPress);
+
+    fields.inactive = false;
+    fields.skipClick = true;
+    EXPECT_TRUE(pointer.LeftPress(fields, valid, 200, 130, {}).stopped);
+    EXPECT_FALSE(fields.skipClick);
+    const SolverPointer::LeftPressPlan next = pointer.LeftPress(fields, valid, 200, 130, {});
+    EXPECT_FALSE(next.stopped);
+    EXPECT_TRUE(next.trackButtons);
+    EXPECT_TRUE(pointer.buttonPress);
+
+    fields.skipClick = true;
+    EXPECT_TRUE(pointer.RightPress(fields, valid, 450, 100, {}).stopped);
+    EXPECT_FALSE(fields.skipClick);
+}
+
+TEST_F(PointerFixture, TitleStripDragsBetweenItsButtonsOnly) {
+    struct Case {
+        int x;
+        bool drags;
+    } const cases[] = {{15, true},  {100, true},  {268, true},
+                       {14, false}, {269, false}, {290, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        pointer.LeftPress(fields, valid, c.x, 5, {});
+        EXPECT_EQ(pointer.titleDrag, c.drags);
+        EXPECT_EQ(pointer.buttonPress, !c.drags);
+        pointer.LeftRelease(view, c.x, 5);
+    }
+    // The window follows the pointer's screen movement while the press lasts.
+    pointer.LeftPress(fields, valid, 100, 5, {500, 300});
+    const SolverPointer::MovePlan plan = Drag(130, 9, {530, 304});
+    EXPECT_TRUE(plan.moveWindow);
+    EXPECT_EQ(plan.dx, 30);
+    EXPECT_EQ(plan.dy, 4);
+    EXPECT_FALSE(plan.hover);
+    EXPECT_TRUE(pointer.LeftRelease(view, 130, 9).refreshAfterDrag);
+}
+
+TEST_F(PointerFixture, DoubleClickOnTheStripRollsElsewhereItPresses) {
+    EXPECT_EQ(pointer.LeftDoubleClick(fields, 100, 5), SolverPointer::DoubleClick::Roll);
+    EXPECT_FALSE(pointer.titleDrag);
+    EXPECT_EQ(pointer.LeftDoubleClick(fields, 280, 5), SolverPointer::DoubleClick::Press);
+    EXPECT_EQ(pointer.LeftDoubleClick(fields, 100, 50), SolverPointer::DoubleClick::Press);
+    fields.skipClick = true;
+    EXPECT_EQ(pointer.LeftDoubleClick(fields, 100, 5), SolverPointer::DoubleClick::Stop);
+}
+
+TEST_F(PointerFixture, PanMovesInStepsOfTenKeepingTheRestAndByPixelsWithCtrl) {
+    fields.tool = kPanTool;
+    Hover(450, 100);
+    ASSERT_EQ(pointer.cursorKind, kPanTool);
+    pointer.LeftPress(fields, valid, 450, 100, {1000, 500});
+    EXPECT_TRUE(pointer.panning);
+    EXPECT_FALSE(pointer.buttonPress);
+
+    EXPECT_FALSE(Drag(459, 100, {1009, 500}).replotDots);
+    EXPECT_EQ(view.originX, 125);
+    EXPECT_TRUE(Drag(463, 100, {1013, 500}).replotDots);
+    EXPECT_EQ(view.originX, 135);
+    // The 3 pixels left over count towards the next step.
+    EXPECT_TRUE(Drag(470, 100, {1020, 500}).replotDots);
+    EXPECT_EQ(view.originX, 145);
+    EXPECT_TRUE(Drag(471, 100, {1021, 500}, true).replotDots);
+    EXPECT_EQ(view.originX, 146);
+
+    const SolverPointer::LeftReleasePlan release = pointer.LeftRelease(view, 471, 100);
+    EXPECT_TRUE(release.refreshAfterDrag);
+    EXPECT_FALSE(release.zoomClicked);
+    EXPECT_FALSE(pointer.panning);
+}
+
+TEST_F(PointerFixture, ZoomClickRecentresOnceUntilThePointerMoves) {
+    fields.tool = kZoomTool;
+    Hover(545, 115);
+    pointer.LeftPress(fields, valid, 545, 115, {});
+    EXPECT_TRUE(pointer.LeftRelease(view, 545, 115).zoomClicked);
+    EXPECT_EQ(view.originX, 45);
+    EXPECT_EQ(view.originY, 75);
+    EXPECT_EQ(view.scaleX, 4);
+
+    pointer.LeftPress(fields, valid, 545, 115, {});
+    pointer.LeftRelease(view, 545, 115);
+    EXPECT_EQ(view.originX, 45);
+    EXPECT_EQ(view.scaleX, 5);
+
+    // The first move after a press only ends it; a free move after that ends the recentring,
+    // and the next click recentres again.
+    Hover(546, 115);
+    EXPECT_TRUE(pointer.zoomRecentred);
+    Hover(546, 115);
+    EXPECT_FALSE(pointer.zoomRecentred);
+    pointer.LeftPress(fields, valid, 546, 115, {});
+    pointer.LeftRelease(view, 546, 115);
+    EXPECT_EQ(view.originX, -35);
+    EXPECT_EQ(view.scaleX, 6);
+}
+
+TEST_F(PointerFixture, ZoomOutClicksAndZoomDrags) {
+    fields.tool = kZoomTool;
+    Hover(465, 115);
+    const int expected[] = {2, 1, -2, -3};
+    for (int scale : expected) {
+        pointer.RightPress(fields, valid, 465, 115, {});
+        EXPECT_TRUE(pointer.RightRelease(view, 465, 115).zoomClicked);
+        EXPECT_EQ(view.scaleX, scale);
+        EXPECT_EQ(view.scaleY, scale);
+    }
+    EXPECT_EQ(view.originX, 125);
+
+    // A drag 5 pixels right grows the x scale by 5; its release is no click.
+    view.Reset();
+    pointer.LeftPress(fields, valid, 465, 115, {700, 400});
+    EXPECT_TRUE(pointer.zoomDrag);
+    Drag(466, 115, {701, 400});
+    EXPECT_TRUE(Drag(470, 115, {705, 400}).replotDots);
+    EXPECT_EQ(view.scaleX, 8);
+    EXPECT_EQ(view.scaleY, 3);
+    const SolverPointer::LeftReleasePlan release = pointer.LeftRelease(view, 470, 115);
+    EXPECT_TRUE(release.refreshAfterDrag);
+    EXPECT_FALSE(release.zoomClicked);
+    EXPECT_EQ(view.scaleX, 8);
+}
+
+TEST_F(PointerFixture, IntervalToolReadsOutInsideThePlotAndSelectsWhileHeld) {
+    EXPECT_EQ(Hover(450, 100).readout, SolverPointer::MovePlan::Readout::Show);
+    EXPECT_EQ(Hover(300, 100).readout, SolverPointer::MovePlan::Readout::Clear);
+    EXPECT_EQ(Hover(340, 100).readout, SolverPointer::MovePlan::Readout::Clear);
+    Hover(450, 100);
+    ASSERT_EQ(pointer.cursorKind, kIntervalTool);
+
+    EXPECT_TRUE(pointer.LeftPress(fields, valid, 450, 100, {}).readout);
+    EXPECT_TRUE(pointer.selectionDrag);
+    // Outside the area the drag still reads out.
+    EXPECT_EQ(Drag(600, 100, {}).readout, SolverPointer::MovePlan::Readout::Show);
+    pointer.LeftRelease(view, 600, 100);
+    EXPECT_FALSE(pointer.selectionDrag);
+
+    const PointerContext invalid{false};
+    EXPECT_FALSE(pointer.LeftPress(fields, invalid, 450, 100, {}).readout);
+    EXPECT_EQ(pointer.Move(fields, invalid, view, 450, 100, {}, false, false, false).readout,
+              SolverPointer::MovePlan::Readout::None);
+}
+
+TEST_F(PointerFixture, PointerKindsFollowTheRegions) {
+    fields.tool = kZoomTool;
+    EXPECT_EQ(pointer.KindAt(fields, 100, 5), 2);
+    EXPECT_EQ(pointer.KindAt(fields, 280, 5), 1);
+    EXPECT_EQ(pointer.KindAt(fields, 340, 40), kZoomTool);
+    EXPECT_EQ(pointer.KindAt(fields, 589, 189), kZoomTool);
+    EXPECT_EQ(pointer.KindAt(fields, 590, 100), 1);
+    fields.inactive = true;
+    EXPECT_EQ(pointer.KindAt(fields, 280, 5), 2);
+    EXPECT_EQ(pointer.KindAt(fields, 450, 100), 1);
+}
+
+// --- the readout's selection
+
+TEST(ReadoutSelection, OnePointMethodsMoveBothLimits) {
+    SolverFields fields;
+    fields.bandShown = true;
+    const PointerReadout readout{2.5, "2.5", "6.25"};
+    const ReadoutSelection plan = ApplyReadout(fields, readout, true, true, false);
+    EXPECT_EQ(fields.pointerXText, "2.5");
+    EXPECT_EQ(fields.pointerYText, "6.25");
+    EXPECT_EQ(fields.firstLimitText, "2.5");
+    EXPECT_EQ(fields.secondLimitText, "2.5");
+    EXPECT_EQ(fields.a, 2.5);
+    EXPECT_EQ(fields.b, 2.5);
+    EXPECT_TRUE(plan.repaintWindow);
+    EXPECT_FALSE(plan.invertStrip);
+    EXPECT_FALSE(fields.bandShown);
+}
+
+TEST(ReadoutSelection, TwoPointMethodsMoveTheHeldButtonsLimitByAStrip) {
+    SolverFields fields;
+    fields.method = METHOD_BISECTION;
+    fields.a = 1;
+    fields.b = 4;
+    const ReadoutSelection right = ApplyReadout(fields, {7, "7", "- - - - -"}, true, false, true);
+    EXPECT_EQ(fields.secondLimitText, "7");
+    EXPECT_EQ(fields.firstLimitText, "0");
+    EXPECT_EQ(fields.b, 7);
+    EXPECT_EQ(fields.a, 1);
+    EXPECT_TRUE(right.invertStrip);
+    EXPECT_EQ(right.stripFrom, 4);
+    EXPECT_EQ(right.stripTo, 7);
+
+    // Without a selection drag only the texts change.
+    const ReadoutSelection hover = ApplyReadout(fields, {3, "3", "9"}, false, true, false);
+    EXPECT_FALSE(hover.invertStrip || hover.repaintWindow);
+    EXPECT_EQ(fields.a, 1);
+    EXPECT_EQ(fields.pointerXText, "3");
+}
+
+} // namespace
