@@ -1,6 +1,8 @@
 #include "app/ToolWindows.h"
 
+#include "fit/FitDlg.h"
 #include "platform/SkinnedWindow.h"
+#include "solver/SolverDlg.h"
 
 #include <memory>
 
@@ -20,13 +22,9 @@ template <typename Tool> void RunTool(SkinnedWindow* launcher, SkinnedWindow*& r
 } // namespace
 
 void RunSolverWindow(SkinnedWindow* launcher, SkinnedWindow*& running) {
-    // The solver window comes here: RunTool<CSolverDlg>(launcher, running);
-    (void)launcher;
-    (void)running;
+    RunTool<CSolverDlg>(launcher, running);
 }
 
 void RunFitWindow(SkinnedWindow* launcher, SkinnedWindow*& running) {
-    // The curve-fitting window comes here: RunTool<CFitDlg>(launcher, running);
-    (void)launcher;
-    (void)running;
+    RunTool<CFitDlg>(launcher, running);
 }

@@ -3,23 +3,97 @@
 #include "platform/DialogUnits.h"
 #include "platform/FontCache.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QWheelEvent>
+
+#include <algorithm>
 
 namespace {
 // Without stops, a TAB goes to the next multiple of 32 dialog units.
 constexpr int kDefaultTabDlu = 32;
 constexpr int kTextLeft = 2; // a small margin, as the classic list box keeps
+constexpr int kLinesPerWheelNotch = 3;
+constexpr int kWheelNotch = 120; // angle delta of one notch, in eighths of a degree
 } // namespace
 
 ReportList::ReportList(QWidget* parent) : QWidget(parent) {
     setFont(ControlFont());
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A click gives it the keyboard, for scrolling and copying; it is no tab stop.
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 void ReportList::ClearLines() {
     lines_.clear();
+    first_ = 0;
     update();
+}
+
+int ReportList::LineHeight() const {
+    return std::max(1, QFontMetrics(font()).height());
+}
+
+int ReportList::VisibleLines() const {
+    return std::max(1, height() / LineHeight());
+}
+
+void ReportList::ScrollTo(int firstLine) {
+    const int last = std::max(0, static_cast<int>(lines_.size()) - VisibleLines());
+    const int first = std::clamp(firstLine, 0, last);
+    if (first == first_)
+        return;
+    first_ = first;
+    update();
+}
+
+QString ReportList::PlainText() const {
+    QString text;
+    for (const QString& line : lines_)
+        text += line + QLatin1Char('\n');
+    return text;
+}
+
+void ReportList::wheelEvent(QWheelEvent* event) {
+    wheelRemainder_ += event->angleDelta().y();
+    const int notches = wheelRemainder_ / kWheelNotch;
+    wheelRemainder_ -= notches * kWheelNotch;
+    if (notches != 0)
+        ScrollTo(first_ - notches * kLinesPerWheelNotch);
+    event->accept();
+}
+
+void ReportList::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        QApplication::clipboard()->setText(PlainText());
+        return;
+    }
+    const int page = std::max(1, VisibleLines() - 1);
+    switch (event->key()) {
+    case Qt::Key_Up:
+        ScrollTo(first_ - 1);
+        return;
+    case Qt::Key_Down:
+        ScrollTo(first_ + 1);
+        return;
+    case Qt::Key_PageUp:
+        ScrollTo(first_ - page);
+        return;
+    case Qt::Key_PageDown:
+        ScrollTo(first_ + page);
+        return;
+    case Qt::Key_Home:
+        ScrollTo(0);
+        return;
+    case Qt::Key_End:
+        ScrollTo(static_cast<int>(lines_.size()));
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void ReportList::SetTabStops(const std::vector<int>& stopsInDialogUnits) {
@@ -75,7 +149,8 @@ void ReportList::paintEvent(QPaintEvent*) {
     painter.setPen(QColor::fromRgb(text_));
     const QFontMetrics metrics(font());
     int y = 0;
-    for (const QString& line : lines_) {
+    for (std::size_t i = static_cast<std::size_t>(first_); i < lines_.size(); ++i) {
+        const QString& line = lines_[i];
         if (y >= height())
             break;
         const QStringList pieces = line.split(QLatin1Char('\t'));

@@ -1,0 +1,145 @@
+#pragma once
+// The equation solver window: the function field with its validity bar, the limits, tolerance
+// and method, the report, and in its expanded shape the plot with its tools and the formulas.
+// The state and rules live in SolverFields, SolverFunction, SolverPointer and PlotView; this
+// class turns events into their calls and draws the results into its surface.
+
+#include "platform/FieldExchange.h"
+#include "platform/FontCache.h"
+#include "skin/SkinButton.h"
+#include "skin/SkinCursor.h"
+#include "skin/SkinStripButton.h"
+#include "skin/WindowSkin.h"
+#include "solver/ReadoutSelection.h"
+#include "solver/SolverFields.h"
+#include "solver/SolverFunction.h"
+#include "solver/SolverPointer.h"
+#include "solver/SolverSkinLayout.h"
+#include "solver/SteppedResize.h"
+#include "tool/PlotView.h"
+#include "tool/ToolFrame.h"
+
+#include <array>
+#include <memory>
+#include <span>
+#include <vector>
+
+class QLineEdit;
+class ReportList;
+
+// Control ids, as the layout table names them.
+enum SolverControl : int {
+    IDC_FUNCTION = 1002,
+    IDC_ROOT = 1004,
+    IDC_REPORT = 1005,
+    IDC_FIRST_LIMIT = 1006,
+    IDC_SECOND_LIMIT = 1007,
+    IDC_TOLERANCE = 1008,
+    IDC_POINTER_X = 1009,
+    IDC_POINTER_Y = 1010,
+};
+
+class CSolverDlg : public ToolWindow {
+    Q_OBJECT
+  public:
+    explicit CSolverDlg(QWidget* launcher);
+    ~CSolverDlg() override;
+
+    // Start-up: defaults, collapsed size, skin (or the end of the program), buttons.
+    void OnInitDialog();
+    // Runs SolveEquation with the present fields into the report and the root readout.
+    void Solve();
+
+    // What tests and benchmarks look at.
+    const SolverFields& Fields() const { return fields_; }
+    const SolverFunction& Function() const { return function_; }
+    const SolverPointer& Pointer() const { return pointer_; }
+    const PlotView& View() const { return view_; }
+    QLineEdit& Edit(SolverControl id);
+    ReportList& Report() { return *report_; }
+    const SkinStripButton& Strip(SolverSkin::StripIndex i) const { return strips_[i]; }
+
+  protected:
+    void OnLButtonDown(unsigned flags, int x, int y) override;
+    void OnLButtonUp(unsigned flags, int x, int y) override;
+    void OnLButtonDblClk(unsigned flags, int x, int y) override;
+    void OnRButtonDown(unsigned flags, int x, int y) override;
+    void OnRButtonUp(unsigned flags, int x, int y) override;
+    void OnRButtonDblClk(unsigned flags, int x, int y) override;
+    void OnMouseMove(unsigned flags, int x, int y) override;
+    bool OnSetCursor() override;
+    void OnActivate(Activation state) override;
+    void OnEraseBackground(DeviceContext& dc) override;
+    void OnPaint(DeviceContext& dc) override;
+    bool PreTranslateKeyDown(int qtKey) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    class ListSink;
+
+    // Controls and their change notifications.
+    void CreateControls();
+    void OnFunctionChanged();
+    void OnLimitChanged();
+    void ReadFields();
+    // Writes the fields to the controls; the change handlers of the controls whose text this
+    // changed run afterwards, once each, with every field already written.
+    void WriteFields();
+    void RunPendingChangeHandlers();
+
+    // Drawing (SolverDlgPaint.cpp).
+    void PaintTitleStrip(DeviceContext& dc);
+    void PaintValidityBar(DeviceContext& dc);
+    void PlotRefresh(DeviceContext& dc);
+    void PlotFunctionDots(DeviceContext& dc);
+    void InvertBandNow(DeviceContext& dc);
+    void InvertStrip(DeviceContext& dc, double from, double to);
+    void DrawFormulaPanel(DeviceContext& dc);
+    void RedrawStripButtons(DeviceContext& dc);
+    void CopyFirstLimitToSecond();
+
+    // Mouse (SolverDlgMouse.cpp).
+    void PressTracking(int x, int y);
+    void HoverUpdate(int x, int y);
+    void PointerReadoutAt(int x, bool leftHeld, bool rightHeld);
+    void MethodCommit();
+    void ToolCommit();
+    void ResetView();
+    void RunLitButtonActions();
+    ScreenPoint Screen() const;
+
+    // Stepped resizing (SolverDlgResize.cpp).
+    void RunSteps(const std::vector<ResizeStep>& steps);
+    void ExpandToggle();
+    void RollToggle();
+    void SetRollPictures(bool rolled);
+
+    std::span<SkinStripButton> Methods() { return {strips_.data(), 5}; }
+    std::span<SkinStripButton> Tools() { return {strips_.data() + SolverSkin::PanStrip, 3}; }
+
+    SolverFields fields_;
+    SolverFunction function_;
+    SolverPointer pointer_;
+    PlotView view_;
+    WindowSkin skin_;
+    FontCache fonts_;
+    SkinCursor cursor_ = SkinCursor::None;
+    std::array<SkinButton, SolverSkin::ButtonCount> buttons_;
+    std::array<SkinStripButton, SolverSkin::StripCount> strips_;
+
+    std::unique_ptr<QLineEdit> functionEdit_;
+    std::unique_ptr<QLineEdit> rootEdit_;
+    std::unique_ptr<QLineEdit> firstLimitEdit_;
+    std::unique_ptr<QLineEdit> secondLimitEdit_;
+    std::unique_ptr<QLineEdit> toleranceEdit_;
+    std::unique_ptr<QLineEdit> pointerXEdit_;
+    std::unique_ptr<QLineEdit> pointerYEdit_;
+    std::unique_ptr<ReportList> report_;
+    std::unique_ptr<ListSink> sink_;
+    FieldExchange exchange_;
+
+    bool initialised_ = false;
+    bool writingFields_ = false;
+    bool functionChangePending_ = false;
+    bool limitChangePending_ = false;
+};

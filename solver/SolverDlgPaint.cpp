@@ -1,0 +1,101 @@
+// The solver window's drawing: erase and paint, the title strip, the validity bar, the plot
+// and its band, and the formula panel.
+#include "solver/SolverDlg.h"
+
+#include "app/LayoutRect.h"
+#include "display/DevicePanel.h"
+#include "skin/PaintSkinPart.h"
+#include "tool/PlotDrawing.h"
+
+namespace {
+
+// Seven rows under the function field, each one step darker, in green or red alone.
+constexpr int kBarRows = 7;
+constexpr int kBarTopIntensity = 255;
+constexpr int kBarIntensityStep = 30;
+
+} // namespace
+
+void CSolverDlg::OnEraseBackground(DeviceContext& dc) {
+    if (skin_.background.IsEmpty())
+        return;
+    PaintSkinBackground(dc, skin_.background);
+    PaintTitleStrip(dc);
+}
+
+void CSolverDlg::OnPaint(DeviceContext& dc) {
+    if (skin_.background.IsEmpty())
+        return;
+    if (!isMinimized()) {
+        PaintValidityBar(dc);
+        const bool dragging = pointer_.titleDrag;
+        if (fields_.PlotShown()) {
+            PlotCurve(dc, skin_.background, view_, function_.F(), kCurveRed, true, !dragging);
+            if (!dragging && function_.F())
+                PlotCurve(dc, skin_.background, view_, function_.Derivative(), kDerivativeGrey,
+                          false, true);
+        }
+        if (function_.Valid() && fields_.expanded && !dragging && fields_.tool == kIntervalTool)
+            InvertBandNow(dc);
+        DrawFormulaPanel(dc);
+    }
+    RedrawStripButtons(dc);
+}
+
+void CSolverDlg::PaintTitleStrip(DeviceContext& dc) {
+    ::PaintTitleStrip(dc, skin_.sprites, fields_.TitleRow());
+}
+
+void CSolverDlg::PaintValidityBar(DeviceContext& dc) {
+    const Layout::Rect& bar = SolverSkin::kValidityBar;
+    for (int k = 0; k < kBarRows; ++k) {
+        const int intensity = kBarTopIntensity - kBarIntensityStep * k;
+        const QRgb colour = function_.Valid() ? qRgb(0, intensity, 0) : qRgb(intensity, 0, 0);
+        for (int x = bar.left; x < bar.right; ++x)
+            dc.SetPixel(x, bar.top + k, colour);
+    }
+}
+
+void CSolverDlg::PlotRefresh(DeviceContext& dc) {
+    if (!fields_.PlotShown())
+        return;
+    PlotCurve(dc, skin_.background, view_, function_.F(), kCurveRed, true, true);
+    if (function_.F())
+        PlotCurve(dc, skin_.background, view_, function_.Derivative(), kDerivativeGrey, false,
+                  true);
+}
+
+void CSolverDlg::PlotFunctionDots(DeviceContext& dc) {
+    if (!fields_.PlotShown())
+        return;
+    PlotCurve(dc, skin_.background, view_, function_.F(), kCurveRed, true, false);
+}
+
+void CSolverDlg::InvertBandNow(DeviceContext& dc) {
+    InvertStrip(dc, fields_.a, fields_.b);
+}
+
+void CSolverDlg::InvertStrip(DeviceContext& dc, double from, double to) {
+    // A collapsed or rolled window has no plot on screen to invert.
+    if (!fields_.PlotShown())
+        return;
+    if (InvertBand(dc, view_, from, to))
+        fields_.bandShown = true;
+}
+
+void CSolverDlg::DrawFormulaPanel(DeviceContext& dc) {
+    if (!fields_.PlotShown())
+        return;
+    const Rect panel = ToRect(SolverSkin::kFormulaPanel);
+    PaintSkinPart(dc, panel, skin_.background, panel);
+    if (function_.Valid())
+        DrawPanelFormulas(dc, fonts_, *function_.F(), *function_.Derivative());
+}
+
+void CSolverDlg::RedrawStripButtons(DeviceContext& dc) {
+    const int count = fields_.PlotShown() ? SolverSkin::StripCount : SolverSkin::PanStrip;
+    for (int i = 0; i < count; ++i) {
+        strips_[i].lit = 0;
+        strips_[i].Update(dc, skin_.sprites, -1, -1, 0, 1, 0);
+    }
+}

@@ -1,0 +1,310 @@
+// The solver window on the offscreen platform: its surface's pixels and its state after
+// synthetic mouse and key events.
+#include "solver/SolverDlg.h"
+#include "SolverSkins.h"
+#include "app/ToolWindows.h"
+#include "platform/ReportList.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+class TestSolver : public CSolverDlg {
+  public:
+    TestSolver() : CSolverDlg(nullptr) {}
+    using CSolverDlg::OnActivate;
+};
+
+QPoint CentreOf(SolverSkin::StripIndex i) {
+    const Layout::Rect& r = SolverSkin::kStrips[i].window;
+    return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+constexpr QRgb kRed = qRgb(255, 0, 0);
+constexpr QRgb kGrey = qRgb(100, 100, 100);
+constexpr QRgb kGreen = qRgb(0, 255, 0);
+constexpr QRgb kBlack = qRgb(0, 0, 0);
+
+class SolverWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        solver.show();
+        solver.OnActivate(Activation::Active);
+    }
+
+    void Send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(at), QPointF(solver.mapToGlobal(at)), button, held,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&solver, &event);
+    }
+    void Move(QPoint at, Qt::MouseButtons held = Qt::NoButton) {
+        Send(QEvent::MouseMove, at, Qt::NoButton, held);
+    }
+    void Press(QPoint at) { Send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton); }
+    void Release(QPoint at) { Send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton); }
+    void Click(QPoint at) {
+        Move(at);
+        Press(at);
+        Release(at);
+    }
+    void DoubleClick(QPoint at) {
+        Click(at);
+        Send(QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+        Release(at);
+    }
+    void Key(QWidget& target, int key, const QString& text = {},
+             Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QApplication::sendEvent(&target, &press);
+    }
+    void Type(QWidget& target, const QString& text) {
+        for (QChar c : text)
+            Key(target, 0, QString(c));
+    }
+    void Expand() {
+        Click(CentreOf(SolverSkin::ExpandStrip));
+        ASSERT_EQ(solver.size(), QSize(600, 400));
+    }
+    void SetFunction(const char* text) { solver.Edit(IDC_FUNCTION).setText(text); }
+
+    QRgb PixelAt(int x, int y) const { return solver.Surface().pixel(x, y); }
+    // Whether a colour shows anywhere in the columns [left, right] of the plot's inner rows.
+    bool ColourInColumns(QRgb colour, int left, int right) const {
+        for (int x = left; x <= right; ++x)
+            for (int y = 41; y <= 187; ++y)
+                if (PixelAt(x, y) == colour)
+                    return true;
+        return false;
+    }
+
+    SolverSkinFolder skins;
+    TestSolver solver;
+};
+
+TEST_F(SolverWindowTest, OpensCollapsedWithItsDefaults) {
+    EXPECT_EQ(solver.size(), QSize(300, 200));
+    EXPECT_EQ(solver.Edit(IDC_FIRST_LIMIT).text(), "0");
+    EXPECT_EQ(solver.Edit(IDC_SECOND_LIMIT).text(), "0");
+    EXPECT_EQ(solver.Edit(IDC_TOLERANCE).text(), "0.000001");
+    EXPECT_EQ(solver.Fields().method, METHOD_NEWTON_RAPHSON);
+    EXPECT_TRUE(solver.Strip(SolverSkin::NewtonStrip).latched);
+    EXPECT_TRUE(solver.Strip(SolverSkin::IntervalStrip).latched);
+    EXPECT_EQ(SolverOpen, 1);
+}
+
+TEST_F(SolverWindowTest, ValidityBarRowsAreGreenOrRedByTheText) {
+    const auto expectBar = [&](bool valid) {
+        for (int k = 0; k < 7; ++k) {
+            SCOPED_TRACE(k);
+            const int v = 255 - 30 * k;
+            const QRgb colour = valid ? qRgb(0, v, 0) : qRgb(v, 0, 0);
+            EXPECT_EQ(PixelAt(18, 70 + k), colour);
+            EXPECT_EQ(PixelAt(174, 70 + k), colour);
+        }
+    };
+    SetFunction("x^2");
+    expectBar(true);
+    SetFunction("x^");
+    expectBar(false);
+    EXPECT_EQ(PixelAt(175, 73), SolverBackgroundColour());
+    EXPECT_EQ(PixelAt(100, 77), SolverBackgroundColour());
+}
+
+TEST_F(SolverWindowTest, TypedTextIsLowerCaseShortAndToleranceTakesDigitsOnly) {
+    QLineEdit& function = solver.Edit(IDC_FUNCTION);
+    Type(function, "SIN(X)");
+    EXPECT_EQ(function.text(), "sin(x)");
+    EXPECT_TRUE(solver.Function().Valid());
+    Type(function, QString(60, QLatin1Char('1')));
+    EXPECT_EQ(function.text().size(), 50);
+
+    QLineEdit& tolerance = solver.Edit(IDC_TOLERANCE);
+    tolerance.setText("");
+    Type(tolerance, "1a.5");
+    EXPECT_EQ(tolerance.text(), "15");
+}
+
+TEST_F(SolverWindowTest, PlotOfLnLeavesTheLeftOfTheYAxisEmpty) {
+    Expand();
+    SetFunction("ln(x)");
+    EXPECT_FALSE(ColourInColumns(kRed, 341, 464));
+    EXPECT_TRUE(ColourInColumns(kRed, 466, 587));
+    // f' = 1/x is drawn on both sides.
+    EXPECT_TRUE(ColourInColumns(kGrey, 341, 464));
+    EXPECT_EQ(PixelAt(465, 60), kGreen);  // y axis
+    EXPECT_EQ(PixelAt(580, 115), kGreen); // x axis
+    EXPECT_EQ(PixelAt(340, 100), kBlack); // frame
+}
+
+TEST_F(SolverWindowTest, SteepCurveRunsUnderTheTopEdgeAndBreaksBeyondTheMargin) {
+    Expand();
+    // 10x leaves the area at x = 8/3 and goes beyond 200 pixels above it after x = 9.
+    SetFunction("10x");
+    for (int x = 340; x <= 588; ++x)
+        ASSERT_EQ(PixelAt(x, 40), kBlack) << x;
+    bool reachesEdge = false;
+    for (int x = 466; x <= 480; ++x)
+        reachesEdge = reachesEdge || PixelAt(x, 41) == kRed;
+    EXPECT_TRUE(reachesEdge);
+    EXPECT_FALSE(ColourInColumns(kRed, 480, 587));
+}
+
+TEST_F(SolverWindowTest, InvalidFunctionShowsAxesWithoutFrame) {
+    Expand();
+    SetFunction("x");
+    EXPECT_EQ(PixelAt(340, 100), kBlack);
+    SetFunction("x+");
+    EXPECT_EQ(PixelAt(340, 100), SolverBackgroundColour());
+    EXPECT_EQ(PixelAt(400, 40), SolverBackgroundColour());
+    EXPECT_EQ(PixelAt(465, 60), kGreen);
+    EXPECT_FALSE(ColourInColumns(kRed, 341, 587));
+}
+
+TEST_F(SolverWindowTest, BandBetweenTheLimitsComesAndGoes) {
+    Expand();
+    SetFunction("0");
+    const QRgb background = PixelAt(480, 60);
+    ASSERT_EQ(background, SolverBackgroundColour());
+    solver.Edit(IDC_SECOND_LIMIT).setText("10");
+    EXPECT_EQ(PixelAt(480, 60),
+              qRgb(255 - qRed(background), 255 - qGreen(background), 255 - qBlue(background)));
+    EXPECT_EQ(PixelAt(460, 60), background);
+    EXPECT_TRUE(solver.Fields().bandShown);
+    solver.Edit(IDC_SECOND_LIMIT).setText("0");
+    EXPECT_EQ(PixelAt(480, 60), background);
+}
+
+TEST_F(SolverWindowTest, FirstClickOnAnInactiveWindowOnlyActivatesIt) {
+    solver.OnActivate(Activation::Inactive);
+    solver.OnActivate(Activation::ClickActive);
+    Click(CentreOf(SolverSkin::SecantStrip));
+    EXPECT_EQ(solver.Fields().method, METHOD_NEWTON_RAPHSON);
+    Click(CentreOf(SolverSkin::SecantStrip));
+    EXPECT_EQ(solver.Fields().method, METHOD_SECANT);
+    EXPECT_TRUE(solver.Strip(SolverSkin::SecantStrip).latched);
+    EXPECT_FALSE(solver.Strip(SolverSkin::NewtonStrip).latched);
+}
+
+TEST_F(SolverWindowTest, MethodsAreARadioGroupAndAPressDraggedOffChangesNothing) {
+    solver.Edit(IDC_FIRST_LIMIT).setText("2");
+    solver.Edit(IDC_SECOND_LIMIT).setText("5");
+    const QPoint bisection = CentreOf(SolverSkin::BisectionStrip);
+    Move(bisection);
+    Press(bisection);
+    Move(QPoint(100, 150), Qt::LeftButton);
+    Release(QPoint(100, 150));
+    EXPECT_EQ(solver.Fields().method, METHOD_NEWTON_RAPHSON);
+
+    Click(bisection);
+    EXPECT_EQ(solver.Fields().method, METHOD_BISECTION);
+    EXPECT_EQ(solver.Edit(IDC_SECOND_LIMIT).text(), "5");
+    // Fixed point starts from one point: the second limit follows the first.
+    Click(CentreOf(SolverSkin::FixedPointStrip));
+    EXPECT_EQ(solver.Fields().method, METHOD_FIXED_POINT);
+    EXPECT_EQ(solver.Edit(IDC_SECOND_LIMIT).text(), "2");
+    EXPECT_EQ(solver.Fields().b, 2);
+    int latched = 0;
+    for (int i = SolverSkin::NewtonStrip; i <= SolverSkin::FalsePositionStrip; ++i)
+        latched += solver.Strip(static_cast<SolverSkin::StripIndex>(i)).latched;
+    EXPECT_EQ(latched, 1);
+}
+
+TEST_F(SolverWindowTest, ToolsAreARadioGroup) {
+    Expand();
+    Click(CentreOf(SolverSkin::ZoomStrip));
+    EXPECT_EQ(solver.Fields().tool, kZoomTool);
+    EXPECT_FALSE(solver.Strip(SolverSkin::IntervalStrip).latched);
+    Click(CentreOf(SolverSkin::PanStrip));
+    EXPECT_EQ(solver.Fields().tool, kPanTool);
+    EXPECT_TRUE(solver.Strip(SolverSkin::PanStrip).latched);
+    EXPECT_FALSE(solver.Strip(SolverSkin::ZoomStrip).latched);
+}
+
+TEST_F(SolverWindowTest, EnterSolvesFromAnyControl) {
+    SetFunction("x^");
+    Key(solver.Edit(IDC_FUNCTION), Qt::Key_Return);
+    EXPECT_EQ(solver.Report().Lines(),
+              std::vector<QString>{QString::fromUtf8(" La función es incorrecta!")});
+
+    SetFunction("x-3");
+    Key(solver.Report(), Qt::Key_Return);
+    ASSERT_FALSE(solver.Report().Lines().empty());
+    EXPECT_EQ(solver.Report().Lines().back(), "3 (Aproximada)");
+    EXPECT_EQ(solver.Edit(IDC_ROOT).text(), "3");
+    // Any change of the function empties the root.
+    SetFunction("x-3+0");
+    EXPECT_EQ(solver.Edit(IDC_ROOT).text(), "");
+}
+
+TEST_F(SolverWindowTest, LongReportScrollsAndCopiesAsTabSeparatedLines) {
+    // Newton-Raphson on x^2+1 never converges: the report runs to its row cap.
+    SetFunction("x^2+1");
+    solver.Edit(IDC_FIRST_LIMIT).setText("2");
+    solver.Solve();
+    ReportList& report = solver.Report();
+    ASSERT_GT(report.Lines().size(), 100u);
+    Key(report, Qt::Key_End);
+    EXPECT_EQ(report.FirstVisible(),
+              static_cast<int>(report.Lines().size()) - report.VisibleLines());
+    Key(report, Qt::Key_PageUp);
+    EXPECT_EQ(report.FirstVisible(), static_cast<int>(report.Lines().size()) -
+                                         report.VisibleLines() - (report.VisibleLines() - 1));
+    Key(report, Qt::Key_Home);
+    EXPECT_EQ(report.FirstVisible(), 0);
+    Key(report, Qt::Key_Up);
+    EXPECT_EQ(report.FirstVisible(), 0);
+    Key(report, Qt::Key_Down);
+    EXPECT_EQ(report.FirstVisible(), 1);
+
+    Key(report, Qt::Key_C, "c", Qt::ControlModifier);
+    const QStringList copied = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(static_cast<std::size_t>(copied.size()), report.Lines().size());
+    EXPECT_EQ(copied[1].split('\t').size(), 3);
+    EXPECT_EQ(copied.back(), report.Lines().back());
+}
+
+TEST_F(SolverWindowTest, DoubleClickOnTheStripRollsUpAndBackToTheShapeItHad) {
+    Expand();
+    DoubleClick(QPoint(100, 5));
+    EXPECT_EQ(solver.size(), QSize(300, 15));
+    EXPECT_TRUE(solver.Fields().rolled);
+    DoubleClick(QPoint(100, 5));
+    EXPECT_EQ(solver.size(), QSize(600, 400));
+    EXPECT_FALSE(solver.Fields().rolled);
+}
+
+TEST_F(SolverWindowTest, EscapeClosesAsCancelAndCloseButtonAsOk) {
+    Key(solver.Edit(IDC_FUNCTION), Qt::Key_Escape);
+    EXPECT_EQ(solver.result(), IDCANCEL);
+    EXPECT_FALSE(solver.isVisible());
+
+    solver.show();
+    const QPoint close(293, 7);
+    Click(close);
+    EXPECT_EQ(solver.result(), IDOK);
+}
+
+TEST_F(SolverWindowTest, PressesAndDragsLeavingTheWindowLeaveNoDragBehind) {
+    Expand();
+    SetFunction("x^2");
+    Click(CentreOf(SolverSkin::PanStrip));
+    Move(QPoint(450, 100));
+    Press(QPoint(450, 100));
+    Move(QPoint(-500, 2000), Qt::LeftButton);
+    Send(QEvent::MouseButtonPress, QPoint(-500, 2000), Qt::RightButton,
+         Qt::LeftButton | Qt::RightButton);
+    Send(QEvent::MouseButtonRelease, QPoint(-500, 2000), Qt::RightButton, Qt::LeftButton);
+    Release(QPoint(-500, 2000));
+    const SolverPointer& pointer = solver.Pointer();
+    EXPECT_FALSE(pointer.panning || pointer.zoomDrag || pointer.titleDrag ||
+                 pointer.selectionDrag || pointer.buttonPress);
+    EXPECT_TRUE(ColourInColumns(kGrey, 341, 587) || ColourInColumns(kRed, 341, 587) ||
+                solver.View().originX != 125);
+}
+
+} // namespace
