@@ -65,17 +65,17 @@ bool GridModel::SetLeftCol(int col) {
     return std::exchange(leftCol_, col) != col;
 }
 
-bool GridModel::KeepCurrentInView() {
+bool GridModel::KeepInView(int row, int col) {
     int top = topRow_;
     int left = leftCol_;
-    if (top > row_)
-        top = row_;
-    if (row_ > top + kRowsInView - 1)
-        top = row_ - (kRowsInView - 1);
-    if (left > col_)
-        left = col_;
-    if (col_ > left + kColsInView - 1)
-        left = col_ - (kColsInView - 1);
+    if (top > row)
+        top = row;
+    if (row > top + kRowsInView - 1)
+        top = row - (kRowsInView - 1);
+    if (left > col)
+        left = col;
+    if (col > left + kColsInView - 1)
+        left = col - (kColsInView - 1);
     const bool rows = SetTopRow(top);
     const bool cols = SetLeftCol(left);
     return rows || cols;

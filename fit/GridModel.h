@@ -67,7 +67,9 @@ class GridModel {
     bool SetLeftCol(int col);
     // Scrolls so that the current cell lies within kRowsInView rows and kColsInView columns of
     // the top-left scrollable cell. Returns whether anything scrolled.
-    bool KeepCurrentInView();
+    bool KeepCurrentInView() { return KeepInView(row_, col_); }
+    // The same for any cell (the moving corner of a selection made with Shift).
+    bool KeepInView(int row, int col);
 
     static int ColWidth(int) { return kColWidthTwips; }
     static int RowHeight(int) { return kRowHeightTwips; }

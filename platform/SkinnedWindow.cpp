@@ -106,6 +106,9 @@ void SkinnedWindow::OnPaint(DeviceContext&) {}
 bool SkinnedWindow::PreTranslateKeyDown(int) {
     return false;
 }
+bool SkinnedWindow::PreTranslateKey(QObject*, QKeyEvent& event) {
+    return PreTranslateKeyDown(event.key());
+}
 
 void SkinnedWindow::done(int result) {
     QDialog::done(result);
@@ -248,7 +251,7 @@ void SkinnedWindow::keyPressEvent(QKeyEvent* event) {
     // A key a control left unused comes up here after the filter below has seen it.
     const bool seen = event == keySeenByFilter_;
     keySeenByFilter_ = nullptr;
-    if (!seen && PreTranslateKeyDown(event->key()))
+    if (!seen && PreTranslateKey(this, *event))
         return;
     switch (event->key()) {
     case Qt::Key_Return:
@@ -266,8 +269,8 @@ void SkinnedWindow::keyPressEvent(QKeyEvent* event) {
 // Keys typed into a control pass here first, as they would through the dialog's message loop.
 bool SkinnedWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched != this) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (PreTranslateKeyDown(key->key()))
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (PreTranslateKey(watched, *key))
             return true;
         keySeenByFilter_ = event;
     }

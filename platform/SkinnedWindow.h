@@ -90,6 +90,10 @@ class SkinnedWindow : public QDialog {
     // A key pressed in the window or any of its controls; return true to consume it
     // (the Enter key of the solver).
     virtual bool PreTranslateKeyDown(int qtKey);
+    // The same hook with the whole key event and the widget it is meant for (the window
+    // itself or one of its controls), for filters that look at auto-repeat, the keypad or
+    // modifiers. By default it asks PreTranslateKeyDown.
+    virtual bool PreTranslateKey(QObject* target, QKeyEvent& event);
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -1,0 +1,228 @@
+#include "fit/FitDlg.h"
+
+#include "app/ToolWindows.h"
+#include "expr/Parser.h"
+#include "expr/Prepare.h"
+#include "expr/Simplifier.h"
+#include "fit/CellEdit.h"
+#include "fit/FlexGrid.h"
+#include "fit/GridEditing.h"
+#include "platform/Beep.h"
+#include "platform/EditStyle.h"
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <charconv>
+
+namespace {
+
+constexpr int kMinDegree = 1;
+constexpr int kMaxDegree = 100;
+const char* const kNotWholeNumber = "Introduzca un número entero.";
+const char* const kDegreeOutOfRange = "Introduzca un número entero entre 1 y 100.";
+
+// Readouts show their texts in light grey on the black well.
+constexpr QRgb kReadoutText = qRgb(200, 205, 210);
+
+QRect ControlRect(int id) {
+    for (const Layout::ControlBox& c : FitSkin::kControls) {
+        if (c.id == id)
+            return QRect(c.box.left, c.box.top, c.box.right - c.box.left, c.box.bottom - c.box.top);
+    }
+    return {};
+}
+
+std::unique_ptr<QLineEdit> MakeEdit(QWidget* parent, int id, const EditStyle& style) {
+    auto edit = std::make_unique<QLineEdit>(parent);
+    ApplyEditStyle(*edit, style);
+    edit->setGeometry(ControlRect(id));
+    return edit;
+}
+
+// The whole text as an int, or nothing: "12" yes, "12a", "" and "1.5" no.
+bool ParseWholeNumber(const std::string& text, int& value) {
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    while (first < last && *first == ' ')
+        ++first;
+    while (last > first && last[-1] == ' ')
+        --last;
+    if (first < last && *first == '+')
+        ++first;
+    if (first == last)
+        return false;
+    const auto [end, error] = std::from_chars(first, last, value);
+    return error == std::errc() && end == last;
+}
+
+} // namespace
+
+CFitDlg::CFitDlg(QWidget* launcher) : ToolWindow(launcher) {
+    setWindowTitle(QString::fromUtf8("Ajuste de curvas"));
+    m_state.m_data.Clear();
+    m_state.m_degree = 1;
+    m_state.m_lastFit = 0;
+    for (SkinButton& button : m_buttons)
+        button.ResetState();
+    for (SkinStripButton& strip : m_strips)
+        strip.ResetState();
+    FitOpen = 1;
+    CreateControls();
+    OnInitDialog();
+}
+
+CFitDlg::~CFitDlg() {
+    FitOpen = 0;
+}
+
+void CFitDlg::CreateControls() {
+    m_grid = std::make_unique<CMSFlexGrid>(this);
+    m_grid->setGeometry(ControlRect(1025));
+    m_cellEdit = std::make_unique<CCellEdit>(this);
+    m_degreeField = MakeEdit(this, 1004, EditStyle{});
+    EditStyle readout;
+    readout.centred = true;
+    readout.readOnly = true;
+    readout.textColour = kReadoutText;
+    m_readXField = MakeEdit(this, 1009, readout);
+    m_readYField = MakeEdit(this, 1010, readout);
+    // Tab order as the controls come: grid, degree.
+    setTabOrder(m_grid.get(), m_degreeField.get());
+
+    m_fields.Bind(*m_cellEdit, m_cellText);
+    m_fields.Bind(*m_readXField, m_readX);
+    m_fields.Bind(*m_readYField, m_readY);
+
+    connect(m_grid.get(), &CMSFlexGrid::KeyPress, this, &CFitDlg::OnGridKeyPress);
+    connect(m_grid.get(), &CMSFlexGrid::RightPress, this, &CFitDlg::OnGridRightPress);
+    connect(m_grid.get(), &CMSFlexGrid::CurrentCellChanged, this, &CFitDlg::OnCurrentCellChanged);
+    connect(m_grid.get(), &CMSFlexGrid::Scrolled, this, &CFitDlg::CloseEditor);
+    connect(m_cellEdit.get(), &QLineEdit::textChanged, this, &CFitDlg::OnCellTextChanged);
+    connect(m_cellEdit.get(), &CCellEdit::KillFocus, this, &CFitDlg::CloseEditor);
+}
+
+void CFitDlg::OnInitDialog() {
+    UpdateData(false);
+    resize(FitSkin::kWidth, FitSkin::kHeight);
+    LoadWindowSkin(*this, m_skin, FitSkin::kBackgroundFile, FitSkin::kBarsFile);
+
+    m_titleDrag = 0;
+    m_view.Reset();
+    m_panDrag = m_zoomDrag = false;
+    m_connect = false;
+    m_editing = 0;
+    m_state.m_method = METHOD_GAUSS_ELIMINATION;
+    m_cellEdit->m_pGrid = m_grid.get();
+
+    InitButtons(m_buttons, FitSkin::kButtons);
+    InitStrips(m_strips, FitSkin::kStrips);
+    m_strips[FitSkin::GaussStrip].latched = 1;
+
+    // The grid's headers, widths and current cell (1, 1) come with its model.
+    m_grid->SetCurrentCell(1, 1);
+
+    std::string three = "3";
+    if (PrepareExpression(three) == 0) {
+        if (ExprTree tree = ParseExpression(three)) {
+            m_state.m_expr.code = tree->code;
+            m_state.m_expr.left = std::move(tree->left);
+            m_state.m_expr.right = std::move(tree->right);
+            SimplifyFully(m_state.m_expr);
+        }
+    }
+    m_initialised = true;
+    m_connect = true;
+    m_cursorKind = SkinCursor::None;
+    m_tool = 5;
+    m_strips[FitSkin::PointStrip].latched = 1;
+    RedrawWindow();
+    m_grid->setFocus();
+}
+
+bool CFitDlg::UpdateData(bool saveAndValidate) {
+    if (!saveAndValidate) {
+        m_fields.UpdateData(false);
+        // The degree is written only when the program changed it, so that writing the
+        // readouts never undoes what the user is typing into the degree field.
+        if (m_state.m_degree != m_degreeShown) {
+            m_degreeShown = m_state.m_degree;
+            m_degreeText = std::to_string(m_state.m_degree);
+            m_degreeField->setText(QString::fromStdString(m_degreeText));
+        }
+        return true;
+    }
+    m_fields.UpdateData(true);
+    m_degreeText = m_degreeField->text().toStdString();
+    int degree = 0;
+    if (!ParseWholeNumber(m_degreeText, degree) || degree < kMinDegree || degree > kMaxDegree)
+        return false;
+    m_state.m_degree = m_degreeShown = degree;
+    return true;
+}
+
+void CFitDlg::OnOK() {
+    m_fields.UpdateData(true);
+    m_degreeText = m_degreeField->text().toStdString();
+    int degree = 0;
+    const bool whole = ParseWholeNumber(m_degreeText, degree);
+    if (!whole || degree < kMinDegree || degree > kMaxDegree) {
+        ShowDegreePrompt(whole ? kDegreeOutOfRange : kNotWholeNumber);
+        m_degreeField->setFocus();
+        m_degreeField->selectAll();
+        return;
+    }
+    m_state.m_degree = degree;
+    ToolWindow::OnOK();
+}
+
+void CFitDlg::ShowDegreePrompt(const char* text) {
+    QMessageBox::warning(this, QStringLiteral("Quentar"), QString::fromUtf8(text));
+}
+
+void CFitDlg::RunMethod() {
+    // The text being typed belongs to its own cell before any method or point moves things.
+    CloseEditor();
+    ::RunMethod(m_state, *this);
+    AfterTableChange();
+}
+
+void CFitDlg::OnCommand(int id) {
+    switch (id) {
+    case ID_CORTAR:
+        CopySelection();
+        ClearSelection();
+        break;
+    case ID_COPIAR:
+        CopySelection();
+        break;
+    case ID_PEGAR:
+        PasteClipboard();
+        break;
+    case ID_RESOLVER:
+        RunMethod();
+        break;
+    default:
+        break;
+    }
+}
+
+void CFitDlg::WriteCellText(int gridRow, int gridCol, const std::string& text) {
+    m_grid->SetTextMatrix(gridRow, gridCol, text);
+}
+
+void CFitDlg::CloseCellEditor() {
+    CloseEditor();
+}
+
+void CFitDlg::ExchangeData(bool readFields) {
+    UpdateData(readFields);
+}
+
+void CFitDlg::Beep() {
+    ::Beep();
+}
+
+void CFitDlg::RedrawPlot() {
+    DeviceContext dc = ClientDC();
+    DrawPlot(dc);
+}

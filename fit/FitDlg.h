@@ -1,0 +1,140 @@
+#pragma once
+// The curve-fitting window: a 600 x 400 skinned tool window with the data grid and its cell
+// editor, the degree field, seven method buttons and three plot tools as radio groups, Run and
+// Reset view, the title strip's buttons, and the plot of the window's function with its pointer
+// readout. Its table and methods live in FitState; the grid's rules in fit/GridModel.h and
+// friends; this class only turns events into calls on them and paints.
+
+#include "fit/FitMethods.h"
+#include "fit/FitSkinLayout.h"
+#include "fit/FitWindowOps.h"
+#include "platform/FieldExchange.h"
+#include "skin/SkinButton.h"
+#include "skin/SkinCursor.h"
+#include "skin/SkinStripButton.h"
+#include "skin/WindowSkin.h"
+#include "tool/PlotView.h"
+#include "tool/ToolFrame.h"
+
+#include <QPoint>
+#include <array>
+#include <memory>
+#include <span>
+#include <string>
+
+class CCellEdit;
+class CMSFlexGrid;
+class QLineEdit;
+
+// Commands of the grid's context menu.
+enum FitCommand : int {
+    ID_COPIAR = 1030,
+    ID_CORTAR = 1031,
+    ID_PEGAR = 1032,
+    ID_RESOLVER = 1033,
+};
+
+class CFitDlg : public ToolWindow, private FitWindowOps {
+    Q_OBJECT
+  public:
+    explicit CFitDlg(QWidget* launcher);
+    ~CFitDlg() override;
+
+    // Size, skin (or the end of the program), state, buttons, grid and the function 3. Run by
+    // the constructor, so the window is ready as soon as it exists.
+    void OnInitDialog();
+
+    void RunMethod();
+    void OnCommand(int id);
+    // The close button's path: the degree field must hold a whole number from 1 to 100.
+    void OnOK() override;
+
+    // State the tests read.
+    const FitState& State() const { return m_state; }
+    FitState& State() { return m_state; }
+    const PlotView& View() const { return m_view; }
+    int Tool() const { return m_tool; }
+    bool Editing() const { return m_editing != 0; }
+    CMSFlexGrid& Grid() { return *m_grid; }
+    CCellEdit& CellEditor() { return *m_cellEdit; }
+    QLineEdit& DegreeField() { return *m_degreeField; }
+    const std::string& ReadX() const { return m_readX; }
+    const std::string& ReadY() const { return m_readY; }
+
+    // Reads or writes the fields; false when reading finds the degree field invalid (the
+    // degree then keeps its value).
+    bool UpdateData(bool saveAndValidate);
+
+  protected:
+    // What the window shows for an invalid degree field; tests replace it.
+    virtual void ShowDegreePrompt(const char* text);
+    // The grid's context menu at a screen position; tests replace it.
+    virtual void TrackGridMenu(QPoint screen);
+
+    void OnLButtonDown(unsigned flags, int x, int y) override;
+    void OnLButtonUp(unsigned flags, int x, int y) override;
+    void OnMouseMove(unsigned flags, int x, int y) override;
+    bool OnSetCursor() override;
+    void OnEraseBackground(DeviceContext& dc) override;
+    void OnPaint(DeviceContext& dc) override;
+    bool PreTranslateKey(QObject* target, QKeyEvent& event) override;
+
+  private:
+    // FitWindowOps, for the methods.
+    void WriteCellText(int gridRow, int gridCol, const std::string& text) override;
+    void CloseCellEditor() override;
+    void ExchangeData(bool readFields) override;
+    void Beep() override;
+    void RedrawPlot() override;
+
+    void CreateControls();
+    // Grid and editor (FitDlgKeys.cpp).
+    void OnGridKeyPress(QChar character);
+    void OnGridRightPress(QPoint position);
+    void OnCurrentCellChanged();
+    void OnCellTextChanged();
+    void CloseEditor();
+    void ClearSelection();
+    void CopySelection();
+    void PasteClipboard();
+    void AfterTableChange();
+    // Plot (FitDlgPaint.cpp, FitDlgMouse.cpp).
+    void DrawPlot(DeviceContext& dc);
+    void ResetView();
+    void UpdateReadout(int x, int y);
+    void PlotPress(int x, int y);
+    void SetCursorKind(SkinCursor kind);
+    void TrackAllButtons(int x, int y);
+
+    std::span<SkinStripButton> Methods() { return {m_strips.data(), 7}; }
+    std::span<SkinStripButton> Tools() { return {m_strips.data() + 7, 3}; }
+
+    FitState m_state;
+    PlotView m_view;
+    WindowSkin m_skin;
+    std::array<SkinButton, FitSkin::ButtonCount> m_buttons;
+    std::array<SkinStripButton, FitSkin::StripCount> m_strips;
+
+    std::unique_ptr<CMSFlexGrid> m_grid;
+    std::unique_ptr<CCellEdit> m_cellEdit;
+    std::unique_ptr<QLineEdit> m_degreeField;
+    std::unique_ptr<QLineEdit> m_readXField;
+    std::unique_ptr<QLineEdit> m_readYField;
+    FieldExchange m_fields;
+
+    std::string m_cellText;
+    std::string m_readX;
+    std::string m_readY;
+    std::string m_degreeText;
+    int m_degreeShown = 0; // the degree the field was last written with or read as
+    int m_editing = 0;
+    int m_tool = 5;
+    SkinCursor m_cursorKind = SkinCursor::None;
+    int m_pressed = 0;
+    int m_titleDrag = 0;
+    bool m_panDrag = false;
+    bool m_zoomDrag = false;
+    bool m_connect = true;
+    bool m_initialised = false;
+    QPoint m_last; // pointer on screen at the last press or drag step
+};

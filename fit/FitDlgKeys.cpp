@@ -1,0 +1,210 @@
+// The curve-fitting window's keyboard and grid handling: the key filter over every control, the
+// cell editor's opening, typing and closing, keeping the current cell in view, Delete, the
+// clipboard and the grid's context menu.
+
+#include "fit/CellEdit.h"
+#include "fit/FitDlg.h"
+#include "fit/FitKeyFilter.h"
+#include "fit/FlexGrid.h"
+#include "fit/GridClipboard.h"
+#include "fit/GridEditing.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+
+namespace {
+
+FitKey KeyOf(const QKeyEvent& event) {
+    const int key = event.key();
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return FitKey::Digit;
+    switch (key) {
+    case Qt::Key_Minus:
+        return FitKey::Minus;
+    case Qt::Key_Period:
+        return FitKey::DecimalPoint;
+    case Qt::Key_Comma:
+        // The keypad's decimal key writes a comma on Spanish keyboards.
+        return event.modifiers() & Qt::KeypadModifier ? FitKey::DecimalPoint : FitKey::Other;
+    case Qt::Key_Backspace:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return FitKey::ControlKey;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return FitKey::Enter;
+    case Qt::Key_Delete:
+        return FitKey::Delete;
+    case Qt::Key_Left:
+        return FitKey::Left;
+    case Qt::Key_Right:
+        return FitKey::Right;
+    case Qt::Key_Up:
+        return FitKey::Up;
+    case Qt::Key_Down:
+        return FitKey::Down;
+    case Qt::Key_PageUp:
+        return FitKey::PageUp;
+    case Qt::Key_PageDown:
+        return FitKey::PageDown;
+    case Qt::Key_Home:
+        return FitKey::Home;
+    case Qt::Key_End:
+        return FitKey::End;
+    case Qt::Key_X:
+        return FitKey::LetterX;
+    case Qt::Key_C:
+        return FitKey::LetterC;
+    case Qt::Key_V:
+        return FitKey::LetterV;
+    default:
+        return FitKey::Other;
+    }
+}
+
+KeyStroke StrokeOf(const QKeyEvent& event) {
+    return {KeyOf(event), event.isAutoRepeat(), (event.modifiers() & Qt::KeypadModifier) != 0,
+            (event.modifiers() & Qt::ControlModifier) != 0};
+}
+
+} // namespace
+
+bool CFitDlg::PreTranslateKey(QObject* target, QKeyEvent& event) {
+    switch (FilterFitKey(StrokeOf(event))) {
+    case KeyDecision::Pass:
+        return false;
+    case KeyDecision::Swallow:
+        return true;
+    case KeyDecision::RightInstead: {
+        // Enter goes on as a first press of the Right key, to whichever control it was for.
+        QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &right);
+        return true;
+    }
+    case KeyDecision::ClearBlock:
+        ClearSelection();
+        return true;
+    case KeyDecision::Cut:
+        OnCommand(ID_CORTAR);
+        return true;
+    case KeyDecision::Copy:
+        OnCommand(ID_COPIAR);
+        return true;
+    case KeyDecision::Paste:
+        OnCommand(ID_PEGAR);
+        return true;
+    }
+    return true;
+}
+
+void CFitDlg::OnGridKeyPress(QChar character) {
+    UpdateData(true);
+    const GridPixelRect r = m_grid->Model().EditorRect(m_grid->BorderStyle() == 1);
+    m_cellEdit->setGeometry(r.x + m_grid->x(), r.y + m_grid->y(), r.width, r.height);
+    m_cellText.clear();
+    UpdateData(false);
+    m_cellEdit->show();
+    m_cellEdit->raise();
+    m_cellEdit->setFocus(Qt::OtherFocusReason);
+    m_editing = 1;
+    if (character == QChar(8)) {
+        QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier,
+                            QString(character));
+        QCoreApplication::sendEvent(m_cellEdit.get(), &backspace);
+    } else {
+        m_cellEdit->insert(QString(character));
+    }
+}
+
+void CFitDlg::OnCellTextChanged() {
+    // Only the user's typing counts: the program empties the editor when it closes.
+    if (!m_editing)
+        return;
+    UpdateData(true);
+    TypedCellChanged(m_grid->Model(), m_state.m_data, m_cellText);
+    m_state.m_degree = DegreeForRows(m_state.m_data);
+    UpdateData(false);
+}
+
+void CFitDlg::CloseEditor() {
+    UpdateData(true);
+    if (m_editing) {
+        m_editing = 0;
+        CommitCellText(m_grid->Model(), m_state.m_data, m_cellText);
+        m_state.m_degree = DegreeForRows(m_state.m_data);
+        m_grid->update();
+    }
+    if (m_cellEdit->hasFocus())
+        m_grid->setFocus(Qt::OtherFocusReason);
+    m_cellEdit->hide();
+    m_cellText.clear();
+    UpdateData(false);
+}
+
+void CFitDlg::OnCurrentCellChanged() {
+    UpdateData(true);
+    if (m_grid->Model().KeepCurrentInView()) {
+        // A scroll closes the editor, whatever made the grid scroll.
+        m_grid->Refresh();
+        CloseEditor();
+    }
+    UpdateData(false);
+}
+
+void CFitDlg::ClearSelection() {
+    CloseEditor();
+    ClearSelectedBlock(m_grid->Model(), m_state.m_data);
+    m_grid->update();
+}
+
+void CFitDlg::CopySelection() {
+    CloseEditor();
+    const std::string text = BlockText(m_grid->Model(), m_grid->Model().Selection());
+    QApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+void CFitDlg::PasteClipboard() {
+    CloseEditor();
+    const std::string text = QApplication::clipboard()->text().toStdString();
+    const PasteResult result = PasteText(m_grid->Model(), m_state.m_data, text);
+    if (result.overflow)
+        Beep();
+    if (result.block.bottom >= result.block.top) {
+        m_state.m_degree = DegreeForRows(m_state.m_data);
+        UpdateData(false);
+    }
+    m_grid->update();
+}
+
+void CFitDlg::AfterTableChange() {
+    m_grid->update();
+}
+
+void CFitDlg::OnGridRightPress(QPoint position) {
+    TrackGridMenu(m_grid->mapToGlobal(position));
+}
+
+void CFitDlg::TrackGridMenu(QPoint screen) {
+    QMenu menu(this);
+    const auto add = [&menu](const char* text, int id) {
+        menu.addAction(QString::fromUtf8(text))->setData(id);
+    };
+    add("Cor&tar", ID_CORTAR);
+    add("&Copiar", ID_COPIAR);
+    add("&Pegar", ID_PEGAR);
+    menu.addSeparator();
+    add("&Resolver", ID_RESOLVER);
+    if (const QAction* chosen = menu.exec(screen))
+        OnCommand(chosen->data().toInt());
+}

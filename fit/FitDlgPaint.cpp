@@ -1,0 +1,35 @@
+// The curve-fitting window's painting: the background and its one title strip, the plot of the
+// window's function, and the strip buttons in their normal or latched looks.
+
+#include "fit/FitDlg.h"
+
+#include "skin/PaintSkinPart.h"
+#include "tool/PlotDrawing.h"
+
+void CFitDlg::OnEraseBackground(DeviceContext& dc) {
+    if (m_skin.background.IsEmpty())
+        return;
+    PaintSkinBackground(dc, m_skin.background);
+    PaintTitleStrip(dc, m_skin.sprites, FitSkin::kTitleSource.top);
+}
+
+void CFitDlg::OnPaint(DeviceContext& dc) {
+    DrawPlot(dc);
+    for (SkinStripButton& strip : m_strips) {
+        strip.lit = 0;
+        strip.Update(dc, m_skin.sprites, -1, -1, 0, 1, 0);
+    }
+}
+
+void CFitDlg::DrawPlot(DeviceContext& dc) {
+    if (!m_initialised)
+        return;
+    PlotCurve(dc, m_skin.background, m_view, &m_state.m_expr, kCurveRed, true, m_connect);
+}
+
+void CFitDlg::ResetView() {
+    m_view.Reset();
+    UpdateData(false);
+    m_connect = true;
+    RedrawPlot();
+}

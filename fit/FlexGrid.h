@@ -1,0 +1,76 @@
+#pragma once
+// The curve-fitting window's grid: 100 x 100 cells over a GridModel, with the fixed header row
+// and column, a current cell, a selection block made with the mouse or Shift and the arrows,
+// scroll bars, and the notifications the window handles (a typed character, a right press, the
+// current cell changed, the grid scrolled). It only shows texts; the window's table holds the
+// numbers.
+
+#include "fit/GridModel.h"
+
+#include <QWidget>
+#include <memory>
+#include <string>
+
+class QScrollBar;
+
+class CMSFlexGrid : public QWidget {
+    Q_OBJECT
+  public:
+    static constexpr int kScrollBarSize = 16;
+
+    explicit CMSFlexGrid(QWidget* parent);
+    ~CMSFlexGrid() override;
+
+    GridModel& Model() { return model_; }
+    const GridModel& Model() const { return model_; }
+
+    // The properties the window uses, under their usual names.
+    int Row() const { return model_.Row(); }
+    int Col() const { return model_.Col(); }
+    int RowSel() const { return model_.RowSel(); }
+    int ColSel() const { return model_.ColSel(); }
+    int TopRow() const { return model_.TopRow(); }
+    int LeftCol() const { return model_.LeftCol(); }
+    int FixedRows() const { return GridModel::kFixedRows; }
+    int FixedCols() const { return GridModel::kFixedCols; }
+    int ColWidth(int col) const { return GridModel::ColWidth(col); }
+    int RowHeight(int row) const { return GridModel::RowHeight(row); }
+    // The skin's well is the grid's border; the control draws none of its own.
+    int BorderStyle() const { return 0; }
+    void SetText(const std::string& text);
+    void SetTextMatrix(int row, int col, const std::string& text);
+    const std::string& TextMatrix(int row, int col) const { return model_.Text(row, col); }
+
+    // Make (row, col) current; the change notification follows when it moved.
+    void SetCurrentCell(int row, int col, bool extend = false);
+    void SetTopRow(int row);
+    void SetLeftCol(int col);
+    // After the program changed the model directly: scroll bars and picture follow.
+    void Refresh();
+
+  signals:
+    void KeyPress(QChar character);
+    void RightPress(QPoint position);
+    void CurrentCellChanged();
+    void Scrolled();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void SyncScrollBars();
+    void OnScrollBar();
+    // The data cell under a point, clamped onto the cells shown.
+    QPoint CellAt(QPoint position) const;
+
+    GridModel model_;
+    std::unique_ptr<QScrollBar> vertical_;
+    std::unique_ptr<QScrollBar> horizontal_;
+    bool syncing_ = false;
+    bool selecting_ = false;
+};

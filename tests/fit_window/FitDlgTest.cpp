@@ -1,0 +1,312 @@
+// The curve-fitting window as a user drives it: typing into the grid, the key filter, running
+// methods, the plot and the point tool, the clipboard, closing.
+#include "fit/FitDlg.h"
+#include "app/ToolWindows.h"
+#include "fit/CellEdit.h"
+#include "fit/FlexGrid.h"
+#include "tool/PlotDrawing.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The window with its prompt and menu recorded instead of shown.
+class TestFitDlg : public CFitDlg {
+  public:
+    TestFitDlg() : CFitDlg(nullptr) {}
+    std::vector<std::string> prompts;
+    int menus = 0;
+
+  protected:
+    void ShowDegreePrompt(const char* text) override { prompts.emplace_back(text); }
+    void TrackGridMenu(QPoint) override { ++menus; }
+};
+
+// A working folder holding the drawn skins, as the program has.
+class SkinFolder {
+  public:
+    SkinFolder() : previous_(QDir::currentPath()) {
+        for (const char* name : {"IMBACK.BMP", "IMBARS.BMP"})
+            QFile::copy(QString(QUENTAR_SKIN_DIR "/") + name, dir_.filePath(name));
+        QDir::setCurrent(dir_.path());
+    }
+    ~SkinFolder() { QDir::setCurrent(previous_); }
+
+  private:
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
+QPoint CentreOf(const Layout::Rect& r) {
+    return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+class FitDlgTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dlg = std::make_unique<TestFitDlg>();
+        dlg->show();
+        dlg->activateWindow();
+        QApplication::processEvents();
+    }
+
+    // A key as the keyboard delivers it to the widget that has the focus.
+    void Key(QWidget* to, int key, const QString& text = {}, bool repeat = false,
+             Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QKeyEvent event(QEvent::KeyPress, key, mods, text, repeat);
+        QApplication::sendEvent(to, &event);
+    }
+    QWidget* Focus() {
+        QWidget* w = QApplication::focusWidget();
+        return w ? w : dlg.get();
+    }
+    void Type(const std::string& text) {
+        for (char c : text) {
+            const int key = c == '-'   ? Qt::Key_Minus
+                            : c == '.' ? Qt::Key_Period
+                                       : Qt::Key_0 + (c - '0');
+            Key(Focus(), key, QString(QChar(c)));
+        }
+    }
+    void Enter() { Key(Focus(), Qt::Key_Return, "\r"); }
+    // Rows of numbers typed from cell (1, 1), Enter between cells.
+    void TypeTable(const std::vector<std::vector<std::string>>& rows) {
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            dlg->Grid().setFocus();
+            dlg->Grid().SetCurrentCell(static_cast<int>(r) + 1, 1);
+            for (const std::string& cell : rows[r]) {
+                Type(cell);
+                Enter();
+            }
+        }
+    }
+
+    void Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(at), QPointF(dlg->mapToGlobal(at)), button, held,
+                          Qt::NoModifier);
+        QApplication::sendEvent(dlg.get(), &event);
+    }
+    void Click(QPoint at) {
+        Mouse(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+        Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        Mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    }
+    void ClickStrip(FitSkin::StripIndex i) { Click(CentreOf(FitSkin::kStrips[i].window)); }
+    void ClickRun() { Click(CentreOf(FitSkin::kButtons[FitSkin::RunHover].window)); }
+
+    // The plot's red pixels, as (x, y) pairs.
+    std::vector<QPoint> RedPixels() const {
+        std::vector<QPoint> red;
+        for (int y = PlotArea::kTop; y <= PlotArea::kBottom; ++y)
+            for (int x = PlotArea::kLeft; x <= PlotArea::kRight; ++x)
+                if (dlg->Surface().pixel(x, y) == (kCurveRed | 0xFF000000u))
+                    red.emplace_back(x, y);
+        return red;
+    }
+
+    std::string Cell(int row, int col) { return dlg->Grid().TextMatrix(row, col); }
+
+    SkinFolder skins;
+    std::unique_ptr<TestFitDlg> dlg;
+};
+
+TEST_F(FitDlgTest, OpensWithItsStartState) {
+    EXPECT_EQ(FitOpen, 1);
+    EXPECT_EQ(dlg->size(), QSize(600, 400));
+    EXPECT_EQ(dlg->State().m_method, METHOD_GAUSS_ELIMINATION);
+    EXPECT_EQ(dlg->Tool(), 5);
+    EXPECT_EQ(dlg->View().originX, 125);
+    EXPECT_EQ(dlg->View().scaleY, 3);
+    EXPECT_EQ(dlg->Grid().Row(), 1);
+    EXPECT_EQ(dlg->Grid().Col(), 1);
+    EXPECT_EQ(dlg->DegreeField().text(), "1");
+    // The constant 3: a red line 9 pixels above the x axis (y = 115).
+    const std::vector<QPoint> red = RedPixels();
+    ASSERT_FALSE(red.empty());
+    for (const QPoint& p : red)
+        EXPECT_EQ(p.y(), 106);
+    EXPECT_EQ(dlg->Surface().pixel(400, 115), kAxisGreen | 0xFF000000u);
+    dlg.reset();
+    EXPECT_EQ(FitOpen, 0);
+}
+
+TEST_F(FitDlgTest, TypingTwelveSetsTableAndDegree) {
+    Type("1");
+    ASSERT_TRUE(dlg->Editing());
+    EXPECT_EQ(dlg->CellEditor().text(), "1");
+    Type("2");
+    EXPECT_EQ(dlg->CellEditor().text(), "12");
+    EXPECT_EQ(dlg->State().m_data.Get(0, 0), 12.0);
+    EXPECT_EQ(dlg->State().m_degree, 1);
+    // The editor sits over cell (1, 1) of the grid.
+    const QRect editor = dlg->CellEditor().geometry();
+    EXPECT_EQ(editor.topLeft(), dlg->Grid().pos() + QPoint(33, 16));
+}
+
+TEST_F(FitDlgTest, EnterCommitsAndMovesRightNeverCloses) {
+    dlg->Grid().SetCurrentCell(3, 2);
+    Type("5");
+    Enter();
+    EXPECT_FALSE(dlg->Editing());
+    EXPECT_EQ(Cell(3, 2), "5");
+    EXPECT_EQ(dlg->Grid().Row(), 3);
+    EXPECT_EQ(dlg->Grid().Col(), 3);
+    EXPECT_EQ(dlg->State().m_degree, 2);
+    EXPECT_EQ(dlg->DegreeField().text(), "2");
+    // Enter in the degree field moves its caret; the window stays.
+    dlg->DegreeField().setFocus();
+    dlg->DegreeField().setCursorPosition(0);
+    Key(&dlg->DegreeField(), Qt::Key_Return, "\r");
+    EXPECT_EQ(dlg->DegreeField().cursorPosition(), 1);
+    Key(dlg.get(), Qt::Key_Return, "\r");
+    EXPECT_TRUE(dlg->isVisible());
+}
+
+TEST_F(FitDlgTest, LettersAndHeldArrowsAreFiltered) {
+    Key(Focus(), Qt::Key_A, "a");
+    Key(&dlg->DegreeField(), Qt::Key_A, "a");
+    Key(&dlg->DegreeField(), Qt::Key_Space, " ");
+    EXPECT_FALSE(dlg->Editing());
+    EXPECT_EQ(dlg->DegreeField().text(), "1");
+    EXPECT_EQ(dlg->State().m_data.rows, 0);
+
+    dlg->Grid().setFocus();
+    Key(&dlg->Grid(), Qt::Key_Down);
+    Key(&dlg->Grid(), Qt::Key_Down, {}, true);
+    Key(&dlg->Grid(), Qt::Key_Down, {}, true);
+    Key(&dlg->Grid(), Qt::Key_Down, {}, false, Qt::KeypadModifier);
+    EXPECT_EQ(dlg->Grid().Row(), 2);
+}
+
+TEST_F(FitDlgTest, EditorDownOnRowEightScrollsOneRow) {
+    dlg->Grid().SetCurrentCell(8, 1);
+    Type("4");
+    Key(Focus(), Qt::Key_Down);
+    EXPECT_EQ(Cell(8, 1), "4");
+    EXPECT_EQ(dlg->Grid().Row(), 9);
+    EXPECT_EQ(dlg->Grid().TopRow(), 2);
+}
+
+TEST_F(FitDlgTest, GaussJordanWritesTheSolutionIntoTheGrid) {
+    TypeTable({{"2", "1", "-1", "8"}, {"-3", "-1", "2", "-11"}, {"-2", "1", "2", "-3"}});
+    ClickStrip(FitSkin::GaussJordanStrip);
+    EXPECT_EQ(dlg->State().m_method, METHOD_GAUSS_JORDAN);
+    ClickRun();
+    // Twenty digits show the rounding of the elimination.
+    EXPECT_NEAR(std::stod(Cell(1, 4)), 2.0, 1e-9);
+    EXPECT_NEAR(std::stod(Cell(2, 4)), 3.0, 1e-9);
+    EXPECT_NEAR(std::stod(Cell(3, 4)), -1.0, 1e-9);
+    EXPECT_EQ(Cell(1, 1), "1");
+    EXPECT_EQ(Cell(2, 1), "0");
+}
+
+TEST_F(FitDlgTest, RegressionRunRedrawsTheCurve) {
+    TypeTable({{"1", "1"}, {"2", "4"}, {"3", "9"}, {"-2", "4"}});
+    const std::vector<QPoint> before = RedPixels();
+    ClickStrip(FitSkin::RegressionStrip);
+    dlg->DegreeField().setText("2");
+    ClickRun();
+    EXPECT_EQ(dlg->State().m_lastFit, METHOD_POLYNOMIAL_REGRESSION);
+    const std::vector<QPoint> after = RedPixels();
+    EXPECT_NE(before, after);
+    // y = x^2 at 3 pixels a unit: the vertex on the x axis, the arms rising to the frame.
+    EXPECT_TRUE(std::any_of(after.begin(), after.end(), [](QPoint p) {
+        return p.x() == PlotArea::kCentreX && std::abs(p.y() - PlotArea::kCentreY) <= 1;
+    }));
+    EXPECT_TRUE(std::any_of(after.begin(), after.end(),
+                            [](QPoint p) { return p.y() == PlotArea::kTop + 1; }));
+}
+
+TEST_F(FitDlgTest, PointToolAddsWithAFittingMethodOnly) {
+    const QPoint onPlot(PlotArea::kCentreX + 30, PlotArea::kCentreY - 15); // (10, 5)
+    Click(onPlot);
+    EXPECT_EQ(dlg->State().m_data.rows, 0);
+    EXPECT_EQ(Cell(1, 1), "");
+
+    ClickStrip(FitSkin::LineStrip);
+    Click(onPlot);
+    EXPECT_EQ(Cell(1, 1), "10");
+    EXPECT_EQ(Cell(1, 2), "5");
+    EXPECT_EQ(dlg->Grid().Row(), 2);
+    Click(onPlot + QPoint(6, 3)); // (12, 4)
+    EXPECT_EQ(Cell(2, 1), "12");
+    EXPECT_EQ(dlg->State().m_lastFit, METHOD_LEAST_SQUARES_LINE);
+    EXPECT_EQ(dlg->State().m_data.rows, 2);
+
+    dlg->Grid().SetCurrentCell(99, 1);
+    Click(onPlot);
+    EXPECT_EQ(Cell(99, 1), "");
+}
+
+TEST_F(FitDlgTest, DeleteClearsTheBlockFromAnyControl) {
+    TypeTable({{"1", "2"}, {"3", "4"}});
+    dlg->Grid().SetCurrentCell(1, 2);
+    dlg->Grid().Model().SelectTo(2, 2);
+    dlg->DegreeField().setFocus();
+    Key(&dlg->DegreeField(), Qt::Key_Delete);
+    EXPECT_EQ(Cell(1, 2), "");
+    EXPECT_EQ(Cell(2, 2), "");
+    EXPECT_EQ(Cell(2, 1), "3");
+    EXPECT_EQ(dlg->State().m_data.Get(1, 1), 0.0);
+    EXPECT_EQ(dlg->DegreeField().text(), "1");
+}
+
+TEST_F(FitDlgTest, ClipboardCopiesAndPastesBlocks) {
+    QApplication::clipboard()->setText("1\t2\n3,5\t4\n");
+    dlg->Grid().setFocus();
+    Key(&dlg->Grid(), Qt::Key_V, "\x16", false, Qt::ControlModifier);
+    EXPECT_EQ(Cell(2, 1), "3,5");
+    EXPECT_EQ(dlg->State().m_data.Get(0, 1), 3.5);
+    EXPECT_EQ(dlg->DegreeField().text(), "1");
+
+    dlg->Grid().SetCurrentCell(1, 1);
+    dlg->Grid().Model().SelectTo(2, 2);
+    Key(&dlg->Grid(), Qt::Key_X, "\x18", false, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "1\t2\n3,5\t4\n");
+    EXPECT_EQ(Cell(1, 1), "");
+    EXPECT_EQ(dlg->State().m_data.rows, 0);
+}
+
+TEST_F(FitDlgTest, CloseAsksForAValidDegreeEscapeCloses) {
+    dlg->DegreeField().setText("0");
+    Click(CentreOf(FitSkin::kButtons[FitSkin::CloseButton].window));
+    ASSERT_EQ(dlg->prompts.size(), 1u);
+    EXPECT_EQ(dlg->prompts[0], "Introduzca un número entero entre 1 y 100.");
+    EXPECT_TRUE(dlg->isVisible());
+    dlg->DegreeField().setText("");
+    dlg->OnOK();
+    EXPECT_EQ(dlg->prompts.back(), "Introduzca un número entero.");
+    EXPECT_TRUE(dlg->isVisible());
+
+    Key(Focus(), Qt::Key_Escape);
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(dlg->result(), IDCANCEL);
+}
+
+TEST_F(FitDlgTest, RightClickInTheGridOpensItsMenu) {
+    const QPoint inGrid(50, 30);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(inGrid),
+                      QPointF(dlg->Grid().mapToGlobal(inGrid)), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&dlg->Grid(), &press);
+    EXPECT_EQ(dlg->menus, 1);
+    // Resolver runs the method: Gauss on a one-equation system.
+    dlg->Grid().setFocus();
+    TypeTable({{"2", "4"}});
+    dlg->OnCommand(ID_RESOLVER);
+    EXPECT_EQ(Cell(1, 3), "2");
+}
+
+} // namespace
