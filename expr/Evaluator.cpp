@@ -1,6 +1,7 @@
 #include "expr/Evaluator.h"
 
 #include "expr/ConstantTable.h"
+#include "expr/RealArithmetic.h"
 
 #include <cmath>
 #include <limits>
@@ -11,10 +12,15 @@ namespace {
 
 using Complex = std::complex<double>;
 
-constexpr double kEuler = 2.718281828459045;
-constexpr double kPi = 3.141592653589793;
-constexpr double kDegree = 0.017453292519943295; // pi / 180
-constexpr double kLog10E = 0.4342944819032518;
+using RealArithmetic::kDegree;
+using RealArithmetic::kEuler;
+using RealArithmetic::kLog10E;
+using RealArithmetic::kNeedsComplex;
+using RealArithmetic::kPi;
+using RealArithmetic::RealLn;
+using RealArithmetic::RealPower;
+using RealArithmetic::WholePower;
+
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
@@ -141,64 +147,6 @@ Complex Evaluate(const ExprNode& node, Complex x) {
     }
 }
 
-// Whole part plus j/i, 1 <= j < i <= 9; the numerator stays a double so that huge whole
-// exponents do not overflow an int. The fraction is matched within a few units of rounding
-// of v: folded exponents such as 2 + 1/3 = 2.3333333333333335 miss j/i by one unit, and an
-// exact test would make a simplified tree undefined where the typed one has a value.
-bool SmallFractionOf(double v, double& numerator, int& denominator) {
-    if (!(v >= 0) || std::isinf(v))
-        return false;
-    const double whole = std::trunc(v);
-    const double rest = v - whole;
-    const double slack = 4 * (std::nextafter(v, HUGE_VAL) - v);
-    if (rest <= slack || 1 - rest <= slack) {
-        numerator = rest <= slack ? whole : whole + 1;
-        denominator = 1;
-        return true;
-    }
-    for (int i = 2; i <= 9; ++i) {
-        for (int j = 1; j < i; ++j) {
-            if (std::fabs(rest - static_cast<double>(j) / i) <= slack) {
-                numerator = j + whole * i;
-                denominator = i;
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-// Status used only inside EvaluateAt: a value left the real numbers.
-constexpr int kNeedsComplex = -1;
-
-double RealPower(double z, double w) {
-    if (!(z < 0))
-        return std::pow(z, w);
-    if (w < 0)
-        return 1.0 / RealPower(z, -w);
-    double numerator;
-    int denominator;
-    if (!SmallFractionOf(w, numerator, denominator)) {
-        EvalStatus = EVAL_UNDEFINED;
-        return 0;
-    }
-    const double p = std::pow(z, numerator);
-    const double root = std::pow(std::fabs(p), 1.0 / denominator);
-    if (p < 0 && denominator % 2 == 0) {
-        EvalStatus = kNeedsComplex;
-        return 0;
-    }
-    return p < 0 ? -root : root;
-}
-
-double RealLn(double z) {
-    if (!(z >= 0)) {
-        EvalStatus = kNeedsComplex;
-        return 0;
-    }
-    return std::log(z);
-}
-
 // The evaluation while every value is real: each step is the one Evaluate takes for operands
 // with a zero imaginary part, so the results agree bit for bit, at a fraction of the cost.
 // A step whose value is not real sets kNeedsComplex and EvaluateAt starts over with Evaluate.
@@ -274,6 +222,76 @@ double EvaluateReal(const ExprNode& node, double x) {
 
 } // namespace
 
+namespace RealArithmetic {
+
+// Whole part plus j/i, 1 <= j < i <= 9; the numerator stays a double so that huge whole
+// exponents do not overflow an int. The fraction is matched within a few units of rounding
+// of v: folded exponents such as 2 + 1/3 = 2.3333333333333335 miss j/i by one unit, and an
+// exact test would make a simplified tree undefined where the typed one has a value.
+bool SmallFractionOf(double v, double& numerator, int& denominator) {
+    if (!(v >= 0) || std::isinf(v))
+        return false;
+    const double whole = std::trunc(v);
+    const double rest = v - whole;
+    const double slack = 4 * (std::nextafter(v, HUGE_VAL) - v);
+    if (rest <= slack || 1 - rest <= slack) {
+        numerator = rest <= slack ? whole : whole + 1;
+        denominator = 1;
+        return true;
+    }
+    for (int i = 2; i <= 9; ++i) {
+        for (int j = 1; j < i; ++j) {
+            if (std::fabs(rest - static_cast<double>(j) / i) <= slack) {
+                numerator = j + whole * i;
+                denominator = i;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool WholePower(double z, double w, double& result) {
+    if (!(w >= -kMaxWholeExponent && w <= kMaxWholeExponent) || w != std::trunc(w))
+        return false;
+    const int n = static_cast<int>(w);
+    result = n < 0 ? 1.0 / PowerBySquaring(z, -n) : PowerBySquaring(z, n);
+    return true;
+}
+
+double RealPower(double z, double w) {
+    double whole;
+    if (WholePower(z, w, whole))
+        return whole;
+    if (!(z < 0))
+        return std::pow(z, w);
+    if (w < 0)
+        return 1.0 / RealPower(z, -w);
+    double numerator;
+    int denominator;
+    if (!RealArithmetic::SmallFractionOf(w, numerator, denominator)) {
+        EvalStatus = EVAL_UNDEFINED;
+        return 0;
+    }
+    const double p = std::pow(z, numerator);
+    const double root = std::pow(std::fabs(p), 1.0 / denominator);
+    if (p < 0 && denominator % 2 == 0) {
+        EvalStatus = kNeedsComplex;
+        return 0;
+    }
+    return p < 0 ? -root : root;
+}
+
+double RealLn(double z) {
+    if (!(z >= 0)) {
+        EvalStatus = kNeedsComplex;
+        return 0;
+    }
+    return std::log(z);
+}
+
+} // namespace RealArithmetic
+
 double EvaluateAt(const ExprNode& tree, double x) {
     EvalStatus = EVAL_OK;
     const double real = EvaluateReal(tree, x);
@@ -281,6 +299,10 @@ double EvaluateAt(const ExprNode& tree, double x) {
         return real;
     if (EvalStatus != kNeedsComplex)
         return 0;
+    return RealArithmetic::EvaluateComplexPath(tree, x);
+}
+
+double RealArithmetic::EvaluateComplexPath(const ExprNode& tree, double x) {
     EvalStatus = EVAL_OK;
     const Complex value = Evaluate(tree, x);
     if (EvalStatus != EVAL_OK)
@@ -296,6 +318,9 @@ std::complex<double> EvaluateNode(const ExprNode& node, std::complex<double> x) 
 
 std::complex<double> ComplexPower(std::complex<double> z, std::complex<double> w) {
     const bool wReal = w.imag() == 0, zReal = z.imag() == 0;
+    double whole;
+    if (wReal && zReal && WholePower(z.real(), w.real(), whole))
+        return whole;
     if (!wReal || !zReal || !(z.real() < 0)) {
         if (wReal && zReal)
             return std::pow(z.real(), w.real()); // whole powers exact, 0^0 = 1
@@ -310,7 +335,7 @@ std::complex<double> ComplexPower(std::complex<double> z, std::complex<double> w
         return Divide(1.0, ComplexPower(z, -w.real()));
     double numerator;
     int denominator;
-    if (!SmallFractionOf(w.real(), numerator, denominator)) {
+    if (!RealArithmetic::SmallFractionOf(w.real(), numerator, denominator)) {
         EvalStatus = EVAL_UNDEFINED;
         return {};
     }
@@ -324,7 +349,7 @@ std::complex<double> ComplexPower(std::complex<double> z, std::complex<double> w
 bool SmallFraction(double v, int& numerator, int& denominator) {
     double num;
     int den;
-    if (!SmallFractionOf(v, num, den) || num > std::numeric_limits<int>::max())
+    if (!RealArithmetic::SmallFractionOf(v, num, den) || num > std::numeric_limits<int>::max())
         return false;
     numerator = static_cast<int>(num);
     denominator = den;

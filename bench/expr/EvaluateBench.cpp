@@ -1,15 +1,22 @@
-// EvaluateAt against muparser on the same functions at the same points. Each muparser text is
-// the real expression our grammar gives the typed text (degrees for the trigonometric
-// functions); the setup checks that both agree before timing.
+// EvaluateAt and the compiled Program against muparser on the same functions at the same
+// points, one at a time and as a plot's 250-column sweep against muparser's bulk mode. Each
+// muparser text is the real expression our grammar gives the typed text (degrees for the
+// trigonometric functions); the setup checks that both agree before timing. Functions 0 to 3
+// are flat sums of terms, 4 to 7 nested functions and powers.
+//
+// muparser's bulk mode spreads its points over OpenMP threads: run with OMP_NUM_THREADS=1 to
+// compare one core with one core.
 
 #include "expr/Evaluator.h"
 #include "expr/Parser.h"
 #include "expr/Prepare.h"
+#include "expr/Program.h"
 
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -29,7 +36,17 @@ const Function kFunctions[] = {
      "tan(x/3*k)+log10(x+10)/ln(x+2)-(x^2-1)/(x^2+1)+exp(-x)"},
     {"sen(x^2)+(cos(3x))^2-x^3/(1+x^4)+pi*x-sen(x+30)",
      "sin(x^2*k)+cos(3*x*k)^2-x^(3/(1+x^4))+_pi*x-sin((x+30)*k)"},
+    {"sen(cos(x^2))+e^(cos(x/10))-ln(1+(x^2+1)^2)",
+     "sin(cos(x^2*k)*k)+exp(cos(x/10*k))-ln(1+(x^2+1)^2)"},
+    {"((x^2-1)^3+(2x+1)^4)^0.5-x^(x/10)", "((x^2-1)^3+(2*x+1)^4)^0.5-x^(x/10)"},
+    {"(tan((ln(x+1))*10))/(1+e^(sen(x)))", "tan(ln(x+1)*10*k)/(1+exp(sin(x*k)))"},
+    {"(log(1+((sen(x))^2+(cos(x))^2)^3))*e^(0-(x/5)^2)",
+     "log10(1+(sin(x*k)^2+cos(x*k)^2)^3)*exp(0-(x/5)^2)"},
 };
+
+constexpr int kFunctionCount = static_cast<int>(std::size(kFunctions));
+// The columns of one plot pass.
+constexpr int kSweep = 250;
 
 std::vector<double> Points() {
     std::vector<double> points;
@@ -53,6 +70,72 @@ void Quentar(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * points.size());
     state.SetLabel(function.typed);
+}
+
+void Compiled(benchmark::State& state) {
+    const Function& function = kFunctions[state.range(0)];
+    std::string text = function.typed;
+    if (PrepareExpression(text) != 0) {
+        state.SkipWithError("text refused");
+        return;
+    }
+    ExprTree tree = ParseExpression(text);
+    const Program program(*tree);
+    const std::vector<double> points = Points();
+    for (auto _ : state) {
+        for (double x : points)
+            benchmark::DoNotOptimize(program.Evaluate(x));
+    }
+    state.SetItemsProcessed(state.iterations() * points.size());
+    state.SetLabel(function.typed);
+}
+
+std::vector<double> SweepPoints() {
+    std::vector<double> points = Points();
+    points.resize(kSweep);
+    return points;
+}
+
+void CompiledSweep(benchmark::State& state) {
+    const Function& function = kFunctions[state.range(0)];
+    std::string text = function.typed;
+    PrepareExpression(text);
+    ExprTree tree = ParseExpression(text);
+    const Program program(*tree);
+    const std::vector<double> xs = SweepPoints();
+    std::vector<double> values(xs.size());
+    std::vector<int> statuses(xs.size());
+    for (auto _ : state) {
+        program.EvaluateSweep(xs, values, statuses);
+        benchmark::DoNotOptimize(values.data());
+    }
+    state.SetItemsProcessed(state.iterations() * xs.size());
+}
+
+void MuParserBulk(benchmark::State& state) {
+    const Function& function = kFunctions[state.range(0)];
+    std::vector<double> xs = SweepPoints();
+    std::vector<double> results(xs.size());
+    mu::Parser parser;
+    parser.DefineVar("x", xs.data());
+    parser.DefineConst("k", 0.017453292519943295);
+    parser.SetExpr(function.real);
+    for (auto _ : state) {
+        parser.Eval(results.data(), static_cast<int>(xs.size()));
+        benchmark::DoNotOptimize(results.data());
+    }
+    state.SetItemsProcessed(state.iterations() * xs.size());
+}
+
+void Compile(benchmark::State& state) {
+    const Function& function = kFunctions[state.range(0)];
+    std::string text = function.typed;
+    PrepareExpression(text);
+    ExprTree tree = ParseExpression(text);
+    for (auto _ : state) {
+        Program program(*tree);
+        benchmark::DoNotOptimize(program.Size());
+    }
 }
 
 void MuParser(benchmark::State& state) {
@@ -88,5 +171,9 @@ void MuParser(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(Quentar)->DenseRange(0, 3);
-BENCHMARK(MuParser)->DenseRange(0, 3);
+BENCHMARK(Quentar)->DenseRange(0, kFunctionCount - 1);
+BENCHMARK(Compiled)->DenseRange(0, kFunctionCount - 1);
+BENCHMARK(MuParser)->DenseRange(0, kFunctionCount - 1);
+BENCHMARK(CompiledSweep)->DenseRange(0, kFunctionCount - 1);
+BENCHMARK(MuParserBulk)->DenseRange(0, kFunctionCount - 1);
+BENCHMARK(Compile)->DenseRange(0, kFunctionCount - 1);

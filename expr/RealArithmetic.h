@@ -1,0 +1,47 @@
+#pragma once
+// The steps of evaluation in real arithmetic, shared by the tree walk (EvaluateAt) and the
+// compiled programs, so that both give the same value, bit for bit, and the same status.
+
+#include "expr/ExprNode.h"
+
+namespace RealArithmetic {
+
+inline constexpr double kEuler = 2.718281828459045;
+inline constexpr double kPi = 3.141592653589793;
+inline constexpr double kDegree = 0.017453292519943295; // pi / 180
+inline constexpr double kLog10E = 0.4342944819032518;
+
+// Status of a real step whose value is not real: the evaluation starts over in complex
+// arithmetic. Never left in EvalStatus after an evaluation.
+inline constexpr int kNeedsComplex = -1;
+
+// Whole exponents up to this size are taken by repeated squaring (see WholePower).
+inline constexpr int kMaxWholeExponent = 8;
+
+// z^n, n >= 0, by repeated squaring.
+inline double PowerBySquaring(double z, int n) {
+    double power = 1;
+    double square = z;
+    for (;;) {
+        if (n & 1)
+            power *= square;
+        n >>= 1;
+        if (n == 0)
+            return power;
+        square *= square;
+    }
+}
+
+// z^w for a small whole w: an order of magnitude faster than pow and within a few units of
+// rounding of it; the real and the complex evaluation both take it. False for other w.
+bool WholePower(double z, double w, double& result);
+// Whole part plus j/i, 1 <= j < i <= 9, within a few units of rounding of v.
+bool SmallFractionOf(double v, double& numerator, int& denominator);
+// A real power; sets EvalStatus to EVAL_UNDEFINED or kNeedsComplex when it has no real value.
+double RealPower(double z, double w);
+// ln z; sets kNeedsComplex for a negative or NaN z.
+double RealLn(double z);
+// The evaluation in complex arithmetic that EvaluateAt falls back on, with its final status.
+double EvaluateComplexPath(const ExprNode& tree, double x);
+
+} // namespace RealArithmetic
