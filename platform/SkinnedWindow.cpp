@@ -268,7 +268,9 @@ void SkinnedWindow::keyPressEvent(QKeyEvent* event) {
 
 // Keys typed into a control pass here first, as they would through the dialog's message loop.
 bool SkinnedWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched != this) {
+    // A window owned by this one (a tool over the launcher) handles its own keys.
+    if (event->type() == QEvent::KeyPress && watched != this &&
+        !(watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (PreTranslateKey(watched, *key))
             return true;
