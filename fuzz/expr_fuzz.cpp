@@ -1,26 +1,41 @@
-// Any bytes as a function text: prepare, parse, simplify, derive, simplify, evaluate. A crash,
-// a sanitizer report, or a timeout (a simplify loop that does not end) is a finding.
+// Any bytes as a function text: prepare, parse, simplify, derive, simplify, evaluate, and
+// compile each tree into a program that must give the tree's values and statuses bit for bit.
+// A crash, a sanitizer report, a disagreement or a timeout (a simplify loop that does not end)
+// is a finding.
 
 #include "expr/Derivative.h"
 #include "expr/Evaluator.h"
 #include "expr/NumberFormat.h"
 #include "expr/Parser.h"
 #include "expr/Prepare.h"
+#include "expr/Program.h"
 #include "expr/Simplifier.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <string>
 
 namespace {
 
+bool SameBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
 void Evaluate(const ExprNode& tree) {
-    for (double x : {-2.5, 0.0, 0.5, 3.0, 90.0, 1e6}) {
+    const Program program(tree);
+    for (double x :
+         {-2.5, 0.0, 0.5, 3.0, 90.0, 1e6, -1e300, std::numeric_limits<double>::quiet_NaN()}) {
         const double value = EvaluateAt(tree, x);
-        if (EvalStatus != EVAL_OK && EvalStatus != EVAL_UNDEFINED && EvalStatus != EVAL_IMAGINARY)
+        const int status = EvalStatus;
+        if (status != EVAL_OK && status != EVAL_UNDEFINED && status != EVAL_IMAGINARY)
             std::abort();
         if (FormatNumber(value, 10, true).size() > 13)
+            std::abort();
+        const double compiled = program.Evaluate(x);
+        if (EvalStatus != status || !SameBits(compiled, value))
             std::abort();
     }
 }

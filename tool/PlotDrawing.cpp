@@ -1,5 +1,6 @@
 #include "tool/PlotDrawing.h"
 
+#include "expr/Program.h"
 #include "skin/PaintSkinPart.h"
 
 #include <algorithm>
@@ -64,8 +65,8 @@ void DrawPlotFrame(DeviceContext& dc) {
     }
 }
 
-void PlotCurve(DeviceContext& dc, const SkinDib& background, const PlotView& view,
-               const ExprNode* f, QRgb colour, bool clear, bool joined) {
+void PlotCurve(DeviceContext& dc, const SkinDib& background, const PlotView& view, const Program* f,
+               QRgb colour, bool clear, bool joined) {
     if (clear)
         DrawPlotBackground(dc, background, view);
     if (!f)
@@ -74,6 +75,17 @@ void PlotCurve(DeviceContext& dc, const SkinDib& background, const PlotView& vie
     TraceCurve(view, *f, points);
     DrawCurvePoints(dc, view, points, colour, joined);
     DrawPlotFrame(dc);
+}
+
+void PlotCurve(DeviceContext& dc, const SkinDib& background, const PlotView& view,
+               const ExprNode* f, QRgb colour, bool clear, bool joined) {
+    if (!f) {
+        PlotCurve(dc, background, view, static_cast<const Program*>(nullptr), colour, clear,
+                  joined);
+        return;
+    }
+    const Program program(*f);
+    PlotCurve(dc, background, view, &program, colour, clear, joined);
 }
 
 bool InvertBand(DeviceContext& dc, const PlotView& view, double a, double b) {

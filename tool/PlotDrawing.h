@@ -10,6 +10,7 @@
 #include <QRgb>
 
 struct ExprNode;
+class Program;
 
 inline constexpr QRgb kCurveRed = qRgb(255, 0, 0);
 inline constexpr QRgb kDerivativeGrey = qRgb(100, 100, 100);
@@ -29,6 +30,8 @@ void DrawPlotFrame(DeviceContext& dc);
 
 // One curve pass: with `clear`, background and axes first; when `f` is null (no valid function)
 // only that. Otherwise the curve, then the frame.
+void PlotCurve(DeviceContext& dc, const SkinDib& background, const PlotView& view, const Program* f,
+               QRgb colour, bool clear, bool joined);
 void PlotCurve(DeviceContext& dc, const SkinDib& background, const PlotView& view,
                const ExprNode* f, QRgb colour, bool clear, bool joined);
 

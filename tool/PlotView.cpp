@@ -2,6 +2,7 @@
 
 #include "expr/Evaluator.h"
 #include "expr/NumberFormat.h"
+#include "expr/Program.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,15 +37,21 @@ int PlotView::BandEdge(double limit) const {
     return static_cast<int>(x);
 }
 
-void TraceCurve(const PlotView& view, const ExprNode& f, CurvePoint (&points)[PlotArea::kColumns]) {
+void TraceCurve(const PlotView& view, const Program& f, CurvePoint (&points)[PlotArea::kColumns]) {
+    double xs[PlotArea::kColumns];
+    double ys[PlotArea::kColumns];
+    int statuses[PlotArea::kColumns];
+    for (int i = 0; i < PlotArea::kColumns; ++i) {
+        points[i].column = view.FirstColumn() + i;
+        xs[i] = view.XOfColumn(points[i].column);
+    }
+    f.EvaluateSweep(xs, ys, statuses);
     for (int i = 0; i < PlotArea::kColumns; ++i) {
         CurvePoint& point = points[i];
-        point.column = view.FirstColumn() + i;
         point.drawn = false;
-        const double y = EvaluateAt(f, view.XOfColumn(point.column));
-        if (EvalStatus != EVAL_OK)
+        if (statuses[i] != EVAL_OK)
             continue;
-        const double v = view.YPixels(y);
+        const double v = view.YPixels(ys[i]);
         const double d = view.originY - v;
         // NaN fails both tests below and breaks the curve too.
         if (!(d >= -PlotArea::kMarginAbove && d <= PlotArea::kMarginBelow))
@@ -54,11 +61,14 @@ void TraceCurve(const PlotView& view, const ExprNode& f, CurvePoint (&points)[Pl
     }
 }
 
-PointerReadout ReadoutAtColumn(const PlotView& view, const ExprNode& f, int column) {
+void TraceCurve(const PlotView& view, const ExprNode& f, CurvePoint (&points)[PlotArea::kColumns]) {
+    TraceCurve(view, Program(f), points);
+}
+
+PointerReadout ReadoutAtColumn(const PlotView& view, const Program& f, int column) {
     PointerReadout readout;
-    EvalStatus = EVAL_OK;
     readout.x = view.XOfColumn(column);
-    const double y = EvaluateAt(f, readout.x);
+    const double y = f.Evaluate(readout.x);
     if (EvalStatus == EVAL_IMAGINARY) {
         readout.yText = "- IMAG! -";
     } else if (EvalStatus != EVAL_OK) {
@@ -72,6 +82,10 @@ PointerReadout ReadoutAtColumn(const PlotView& view, const ExprNode& f, int colu
     }
     readout.xText = FormatNumber(readout.x, kReadoutDigits, false);
     return readout;
+}
+
+PointerReadout ReadoutAtColumn(const PlotView& view, const ExprNode& f, int column) {
+    return ReadoutAtColumn(view, Program(f), column);
 }
 
 bool PanStep(PlotView& view, int& anchorX, int& anchorY, int screenX, int screenY, bool ctrl) {

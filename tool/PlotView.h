@@ -6,6 +6,7 @@
 #include <string>
 
 struct ExprNode;
+class Program;
 
 // The plot area of both tool windows, in client pixels.
 namespace PlotArea {
@@ -73,7 +74,8 @@ struct CurvePoint {
     int value = 0; // pixels above the origin, the ceiling of the scaled value
 };
 
-// The 250 columns of one pass of `f` over the view, evaluated with EvaluateAt.
+// The 250 columns of one pass of `f` over the view, evaluated as one sweep of its program.
+void TraceCurve(const PlotView& view, const Program& f, CurvePoint (&points)[PlotArea::kColumns]);
 void TraceCurve(const PlotView& view, const ExprNode& f, CurvePoint (&points)[PlotArea::kColumns]);
 
 // Texts of the two readouts for the pointer over column k.
@@ -82,6 +84,7 @@ struct PointerReadout {
     std::string xText;
     std::string yText; // the value, "- IMAG! -", "- ERROR -" or "- - - - -"
 };
+PointerReadout ReadoutAtColumn(const PlotView& view, const Program& f, int column);
 PointerReadout ReadoutAtColumn(const PlotView& view, const ExprNode& f, int column);
 
 // Pan step for a drag: (anchorX, anchorY) is the last pointer position on screen that counted.

@@ -2,6 +2,7 @@
 
 #include "expr/Parser.h"
 #include "expr/Prepare.h"
+#include "expr/Program.h"
 #include "expr/Simplifier.h"
 #include "skin/SkinDib.h"
 #include "tests/skin/BmpBuilder.h"
@@ -14,13 +15,15 @@ namespace {
 
 constexpr QRgb kBackground = qRgb(10, 20, 30);
 
-ExprTree Function(const std::string& text) {
+Program Function(const std::string& text) {
     std::string prepared = text;
     EXPECT_EQ(PrepareExpression(prepared), 0) << text;
     ExprTree tree = ParseExpression(prepared);
     SimplifyFully(*tree);
-    return tree;
+    return Program(*tree);
 }
+
+const Program* const kNoFunction = nullptr;
 
 // A window-sized surface and a one-colour background picture.
 class PlotDrawingTest : public ::testing::Test {
@@ -51,7 +54,7 @@ class PlotDrawingTest : public ::testing::Test {
 
 TEST_F(PlotDrawingTest, WithoutAFunctionOnlyTheBackgroundAndTheAxes) {
     DeviceContext dc(surface);
-    PlotCurve(dc, background, view, nullptr, kCurveRed, true, true);
+    PlotCurve(dc, background, view, kNoFunction, kCurveRed, true, true);
     EXPECT_EQ(At(465, 115), kAxisGreen & 0xFFFFFF);
     EXPECT_EQ(At(340, 115), kAxisGreen & 0xFFFFFF);
     EXPECT_EQ(At(465, 188), kAxisGreen & 0xFFFFFF);
@@ -64,15 +67,15 @@ TEST_F(PlotDrawingTest, AxesOutsideTheAreaRunAlongItsEdges) {
     view.originY = -30; // the x axis above the area
     view.originX = 400; // the y axis right of it
     DeviceContext dc(surface);
-    PlotCurve(dc, background, view, nullptr, kCurveRed, true, true);
+    PlotCurve(dc, background, view, kNoFunction, kCurveRed, true, true);
     EXPECT_EQ(CountIn(340, 40, 588, 40, kAxisGreen), 249);
     EXPECT_EQ(CountIn(588, 41, 588, 188, kAxisGreen), 148);
 }
 
 TEST_F(PlotDrawingTest, LogarithmDrawsNothingLeftOfTheYAxis) {
-    const ExprTree f = Function("ln(x)");
+    const Program f = Function("ln(x)");
     DeviceContext dc(surface);
-    PlotCurve(dc, background, view, f.get(), kCurveRed, true, true);
+    PlotCurve(dc, background, view, &f, kCurveRed, true, true);
     EXPECT_EQ(CountIn(341, 41, 465, 187, kCurveRed), 0);
     EXPECT_GT(CountIn(466, 41, 587, 187, kCurveRed), 20);
     EXPECT_EQ(CountIn(340, 40, 588, 40, kFrameBlack), 249); // the frame with a function
@@ -80,9 +83,9 @@ TEST_F(PlotDrawingTest, LogarithmDrawsNothingLeftOfTheYAxis) {
 
 TEST_F(PlotDrawingTest, SteepCurveRunsAlongTheEdgeWithinTheMarginAndBreaksBeyond) {
     // v = 10 k pixels: rows above the area down to d = -200 (k = 27) clamp onto row 40.
-    const ExprTree f = Function("10*x");
+    const Program f = Function("10*x");
     CurvePoint points[PlotArea::kColumns];
-    TraceCurve(view, *f, points);
+    TraceCurve(view, f, points);
     DeviceContext dc(surface);
     DrawPlotBackground(dc, background, view);
     DrawCurvePoints(dc, view, points, kCurveRed, true);
@@ -99,16 +102,16 @@ TEST_F(PlotDrawingTest, SteepCurveRunsAlongTheEdgeWithinTheMarginAndBreaksBeyond
 }
 
 TEST_F(PlotDrawingTest, SinglePixelsWhenNotJoined) {
-    const ExprTree f = Function("10*x");
+    const Program f = Function("10*x");
     DeviceContext dc(surface);
-    PlotCurve(dc, background, view, f.get(), kCurveRed, true, false);
+    PlotCurve(dc, background, view, &f, kCurveRed, true, false);
     // One pixel for each column from k = -7 to 7 inside the frame: 15 rows apart by 10.
     EXPECT_EQ(CountIn(341, 41, 587, 187, kCurveRed), 15);
 }
 
 TEST_F(PlotDrawingTest, BandInvertsBetweenTheLimitsAndAgainRemovesIt) {
     DeviceContext dc(surface);
-    PlotCurve(dc, background, view, nullptr, kCurveRed, true, true);
+    PlotCurve(dc, background, view, kNoFunction, kCurveRed, true, true);
     const QImage before = surface.copy();
     EXPECT_FALSE(InvertBand(dc, view, 2, 2));
     EXPECT_EQ(surface, before);

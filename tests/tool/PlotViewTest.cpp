@@ -3,6 +3,7 @@
 #include "expr/ExprNode.h"
 #include "expr/Parser.h"
 #include "expr/Prepare.h"
+#include "expr/Program.h"
 #include "expr/Simplifier.h"
 
 #include <gtest/gtest.h>
@@ -10,12 +11,12 @@
 
 namespace {
 
-ExprTree Function(const std::string& text) {
+Program Function(const std::string& text) {
     std::string prepared = text;
     EXPECT_EQ(PrepareExpression(prepared), 0) << text;
     ExprTree tree = ParseExpression(prepared);
     SimplifyFully(*tree);
-    return tree;
+    return Program(*tree);
 }
 
 TEST(PlotViewTest, DefaultViewSpansTheAreaAroundItsCentre) {
@@ -50,16 +51,16 @@ TEST(PlotViewTest, BandEdgesTruncateTowardZeroAndClampToTheArea) {
 
 TEST(PlotViewTest, CurveTakesTheCeilingAndBreaksOutsideTheMarginsAndWhereUndefined) {
     PlotView view; // origin row 75: drawn while 75 - v lies in -200 .. 400
-    const ExprTree line = Function("x");
+    const Program line = Function("x");
     CurvePoint points[PlotArea::kColumns];
-    TraceCurve(view, *line, points);
+    TraceCurve(view, line, points);
     // Column k is x = k / 3, scaled back to k pixels: every point drawn at its own height.
     EXPECT_EQ(points[0].column, -125);
     EXPECT_TRUE(points[0].drawn);
     EXPECT_EQ(points[0].value, -125);
 
-    const ExprTree steep = Function("x*100"); // v = 100 x pixels: k * 100
-    TraceCurve(view, *steep, points);
+    const Program steep = Function("x*100"); // v = 100 x pixels: k * 100
+    TraceCurve(view, steep, points);
     for (const CurvePoint& p : points) {
         const double v = p.column * 100.0;
         const bool inside = 75 - v >= -200 && 75 - v <= 400;
@@ -68,14 +69,14 @@ TEST(PlotViewTest, CurveTakesTheCeilingAndBreaksOutsideTheMarginsAndWhereUndefin
     EXPECT_TRUE(points[125 + 2].drawn); // v = 200, 75 - 200 = -125
     EXPECT_FALSE(points[125 + 3].drawn);
 
-    const ExprTree fraction = Function("x/3+0.1"); // v = k / 3 + 0.3, ceiling
-    TraceCurve(view, *fraction, points);
+    const Program fraction = Function("x/3+0.1"); // v = k / 3 + 0.3, ceiling
+    TraceCurve(view, fraction, points);
     EXPECT_EQ(points[125 + 1].value, 1);  // 0.633...
     EXPECT_EQ(points[125 - 1].value, 0);  // -0.033...
     EXPECT_EQ(points[125 - 4].value, -1); // -1.033...
 
-    const ExprTree log = Function("ln(x)");
-    TraceCurve(view, *log, points);
+    const Program log = Function("ln(x)");
+    TraceCurve(view, log, points);
     for (int i = 0; i <= 125; ++i)
         EXPECT_FALSE(points[i].drawn) << points[i].column;
     EXPECT_TRUE(points[126].drawn);
@@ -83,25 +84,25 @@ TEST(PlotViewTest, CurveTakesTheCeilingAndBreaksOutsideTheMarginsAndWhereUndefin
 
 TEST(PlotViewTest, ReadoutTexts) {
     PlotView view;
-    const ExprTree sq = Function("x^2");
-    PointerReadout r = ReadoutAtColumn(view, *sq, 6); // x = 2, y = 4: 12 pixels up
+    const Program sq = Function("x^2");
+    PointerReadout r = ReadoutAtColumn(view, sq, 6); // x = 2, y = 4: 12 pixels up
     EXPECT_EQ(r.xText, "2");
     EXPECT_EQ(r.yText, "4");
-    r = ReadoutAtColumn(view, *sq, 60); // y = 400, far above the area
+    r = ReadoutAtColumn(view, sq, 60); // y = 400, far above the area
     EXPECT_EQ(r.xText, "20");
     EXPECT_EQ(r.yText, "- - - - -");
-    const ExprTree root = Function("(x)^0.5");
-    r = ReadoutAtColumn(view, *root, -3);
+    const Program root = Function("(x)^0.5");
+    r = ReadoutAtColumn(view, root, -3);
     EXPECT_EQ(r.xText, "-1");
     EXPECT_EQ(r.yText, "- IMAG! -");
-    const ExprTree quotient = Function("1/x");
-    r = ReadoutAtColumn(view, *quotient, 0);
+    const Program quotient = Function("1/x");
+    r = ReadoutAtColumn(view, quotient, 0);
     EXPECT_EQ(r.yText, "- ERROR -");
-    const ExprTree below = Function("0-x^2");
-    view.originY = 0;                     // the x axis on the top row
-    r = ReadoutAtColumn(view, *below, 3); // y = -1: 3 pixels below the top row
+    const Program below = Function("0-x^2");
+    view.originY = 0;                    // the x axis on the top row
+    r = ReadoutAtColumn(view, below, 3); // y = -1: 3 pixels below the top row
     EXPECT_EQ(r.yText, "-1");
-    r = ReadoutAtColumn(view, *below, 30); // y = -100: 300 pixels below
+    r = ReadoutAtColumn(view, below, 30); // y = -100: 300 pixels below
     EXPECT_EQ(r.yText, "- - - - -");
 }
 
