@@ -1,0 +1,116 @@
+// The solver window where users feel its speed, on the offscreen platform with the real skins
+// (drawn beside the program): one keystroke to the finished frame, one pan or zoom drag step,
+// and one step of the stepped resize with its repaint.
+#include "solver/SolverDlg.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+class BenchSolver : public CSolverDlg {
+  public:
+    BenchSolver() : CSolverDlg(nullptr) {}
+    using CSolverDlg::OnLButtonDown;
+    using CSolverDlg::OnLButtonUp;
+    using CSolverDlg::OnMouseMove;
+};
+
+// One expanded window for all runs.
+BenchSolver& Window() {
+    static std::unique_ptr<BenchSolver> solver;
+    if (!solver) {
+        solver = std::make_unique<BenchSolver>();
+        solver->show();
+        const Layout::Rect& r = SolverSkin::kStrips[SolverSkin::ExpandStrip].window;
+        const int x = (r.left + r.right) / 2;
+        const int y = (r.top + r.bottom) / 2;
+        solver->OnMouseMove(0, x, y);
+        solver->OnLButtonDown(MK_LBUTTON, x, y);
+        solver->OnLButtonUp(0, x, y);
+        solver->Edit(IDC_SECOND_LIMIT).setText("3");
+    }
+    return *solver;
+}
+
+void Keystroke(benchmark::State& state, const char* text) {
+    BenchSolver& solver = Window();
+    QLineEdit& function = solver.Edit(IDC_FUNCTION);
+    const QString typed = QString::fromUtf8(text);
+    // Each keystroke changes the text: the last character comes and goes.
+    const QString shorter = typed.left(typed.size() - 1);
+    bool whole = false;
+    for (auto _ : state) {
+        whole = !whole;
+        function.setText(whole ? typed : shorter);
+        solver.repaint();
+    }
+}
+
+void PlotDragStep(benchmark::State& state, int tool) {
+    BenchSolver& solver = Window();
+    solver.Edit(IDC_FUNCTION).setText("x^3-2x-5+sen(20x)");
+    const int toolStrip = tool == kPanTool ? SolverSkin::PanStrip : SolverSkin::ZoomStrip;
+    const Layout::Rect& r = SolverSkin::kStrips[toolStrip].window;
+    const int tx = (r.left + r.right) / 2;
+    const int ty = (r.top + r.bottom) / 2;
+    solver.OnMouseMove(0, tx, ty);
+    solver.OnLButtonDown(MK_LBUTTON, tx, ty);
+    solver.OnLButtonUp(0, tx, ty);
+    solver.OnMouseMove(0, 465, 115);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(465, 115),
+                      solver.mapToGlobal(QPointF(465, 115)), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&solver, &press);
+    int dx = 10;
+    for (auto _ : state) {
+        dx = -dx;
+        const QPointF at(465 + (dx > 0 ? 10 : 0), 115);
+        QMouseEvent move(QEvent::MouseMove, at, solver.mapToGlobal(at), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&solver, &move);
+        solver.repaint();
+    }
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(465, 115),
+                        solver.mapToGlobal(QPointF(465, 115)), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(&solver, &release);
+}
+
+void OneResizeStep(benchmark::State& state) {
+    BenchSolver& solver = Window();
+    solver.Edit(IDC_FUNCTION).setText("x^3-2x-5+sen(20x)");
+    const QPoint corner = solver.WindowRect().topLeft();
+    int width = 600;
+    for (auto _ : state) {
+        width = width == 600 ? 599 : 600;
+        solver.MoveWindow(QRect(corner, QSize(width, 400)), true);
+    }
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(Keystroke, typical_polynomial, "x^3-2x-5");
+BENCHMARK_CAPTURE(Keystroke, typical_mixed, "x^3-2x^2+5x-7+sen(x)*cos(x)-e^(2x)/(x^2+1)");
+BENCHMARK_CAPTURE(Keystroke, worst_tower_of_twos,
+                  "2^2^2^2^2^2^2^2^2^2^2^2^2^2^2^2^2^2^2^2^2^2^2^2^x");
+BENCHMARK_CAPTURE(Keystroke, worst_tower, "x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x");
+BENCHMARK_CAPTURE(PlotDragStep, pan, kPanTool);
+BENCHMARK_CAPTURE(PlotDragStep, zoom, kZoomTool);
+BENCHMARK(OneResizeStep);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    // The skins are drawn beside the programs.
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
