@@ -13,7 +13,7 @@ enum class NewPoint { Midpoint, FalsePosition };
 
 // The next estimate inside [lo, hi]; false when an evaluation failed or the point is not
 // finite (f(lo) = f(hi) divides by zero).
-bool NextPoint(NewPoint kind, const ExprNode& f, double lo, double hi, double& point) {
+bool NextPoint(NewPoint kind, const Program& f, double lo, double hi, double& point) {
     if (kind == NewPoint::Midpoint) {
         point = (hi + lo) * 0.5;
         return true;
@@ -26,7 +26,7 @@ bool NextPoint(NewPoint kind, const ExprNode& f, double lo, double hi, double& p
     return CheckFinite(point);
 }
 
-void RunBracketing(NewPoint kind, const ExprNode& f, double a, double b,
+void RunBracketing(NewPoint kind, const Program& f, double a, double b,
                    const std::string& toleranceText, ReportSink& sink) {
     const double tol = BeginFiveColumnTable(toleranceText, sink);
     double lo = std::min(a, b);
@@ -81,12 +81,12 @@ void RunBracketing(NewPoint kind, const ExprNode& f, double a, double b,
 
 } // namespace
 
-void RunBisection(const ExprNode& f, double a, double b, const std::string& toleranceText,
+void RunBisection(const Program& f, double a, double b, const std::string& toleranceText,
                   ReportSink& sink) {
     RunBracketing(NewPoint::Midpoint, f, a, b, toleranceText, sink);
 }
 
-void RunFalsePosition(const ExprNode& f, double a, double b, const std::string& toleranceText,
+void RunFalsePosition(const Program& f, double a, double b, const std::string& toleranceText,
                       ReportSink& sink) {
     RunBracketing(NewPoint::FalsePosition, f, a, b, toleranceText, sink);
 }

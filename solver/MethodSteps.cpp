@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-bool EvaluateFinite(const ExprNode& f, double x, double& value) {
-    value = EvaluateAt(f, x);
+bool EvaluateFinite(const Program& f, double x, double& value) {
+    value = f.Evaluate(x);
     if (EvalStatus != EVAL_OK)
         return false;
     return CheckFinite(value);

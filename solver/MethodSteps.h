@@ -1,7 +1,7 @@
 #pragma once
 // Steps shared by the root-finding routines.
 
-#include "expr/ExprNode.h"
+#include "expr/Program.h"
 #include "solver/ReportSink.h"
 
 #include <string>
@@ -11,7 +11,7 @@ inline constexpr int kIterationCap = 150;
 
 // f(x) into value. False, with EvalStatus non-zero, when the evaluation failed or its value is
 // not finite: an infinite or undefined value can neither be compared nor shown as a root.
-bool EvaluateFinite(const ExprNode& f, double x, double& value);
+bool EvaluateFinite(const Program& f, double x, double& value);
 // False, with EvalStatus set to EVAL_UNDEFINED, for an estimate that is not finite (a zero
 // denominator or an overflow).
 bool CheckFinite(double value);

@@ -33,12 +33,12 @@ bool EndsWithEstimate(int& i, double xn, double xp, double tol, ReportSink& sink
 
 } // namespace
 
-void RunNewtonRaphson(const ExprNode& f, const ExprNode& fPrime, double a,
+void RunNewtonRaphson(const Program& f, const Program& fPrime, double a,
                       const std::string& toleranceText, ReportSink& sink) {
     const double tol = BeginThreeColumnTable(toleranceText, sink);
     double x = a;
     for (int i = 1;;) {
-        const double d = EvaluateAt(fPrime, x);
+        const double d = fPrime.Evaluate(x);
         if (d == 0.0) {
             EvalStatus = EVAL_UNDEFINED;
             return;
@@ -53,7 +53,7 @@ void RunNewtonRaphson(const ExprNode& f, const ExprNode& fPrime, double a,
     }
 }
 
-void RunSecant(const ExprNode& f, double a, double b, const std::string& toleranceText,
+void RunSecant(const Program& f, double a, double b, const std::string& toleranceText,
                ReportSink& sink) {
     const double tol = BeginThreeColumnTable(toleranceText, sink);
     if (a == b) {
@@ -81,8 +81,7 @@ void RunSecant(const ExprNode& f, double a, double b, const std::string& toleran
     }
 }
 
-void RunFixedPoint(const ExprNode& f, double a, const std::string& toleranceText,
-                   ReportSink& sink) {
+void RunFixedPoint(const Program& f, double a, const std::string& toleranceText, ReportSink& sink) {
     const double tol = BeginThreeColumnTable(toleranceText, sink);
     double x = a;
     for (int i = 1;;) {

@@ -39,6 +39,14 @@ ExprTree NewtonDerivative(const ExprNode& f) {
 
 void SolveEquation(int method, bool functionValid, const ExprNode* f, const ExprNode* fPrime,
                    double a, double b, const std::string& toleranceText, ReportSink& sink) {
+    const Program fProgram = f ? Program(*f) : Program();
+    const Program fPrimeProgram = fPrime ? Program(*fPrime) : Program();
+    SolveEquation(method, functionValid, f ? &fProgram : nullptr, fPrime ? &fPrimeProgram : nullptr,
+                  a, b, toleranceText, sink);
+}
+
+void SolveEquation(int method, bool functionValid, const Program* f, const Program* fPrime,
+                   double a, double b, const std::string& toleranceText, ReportSink& sink) {
     sink.SetRootText("");
     sink.ClearLines();
     EvalStatus = EVAL_OK;

@@ -2,6 +2,7 @@
 // The five root-finding methods of the solver and the report each run writes.
 
 #include "expr/ExprNode.h"
+#include "expr/Program.h"
 #include "solver/ReportSink.h"
 
 #include <string>
@@ -19,19 +20,23 @@ enum : int {
 ExprTree NewtonDerivative(const ExprNode& f);
 
 // One run: clears the sink, writes the title, header and rule, the rows and the closing line.
-// f and fPrime are only read; fPrime is the NewtonDerivative of f and only Newton-Raphson
-// reads it. A null tree counts as an invalid function. The tolerance is in percent, as text.
+// f and fPrime are the compiled function and the compiled NewtonDerivative of f; only
+// Newton-Raphson reads fPrime. A null program counts as an invalid function. The tolerance is
+// in percent, as text.
+void SolveEquation(int method, bool functionValid, const Program* f, const Program* fPrime,
+                   double a, double b, const std::string& toleranceText, ReportSink& sink);
+// The same from the trees, compiled for this run.
 void SolveEquation(int method, bool functionValid, const ExprNode* f, const ExprNode* fPrime,
                    double a, double b, const std::string& toleranceText, ReportSink& sink);
 
 // The method routines. Each returns after its last line, or early with EvalStatus non-zero
 // when an evaluation failed or gave a value that is not finite.
-void RunNewtonRaphson(const ExprNode& f, const ExprNode& fPrime, double a,
+void RunNewtonRaphson(const Program& f, const Program& fPrime, double a,
                       const std::string& toleranceText, ReportSink& sink);
-void RunSecant(const ExprNode& f, double a, double b, const std::string& toleranceText,
+void RunSecant(const Program& f, double a, double b, const std::string& toleranceText,
                ReportSink& sink);
-void RunBisection(const ExprNode& f, double a, double b, const std::string& toleranceText,
+void RunBisection(const Program& f, double a, double b, const std::string& toleranceText,
                   ReportSink& sink);
-void RunFixedPoint(const ExprNode& f, double a, const std::string& toleranceText, ReportSink& sink);
-void RunFalsePosition(const ExprNode& f, double a, double b, const std::string& toleranceText,
+void RunFixedPoint(const Program& f, double a, const std::string& toleranceText, ReportSink& sink);
+void RunFalsePosition(const Program& f, double a, double b, const std::string& toleranceText,
                       ReportSink& sink);

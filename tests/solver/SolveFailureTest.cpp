@@ -20,7 +20,8 @@ std::vector<std::string> Tail(const std::vector<std::string>& lines, std::size_t
 
 TEST(SolveFailure, InvalidFunctionWritesOneLineOnly) {
     RecordingSink sink;
-    SolveEquation(METHOD_BISECTION, false, nullptr, nullptr, 0, 2, "0.000001", sink);
+    const Program* none = nullptr;
+    SolveEquation(METHOD_BISECTION, false, none, none, 0, 2, "0.000001", sink);
     EXPECT_EQ(sink.events,
               (std::vector<std::string>{"root ", "clear", "line  La función es incorrecta!"}));
 }
