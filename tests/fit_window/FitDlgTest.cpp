@@ -295,6 +295,12 @@ TEST_F(FitDlgTest, CloseAsksForAValidDegreeEscapeCloses) {
     EXPECT_EQ(dlg->result(), IDCANCEL);
 }
 
+TEST_F(FitDlgTest, EscapeFromTheGridCloses) {
+    dlg->Grid().setFocus();
+    Key(&dlg->Grid(), Qt::Key_Escape, "\x1b");
+    EXPECT_FALSE(dlg->isVisible());
+}
+
 TEST_F(FitDlgTest, RightClickInTheGridOpensItsMenu) {
     const QPoint inGrid(50, 30);
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(inGrid),

@@ -1,0 +1,125 @@
+// The curve-fitting window where users feel it: a typed key, a large method run with the grid
+// repainted, a page of scrolling, a regression with the plot redrawn, a large paste.
+#include "fit/CellEdit.h"
+#include "fit/FitDlg.h"
+#include "fit/FlexGrid.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <memory>
+#include <string>
+
+namespace {
+
+std::unique_ptr<CFitDlg> OpenWindow() {
+    QDir::setCurrent(QUENTAR_SKIN_DIR);
+    auto dlg = std::make_unique<CFitDlg>(nullptr);
+    dlg->show();
+    QApplication::processEvents();
+    return dlg;
+}
+
+// The grid's picture as it reaches the screen.
+void RepaintGrid(CFitDlg& dlg) {
+    QImage image(dlg.Grid().size(), QImage::Format_RGB32);
+    dlg.Grid().render(&image);
+    benchmark::DoNotOptimize(image.bits());
+}
+
+void Key(QWidget* to, int key, const QString& text) {
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(to, &event);
+}
+
+void BM_TypedKey(benchmark::State& state) {
+    auto dlg = OpenWindow();
+    dlg->Grid().setFocus();
+    Key(&dlg->Grid(), Qt::Key_1, "1");
+    for (auto _ : state) {
+        Key(&dlg->CellEditor(), Qt::Key_2, "2");
+        QApplication::processEvents();
+    }
+}
+
+void BM_GaussJordan98WithGrid(benchmark::State& state) {
+    auto dlg = OpenWindow();
+    dlg->State().m_method = METHOD_GAUSS_JORDAN;
+    for (auto _ : state) {
+        state.PauseTiming();
+        DataMatrix& data = dlg->State().m_data;
+        data.Clear();
+        for (int r = 0; r < 98; ++r) {
+            for (int c = 0; c < 98; ++c)
+                data.Set(c, r, r == c ? 196.0 : std::sin(r * 7.0 + c * 3.0));
+            data.Set(98, r, r + 1.0);
+        }
+        state.ResumeTiming();
+        dlg->RunMethod();
+        RepaintGrid(*dlg);
+    }
+}
+
+void BM_GridPageScroll(benchmark::State& state) {
+    auto dlg = OpenWindow();
+    for (int r = 1; r < 100; ++r)
+        for (int c = 1; c < 100; ++c)
+            dlg->Grid().SetTextMatrix(r, c, "-0.1234567890123");
+    int top = 1;
+    for (auto _ : state) {
+        top = top + 8 > GridModel::kMaxTopRow ? 1 : top + 8;
+        dlg->Grid().SetTopRow(top);
+        RepaintGrid(*dlg);
+    }
+}
+
+void BM_Regression10With99PointsAndPlot(benchmark::State& state) {
+    auto dlg = OpenWindow();
+    dlg->State().m_method = METHOD_POLYNOMIAL_REGRESSION;
+    for (int i = 0; i < 99; ++i) {
+        const double x = -1.0 + i / 49.0;
+        dlg->State().m_data.Set(0, i, x);
+        dlg->State().m_data.Set(1, i, std::cos(3 * x) + 0.01 * i + 0.5);
+    }
+    for (auto _ : state) {
+        dlg->DegreeField().setText("10");
+        dlg->RunMethod();
+    }
+}
+
+void BM_Paste99x99(benchmark::State& state) {
+    auto dlg = OpenWindow();
+    std::string text;
+    for (int r = 0; r < 99; ++r) {
+        for (int c = 0; c < 99; ++c)
+            text += (c ? "\t" : "") + std::to_string(r * 0.5 + c);
+        text += "\n";
+    }
+    QApplication::clipboard()->setText(QString::fromStdString(text));
+    for (auto _ : state) {
+        dlg->Grid().SetCurrentCell(1, 1);
+        dlg->OnCommand(ID_PEGAR);
+        RepaintGrid(*dlg);
+    }
+}
+
+BENCHMARK(BM_TypedKey)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GaussJordan98WithGrid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridPageScroll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Regression10With99PointsAndPlot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Paste99x99)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

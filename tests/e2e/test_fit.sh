@@ -1,0 +1,147 @@
+#!/usr/bin/env bash
+# The curve-fitting window under Xvfb and icewm, driven as a user would: opened from the
+# launcher's "Ajuste" button, points typed into the grid and fitted by regression, a table pasted
+# from the clipboard, solved by Gauss-Jordan and copied back, closed with Escape.
+set -euo pipefail
+bin_dir=$(cd "${1:?usage: test_fit.sh BIN_DIR}" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/launcher_x11.sh"
+
+work=$(mktemp -d)
+app=""
+cleanup() {
+    if [ -n "$app" ]; then
+        kill "$app" 2>/dev/null || true
+        wait "$app" 2>/dev/null || true
+    fi
+    stop_x_session
+    # Kept for a look at the screenshot when asked for.
+    if [ -n "${FIT_E2E_SHOTS:-}" ]; then
+        cp "$work"/*.png "$FIT_E2E_SHOTS"/ 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+check() {
+    local what=$1
+    shift
+    if "$@"; then
+        echo "ok   $what"
+    else
+        echo "FAIL $what"
+        failures=$((failures + 1))
+    fi
+}
+
+start_x_session "$work"
+(cd "$bin_dir" && exec "$bin_dir/quentar") >>"$work/program.log" 2>&1 &
+app=$!
+wait_for 10 window_of_size "$app" 350x200 >/dev/null || { echo "FAIL no launcher window"; exit 1; }
+launcher=$(window_of_size "$app" 350x200)
+read -r lx ly _ _ <<<"$(geometry "$launcher")"
+
+# Window-relative pointer actions on the fitting window at ($fx, $fy).
+at() { xdotool mousemove $((fx + $1)) $((fy + $2)); sleep 0.05; }
+click_at() { at "$1" "$2"; at "$1" "$2"; xdotool click 1; sleep 0.15; }
+# Grid cell (row, col) while the grid shows its first rows and columns.
+cell_x() { echo $((25 + (500 * $1) / 15 + 16)); }
+cell_y() { echo $((221 + 16 * $1 + 8)); }
+click_cell() { click_at "$(cell_x "$2")" "$(cell_y "$1")"; }
+
+open_fit() {
+    xdotool mousemove $((lx + 128)) $((ly + 160))
+    sleep 0.1
+    xdotool mousemove $((lx + 129)) $((ly + 160))
+    sleep 0.1
+    xdotool click 1
+    wait_for 10 window_of_size "$app" 600x400 >/dev/null || return 1
+    fit=$(window_of_size "$app" 600x400)
+    read -r fx fy _ _ <<<"$(geometry "$fit")"
+    sleep 0.3
+}
+
+plot_of() { convert "$1" -crop "249x149+$((fx + 340))+$((fy + 40))" +repage -format '%#' info:; }
+
+check "Ajuste opens the fitting window" open_fit
+
+type_points_and_fit() {
+    click_cell 1 1
+    # Enter moves right, Down commits and moves down, Left goes back to the first column.
+    xdotool type --delay 40 "1"; xdotool key Return; xdotool type --delay 40 "1"; xdotool key Down Left
+    xdotool type --delay 40 "2"; xdotool key Return; xdotool type --delay 40 "4"; xdotool key Down Left
+    xdotool type --delay 40 -- "-2"; xdotool key Return; xdotool type --delay 40 "4"; xdotool key Down Left
+    xdotool type --delay 40 "3"; xdotool key Return; xdotool type --delay 40 "9"; xdotool key Down
+    sleep 0.3
+    screenshot "$work/typed.png"
+    click_at 217 89 # Regresión
+    click_at 146 172 # Resolver
+    sleep 0.5
+    at 470 60 # over the plot: the readout shows x and f(x)
+    at 471 60
+    sleep 0.5
+    screenshot "$work/fitted.png"
+    [ "$(plot_of "$work/typed.png")" != "$(plot_of "$work/fitted.png")" ] || {
+        echo "  the plot did not change"
+        return 1
+    }
+    # The curve is red; the parabola passes near the top of the area, left of its middle.
+    local x y found=0
+    for x in $(seq 470 492); do
+        for y in $(seq 41 60); do
+            [ "$(pixel "$work/fitted.png" $((fx + x)) $((fy + y)))" = "FF0000" ] && found=1
+        done
+    done
+    [ $found = 1 ] || { echo "  no red curve near the top of the plot"; return 1; }
+}
+check "typed points and Regresión + Resolver draw the fitted curve" type_points_and_fit
+
+escape_closes() {
+    xdotool key Escape
+    wait_for 5 bash -c "! xwininfo -id $fit 2>/dev/null | grep -q IsViewable" || {
+        echo "  the window is still shown"
+        return 1
+    }
+    kill -0 "$app" && is_viewable "$launcher"
+}
+check "Escape closes the window, the launcher runs on" escape_closes
+
+paste_solve_copy() {
+    open_fit || return 1
+    printf '2\t0\t0\t4\n1\t1\t0\t5\n0\t0\t4\t-4\n' | xclip -selection clipboard
+    sleep 0.2
+    click_cell 1 1
+    xdotool key ctrl+v
+    sleep 0.3
+    click_at 84 106 # Gauss-Jordan
+    click_at 146 172 # Resolver
+    sleep 0.3
+    click_cell 1 4
+    at "$(cell_x 4)" "$(cell_y 3)"
+    xdotool keydown shift click 1 keyup shift
+    sleep 0.2
+    xdotool key ctrl+c
+    sleep 0.3
+    screenshot "$work/solved.png"
+    local got
+    got=$(xclip -o -selection clipboard | od -c | head -n 3)
+    [ "$got" = "$(printf '2\n3\n-1\n' | od -c | head -n 3)" ] || {
+        echo "  clipboard holds:"
+        xclip -o -selection clipboard | od -c | head
+        return 1
+    }
+}
+check "a pasted system solved by Gauss-Jordan copies back as its solution" paste_solve_copy
+
+second_escape_closes() {
+    xdotool key Escape
+    wait_for 5 bash -c "! xwininfo -id $fit 2>/dev/null | grep -q IsViewable" && kill -0 "$app"
+}
+check "Escape closes the second window, the launcher runs on" second_escape_closes
+
+if [ $failures -ne 0 ]; then
+    echo "$failures check(s) failed; program log:"
+    cat "$work/program.log"
+    exit 1
+fi
