@@ -3,7 +3,6 @@
 #include "app/ToolWindows.h"
 #include "expr/Parser.h"
 #include "expr/Prepare.h"
-#include "expr/Simplifier.h"
 #include "fit/CellEdit.h"
 #include "fit/FlexGrid.h"
 #include "fit/GridEditing.h"
@@ -123,12 +122,8 @@ void CFitDlg::OnInitDialog() {
 
     std::string three = "3";
     if (PrepareExpression(three) == 0) {
-        if (ExprTree tree = ParseExpression(three)) {
-            m_state.m_expr.code = tree->code;
-            m_state.m_expr.left = std::move(tree->left);
-            m_state.m_expr.right = std::move(tree->right);
-            SimplifyFully(m_state.m_expr);
-        }
+        if (ExprTree tree = ParseExpression(three))
+            TakeFunction(m_state, std::move(tree));
     }
     m_initialised = true;
     m_connect = true;

@@ -155,7 +155,7 @@ void CFitDlg::OnMouseMove(unsigned flags, int x, int y) {
 
 void CFitDlg::UpdateReadout(int x, int) {
     const PointerReadout readout =
-        ReadoutAtColumn(m_view, m_state.m_expr, m_view.ColumnOfClientX(x));
+        ReadoutAtColumn(m_view, m_state.m_program, m_view.ColumnOfClientX(x));
     m_readX = readout.xText;
     m_readY = readout.yText;
     UpdateData(false);

@@ -24,7 +24,7 @@ void CFitDlg::OnPaint(DeviceContext& dc) {
 void CFitDlg::DrawPlot(DeviceContext& dc) {
     if (!m_initialised)
         return;
-    PlotCurve(dc, m_skin.background, m_view, &m_state.m_expr, kCurveRed, true, m_connect);
+    PlotCurve(dc, m_skin.background, m_view, &m_state.m_program, kCurveRed, true, m_connect);
 }
 
 void CFitDlg::ResetView() {

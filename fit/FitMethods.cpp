@@ -82,10 +82,15 @@ bool HandOverText(FitState& state, FitWindowOps& ops, const std::string& text) {
         ops.Beep();
         return false;
     }
+    TakeFunction(state, std::move(tree));
+    ops.RedrawPlot();
+    return true;
+}
+
+void TakeFunction(FitState& state, ExprTree tree) {
     state.m_expr.code = tree->code;
     state.m_expr.left = std::move(tree->left);
     state.m_expr.right = std::move(tree->right);
     SimplifyFully(state.m_expr);
-    ops.RedrawPlot();
-    return true;
+    state.m_program = Program(state.m_expr);
 }

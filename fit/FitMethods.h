@@ -2,6 +2,7 @@
 // The seven numbered methods of the curve-fitting window and their one entry point.
 
 #include "expr/ExprNode.h"
+#include "expr/Program.h"
 #include "fit/DataMatrix.h"
 #include "fit/FitWindowOps.h"
 
@@ -29,6 +30,8 @@ struct FitState {
     int m_lastFit = 0;
     int m_degree = 1;
     ExprNode m_expr;
+    // m_expr compiled, for the plot and the readout.
+    Program m_program{m_expr};
 };
 
 // Runs m_method on the trimmed table; after a fitting method, any other method only beeps.
@@ -42,6 +45,9 @@ void MatrixInverse(FitState& state, FitWindowOps& ops);
 void LeastSquaresLine(FitState& state, FitWindowOps& ops);
 void PolynomialRegression(FitState& state, FitWindowOps& ops);
 void LagrangeInterpolation(FitState& state, FitWindowOps& ops);
+
+// Makes a parsed tree the window's function: simplified and compiled.
+void TakeFunction(FitState& state, ExprTree tree);
 
 // Makes a polynomial text the window's function: validated, parsed, simplified, plotted.
 // A text the engine refuses beeps and keeps the old function. Returns whether it was taken.
