@@ -1,8 +1,9 @@
 # One command each: `make run` starts the program, `make check` builds and runs every test.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: deps build run check test e2e sanitize clean
+.PHONY: deps build run check test e2e sanitize clean install package
 
 deps:
 	./scripts/install-deps.sh
@@ -27,6 +28,14 @@ sanitize: deps
 	cd $(BUILD)-asan && ctest --output-on-failure -j $(JOBS)
 
 check: test e2e sanitize
+
+# Installs the programs, skins, menu entry, icons and manual pages under $(PREFIX).
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package, $(BUILD)/quentar_<version>_<arch>.deb: `apt install ./quentar_*.deb`.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan

@@ -33,3 +33,7 @@ Arguments ParseArguments(const std::vector<std::string>& args,
 double ParseNumber(const std::string& text, const std::string& what);
 // The whole text as an int, else a UsageError.
 int ParseInteger(const std::string& text, const std::string& what);
+
+// A word as error messages quote it: its first 40 bytes or so, then "..."; control bytes and
+// bytes that are no UTF-8 as "?".
+std::string Quoted(const std::string& word);

@@ -1,5 +1,6 @@
 #pragma once
-// Typed function text to simplified tree, in the order the windows use.
+// Typed function text to simplified tree and derivative, in the order the windows use, within
+// the command line's limits (cli/Budget.h); work beyond them throws TooLarge.
 
 #include "expr/ExprNode.h"
 
@@ -7,3 +8,6 @@
 
 // The PrepareExpression result; when it is 0, tree holds the parsed and simplified function.
 int CompileFunction(const std::string& text, ExprTree& tree);
+
+// The simplified derivative: as shown, or in degrees as Newton-Raphson steps with it.
+ExprTree SimplifiedDerivative(const ExprNode& f, bool degrees);

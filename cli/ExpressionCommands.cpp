@@ -1,25 +1,17 @@
 // derivar and evaluar: the engine on one function text.
 #include "cli/Commands.h"
 
+#include "cli/Budget.h"
 #include "cli/CommandLine.h"
 #include "cli/CompileFunction.h"
 #include "cli/FormulaText.h"
-#include "expr/Derivative.h"
 #include "expr/Evaluator.h"
-#include "expr/Simplifier.h"
 
 #include <array>
 #include <charconv>
 #include <ostream>
 
 namespace {
-
-// The displayed derivative, simplified.
-ExprTree ShownDerivative(const ExprNode& f) {
-    ExprTree derivative = Differentiate(f);
-    SimplifyFully(*derivative);
-    return derivative;
-}
 
 bool CompileOrReport(const std::string& text, ExprTree& f, std::ostream& err) {
     const int result = CompileFunction(text, f);
@@ -57,7 +49,7 @@ int RunDeriveCommand(const std::vector<std::string>& args, std::ostream& out, st
     ExprTree f;
     if (!CompileOrReport(parsed.words[0], f, err))
         return 1;
-    const ExprTree derivative = ShownDerivative(*f);
+    const ExprTree derivative = SimplifiedDerivative(*f, false);
     out << "f(x) = " << FormulaText(*f) << '\n';
     out << "f'(x) = " << FormulaText(*derivative) << '\n';
     return 0;
@@ -73,8 +65,15 @@ int RunEvaluateCommand(const std::vector<std::string>& args, std::ostream& out, 
     ExprTree f;
     if (!CompileOrReport(parsed.words[0], f, err))
         return 1;
-    const ExprTree derivative = parsed.flags.count("--derivada") ? ShownDerivative(*f) : ExprTree();
+    const ExprTree derivative =
+        parsed.flags.count("--derivada") ? SimplifiedDerivative(*f, false) : ExprTree();
     const ExprNode& tree = derivative ? *derivative : *f;
+    const std::size_t nodes = CountNodes(tree);
+    if (nodes * xs.size() > kMaxEvaluations)
+        throw TooLarge("demasiadas evaluaciones: " + std::to_string(xs.size()) +
+                       " valores de X por una función de " + std::to_string(nodes) +
+                       " nodos (el máximo es " + std::to_string(kMaxEvaluations) +
+                       " nodos evaluados)");
     for (std::size_t i = 0; i < xs.size(); ++i) {
         const double value = EvaluateAt(tree, xs[i]);
         out << parsed.words[i + 1] << '\t' << Digits17(value) << '\t' << StatusName(EvalStatus)

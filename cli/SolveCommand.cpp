@@ -34,7 +34,7 @@ int MethodCode(const std::string& name) {
     };
     const auto found = codes.find(name);
     if (found == codes.end())
-        throw UsageError("método desconocido: " + name);
+        throw UsageError("método desconocido: " + Quoted(name));
     return found->second;
 }
 
@@ -52,8 +52,9 @@ int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std
     ExprTree f;
     ExprTree fPrime;
     const bool valid = CompileFunction(parsed.words[0], f) == 0;
-    if (valid)
-        fPrime = NewtonDerivative(*f);
+    // Only Newton-Raphson reads the derivative; the other methods need not pay for it.
+    if (valid && method == METHOD_NEWTON_RAPHSON)
+        fPrime = SimplifiedDerivative(*f, true);
     StreamSink sink(out);
     SolveEquation(method, valid, f.get(), fPrime.get(), a, b, tolerance, sink);
     return sink.rootText.empty() ? 1 : 0;

@@ -18,7 +18,7 @@ namespace {
 int CodeOf(const std::map<std::string, int>& codes, const std::string& name) {
     const auto found = codes.find(name);
     if (found == codes.end())
-        throw UsageError("método desconocido: " + name);
+        throw UsageError("método desconocido: " + Quoted(name));
     return found->second;
 }
 

@@ -9,6 +9,6 @@
 inline constexpr int kGridDataCells = 99;
 
 // One row per line, cells separated by blanks; blank lines are skipped. Every cell must be a
-// number; with exactCells > 0 every line must hold that many cells. A wrong line or too many
-// rows or cells is a UsageError that names the line.
+// number; with exactCells > 0 every line must hold that many cells. A wrong line is a
+// UsageError, more rows or cells than the grid holds a TooLarge; both name the line.
 void ReadTable(std::istream& in, int exactCells, DataMatrix& table);

@@ -1,8 +1,10 @@
 // quentar-cli: the engine and the methods of Quentar for scripts, handouts and homework.
+#include "cli/Budget.h"
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -25,7 +27,14 @@ const char* const kUsage =
     "  matriz --metodo reescribir|gauss|gauss-jordan|inversa\n"
     "      Lee una tabla, una fila por línea, y escribe la tabla que deja el método.\n"
     "\n"
+    "  --version\n"
+    "      Escribe la versión del programa.\n"
+    "\n"
     "Los ángulos de sen, cos y tan van en grados.\n"
+    "Límites: una FUNCION de hasta 8192 caracteres, una derivada de hasta 100000\n"
+    "nodos, tablas de hasta 99 filas y 99 columnas y, en evaluar, hasta 20000000\n"
+    "nodos evaluados (nodos de la función por valores de X). Lo que los supera se\n"
+    "rechaza con un mensaje y el estado 1.\n"
     "Estado de salida: 0 con resultado, 1 sin resultado, 2 error de uso.\n";
 
 int Dispatch(const std::string& command, const std::vector<std::string>& args) {
@@ -39,18 +48,24 @@ int Dispatch(const std::string& command, const std::vector<std::string>& args) {
         return RunFitCommand(args, std::cin, std::cout, std::cerr);
     if (command == "matriz")
         return RunMatrixCommand(args, std::cin, std::cout, std::cerr);
-    throw UsageError("orden desconocida: " + command + " (pruebe --ayuda)");
+    throw UsageError("orden desconocida: " + Quoted(command) + " (pruebe --ayuda)");
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    // Tables arrive line by line: unsynchronised streams read millions of lines in a blink.
+    std::ios::sync_with_stdio(false);
     const std::vector<std::string> words(argv + 1, argv + argc);
     for (const std::string& word : words) {
         if (word == "--")
             break;
         if (word == "--ayuda") {
             std::cout << kUsage;
+            return 0;
+        }
+        if (word == "--version") {
+            std::cout << "quentar-cli " << QUENTAR_VERSION << '\n';
             return 0;
         }
     }
@@ -61,5 +76,11 @@ int main(int argc, char** argv) {
     } catch (const UsageError& error) {
         std::cerr << "quentar-cli: " << error.what() << '\n';
         return 2;
+    } catch (const TooLarge& error) {
+        std::cerr << "quentar-cli: " << error.what() << '\n';
+        return 1;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "quentar-cli: no hay memoria suficiente\n";
+        return 1;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "expr/Simplifier.h"
 
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -22,9 +23,9 @@ ExprTree Pow(ExprTree base, ExprTree exponent) {
     return Node('^', std::move(base), std::move(exponent));
 }
 
-ExprTree Pop(std::vector<ExprTree>& trees) {
-    ExprTree top = std::move(trees.back());
-    trees.pop_back();
+template <typename T> T Pop(std::vector<T>& items) {
+    T top = std::move(items.back());
+    items.pop_back();
     return top;
 }
 
@@ -87,15 +88,41 @@ ExprTree Rule(const ExprNode& n, ExprTree du, ExprTree dv, bool degrees) {
     }
 }
 
+constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
+
+// The size of a rule's result, given the sizes of the operand derivatives it may hold.
+std::size_t ResultSize(const ExprNode& result, const ExprNode* du, std::size_t duSize,
+                       const ExprNode* dv, std::size_t dvSize) {
+    std::size_t size = 0;
+    std::vector<const ExprNode*> stack{&result};
+    while (!stack.empty()) {
+        const ExprNode* n = stack.back();
+        stack.pop_back();
+        if (n == du || n == dv) {
+            size += n == du ? duSize : dvSize;
+            continue;
+        }
+        ++size;
+        if (n->left)
+            stack.push_back(n->left.get());
+        if (n->right)
+            stack.push_back(n->right.get());
+    }
+    return size;
+}
+
 // Bottom-up over the tree with an explicit stack: long sums and fitted polynomials make trees
-// deeper than the call stack.
-ExprTree Derive(const ExprNode& root, bool degrees) {
+// deeper than the call stack. With a limit, the sizes of the finished derivatives are kept
+// beside them and the build stops once they hold more nodes than the limit.
+ExprTree Derive(const ExprNode& root, bool degrees, std::size_t maxNodes) {
     struct Pending {
         const ExprNode* node;
         bool operandsDone;
     };
     std::vector<Pending> pending{{&root, false}};
     std::vector<ExprTree> derivatives; // of finished operands, left below right
+    std::vector<std::size_t> sizes;    // of the derivatives, when counted
+    std::size_t liveNodes = 0;
     while (!pending.empty()) {
         const Pending p = pending.back();
         pending.pop_back();
@@ -110,7 +137,21 @@ ExprTree Derive(const ExprNode& root, bool degrees) {
         }
         ExprTree dv = n.right ? Pop(derivatives) : Leaf('0');
         ExprTree du = n.left ? Pop(derivatives) : Leaf('0');
-        derivatives.push_back(Rule(n, std::move(du), std::move(dv), degrees));
+        if (maxNodes == kNoLimit) {
+            derivatives.push_back(Rule(n, std::move(du), std::move(dv), degrees));
+            continue;
+        }
+        const std::size_t dvSize = n.right ? Pop(sizes) : 1;
+        const std::size_t duSize = n.left ? Pop(sizes) : 1;
+        const ExprNode* duNode = du.get();
+        const ExprNode* dvNode = dv.get();
+        ExprTree result = Rule(n, std::move(du), std::move(dv), degrees);
+        const std::size_t size = ResultSize(*result, duNode, duSize, dvNode, dvSize);
+        liveNodes = liveNodes - (n.left ? duSize : 0) - (n.right ? dvSize : 0) + size;
+        if (liveNodes > maxNodes)
+            return nullptr;
+        derivatives.push_back(std::move(result));
+        sizes.push_back(size);
     }
     return Pop(derivatives);
 }
@@ -118,9 +159,17 @@ ExprTree Derive(const ExprNode& root, bool degrees) {
 } // namespace
 
 ExprTree Differentiate(const ExprNode& tree) {
-    return Derive(tree, false);
+    return Derive(tree, false, kNoLimit);
 }
 
 ExprTree DifferentiateDegrees(const ExprNode& tree) {
-    return Derive(tree, true);
+    return Derive(tree, true, kNoLimit);
+}
+
+ExprTree DifferentiateWithin(const ExprNode& tree, std::size_t maxNodes) {
+    return Derive(tree, false, maxNodes);
+}
+
+ExprTree DifferentiateDegreesWithin(const ExprNode& tree, std::size_t maxNodes) {
+    return Derive(tree, true, maxNodes);
 }

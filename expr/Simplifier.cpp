@@ -516,7 +516,8 @@ int RewriteNode(ExprNode& n) {
 // starting again at the root: every node before it in post-order lies outside its subtree, is
 // unchanged, and was already final, so the result is that of repeating single steps. The walk
 // keeps its own stack: fitted polynomials and long sums make trees deeper than the call stack.
-int Simplify(ExprNode& root, bool toTheEnd) {
+// With stepsLeft, every turn of the walk spends one step; -1 when none is left.
+int Simplify(ExprNode& root, bool toTheEnd, std::size_t* stepsLeft) {
     struct Frame {
         ExprNode* node;
         int next; // 0: left subtree, 1: right subtree, 2: the node itself
@@ -526,6 +527,8 @@ int Simplify(ExprNode& root, bool toTheEnd) {
     stack.push_back({&root, 0});
     int result = 0;
     while (!stack.empty()) {
+        if (stepsLeft && (*stepsLeft)-- == 0)
+            return -1;
         Frame& top = stack.back();
         ExprNode* n = top.node;
         if (top.next == 0) {
@@ -562,9 +565,13 @@ ExprTree MakeNumberNode(double value) {
 }
 
 int SimplifyStep(ExprNode& tree) {
-    return Simplify(tree, false);
+    return Simplify(tree, false, nullptr);
 }
 
 void SimplifyFully(ExprNode& tree) {
-    Simplify(tree, true);
+    Simplify(tree, true, nullptr);
+}
+
+bool SimplifyWithin(ExprNode& tree, std::size_t maxSteps) {
+    return Simplify(tree, true, &maxSteps) >= 0;
 }

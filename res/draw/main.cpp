@@ -1,5 +1,6 @@
 // quentar-skins: draws the six skin files into a folder and, on request, the program's own
-// pictures (pointer shapes, icon, About pictures) into the resource folder.
+// pictures (pointer shapes, icon, About pictures) into the resource folder; with --icons, the
+// icon at every size the desktop's icon theme installs.
 #include "res/draw/BmpWriter.h"
 #include "res/draw/PaletteQuantizer.h"
 #include "res/draw/PictureDrawings.h"
@@ -35,16 +36,32 @@ bool WritePictures(const QString& resDir) {
     return ok;
 }
 
+// quentar-16.png ... quentar-256.png, for the hicolor icon theme.
+bool WriteThemeIcons(const QString& iconDir) {
+    QDir dir(iconDir);
+    bool ok = dir.mkpath(".");
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        ok = DrawIcon(size).save(dir.filePath(QString("quentar-%1.png").arg(size))) && ok;
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: quentar-skins SKIN_DIR [RESOURCE_DIR]\n");
+        std::fprintf(stderr, "usage: quentar-skins SKIN_DIR [RESOURCE_DIR]\n"
+                             "       quentar-skins --icons ICON_DIR\n");
         return 2;
     }
     // Drawing needs fonts but no display: the build runs this on machines without one.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    if (argc == 3 && std::string(argv[1]) == "--icons") {
+        if (WriteThemeIcons(QString::fromLocal8Bit(argv[2])))
+            return 0;
+        std::fprintf(stderr, "quentar-skins: could not write the icons\n");
+        return 1;
+    }
     const QString skinDir = QString::fromLocal8Bit(argv[1]);
     if (!QDir().mkpath(skinDir)) {
         std::fprintf(stderr, "quentar-skins: cannot create %s\n", argv[1]);

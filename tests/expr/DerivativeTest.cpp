@@ -149,4 +149,31 @@ TEST(Derivative, LongProductChainEndsOnItsSlope) {
     EXPECT_NEAR(EvaluateAt(*d, 30), expected, 1e-9 * expected);
 }
 
+std::size_t CountNodes(const ExprNode& n) {
+    return 1 + (n.left ? CountNodes(*n.left) : 0) + (n.right ? CountNodes(*n.right) : 0);
+}
+
+// The limited derivative is the same tree up to its size and nothing one node below it, in
+// radians and in degrees.
+TEST(Derivative, WithinALimitTheSameTreeBeyondItNone) {
+    for (const char* typed : {"x^x^x^x", "sen(cos(x^2))/ln(x)", "3x^4-2x+e^(x/2)", "7"}) {
+        SCOPED_TRACE(typed);
+        ExprTree f = ParseTyped(typed);
+        ASSERT_TRUE(f);
+        for (bool degrees : {false, true}) {
+            const ExprTree full = degrees ? DifferentiateDegrees(*f) : Differentiate(*f);
+            const std::size_t nodes = CountNodes(*full);
+            const auto within = [&](std::size_t limit) {
+                return degrees ? DifferentiateDegreesWithin(*f, limit)
+                               : DifferentiateWithin(*f, limit);
+            };
+            const ExprTree roomy = within(1'000'000);
+            ASSERT_TRUE(roomy);
+            EXPECT_EQ(NumberedTree(*roomy), NumberedTree(*full));
+            EXPECT_TRUE(within(nodes));
+            EXPECT_FALSE(within(nodes - 1));
+        }
+    }
+}
+
 } // namespace

@@ -195,4 +195,16 @@ TEST(Simplifier, DeepTreesNeedNoDeepStack) {
     EXPECT_EQ(NumberedTree(*derivative), "1");
 }
 
+TEST(Simplifier, WithinEnoughStepsTheSameTreeElseFalse) {
+    ExprTree f = ParseTyped("(x^2-4)/(x+3)*log(x+10)-x^0.5+2^x-pi*x+3*4");
+    ASSERT_TRUE(f);
+    ExprTree full = CopyTree(*f);
+    SimplifyFully(*full);
+    ExprTree roomy = CopyTree(*f);
+    EXPECT_TRUE(SimplifyWithin(*roomy, 1'000'000));
+    EXPECT_EQ(NumberedTree(*roomy), NumberedTree(*full));
+    ExprTree cramped = CopyTree(*f);
+    EXPECT_FALSE(SimplifyWithin(*cramped, 5));
+}
+
 } // namespace
