@@ -6,9 +6,6 @@
 
 #include <memory>
 
-int SolverOpen = 0;
-int FitOpen = 0;
-
 namespace {
 
 // The one way a tool runs: owned by the launcher, modal to it, gone when it closes.

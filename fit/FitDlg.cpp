@@ -1,6 +1,6 @@
 #include "fit/FitDlg.h"
 
-#include "app/ToolWindows.h"
+#include "tool/OpenTools.h"
 #include "expr/Parser.h"
 #include "expr/Prepare.h"
 #include "fit/CellEdit.h"

@@ -1,7 +1,7 @@
 // The solver window's construction, start-up, controls, field handlers and Solve.
 #include "solver/SolverDlg.h"
 
-#include "app/ToolWindows.h"
+#include "tool/OpenTools.h"
 #include "platform/EditStyle.h"
 #include "platform/ReportList.h"
 #include "solver/RootFinding.h"
@@ -227,9 +227,8 @@ void CSolverDlg::OnLimitChanged() {
 
 void CSolverDlg::Solve() {
     ReadFields();
-    const ExprTree newtonDerivative = function_.NewtonDerivativeTree();
-    SolveEquation(fields_.method, function_.Valid(), function_.F(), newtonDerivative.get(),
-                  fields_.a, fields_.b, fields_.toleranceText, *sink_);
+    SolveEquation(fields_.method, function_.Valid(), function_.FProgram(),
+                  function_.NewtonProgram(), fields_.a, fields_.b, fields_.toleranceText, *sink_);
 }
 
 bool CSolverDlg::PreTranslateKeyDown(int qtKey) {

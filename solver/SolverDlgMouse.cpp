@@ -51,7 +51,8 @@ void CSolverDlg::HoverUpdate(int x, int y) {
 void CSolverDlg::PointerReadoutAt(int x, bool leftHeld, bool rightHeld) {
     if (!function_.Valid())
         return;
-    const PointerReadout readout = ReadoutAtColumn(view_, *function_.F(), view_.ColumnOfClientX(x));
+    const PointerReadout readout =
+        ReadoutAtColumn(view_, *function_.FProgram(), view_.ColumnOfClientX(x));
     const ReadoutSelection plan =
         ApplyReadout(fields_, readout, pointer_.selectionDrag, leftHeld, rightHeld);
     if (plan.repaintWindow)

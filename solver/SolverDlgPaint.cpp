@@ -30,10 +30,11 @@ void CSolverDlg::OnPaint(DeviceContext& dc) {
         PaintValidityBar(dc);
         const bool dragging = pointer_.titleDrag;
         if (fields_.PlotShown()) {
-            PlotCurve(dc, skin_.background, view_, function_.F(), kCurveRed, true, !dragging);
+            PlotCurve(dc, skin_.background, view_, function_.FProgram(), kCurveRed, true,
+                      !dragging);
             if (!dragging && function_.F())
-                PlotCurve(dc, skin_.background, view_, function_.Derivative(), kDerivativeGrey,
-                          false, true);
+                PlotCurve(dc, skin_.background, view_, function_.DerivativeProgram(),
+                          kDerivativeGrey, false, true);
         }
         if (function_.Valid() && fields_.expanded && !dragging && fields_.tool == kIntervalTool)
             InvertBandNow(dc);
@@ -59,16 +60,16 @@ void CSolverDlg::PaintValidityBar(DeviceContext& dc) {
 void CSolverDlg::PlotRefresh(DeviceContext& dc) {
     if (!fields_.PlotShown())
         return;
-    PlotCurve(dc, skin_.background, view_, function_.F(), kCurveRed, true, true);
+    PlotCurve(dc, skin_.background, view_, function_.FProgram(), kCurveRed, true, true);
     if (function_.F())
-        PlotCurve(dc, skin_.background, view_, function_.Derivative(), kDerivativeGrey, false,
-                  true);
+        PlotCurve(dc, skin_.background, view_, function_.DerivativeProgram(), kDerivativeGrey,
+                  false, true);
 }
 
 void CSolverDlg::PlotFunctionDots(DeviceContext& dc) {
     if (!fields_.PlotShown())
         return;
-    PlotCurve(dc, skin_.background, view_, function_.F(), kCurveRed, true, false);
+    PlotCurve(dc, skin_.background, view_, function_.FProgram(), kCurveRed, true, false);
 }
 
 void CSolverDlg::InvertBandNow(DeviceContext& dc) {

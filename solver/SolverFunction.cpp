@@ -18,12 +18,17 @@ SolverFunction::Change SolverFunction::Update(const std::string& text) {
     SimplifyFully(*f_);
     derivative_ = Differentiate(*f_);
     SimplifyFully(*derivative_);
+    fProgram_ = Program(*f_);
+    derivativeProgram_ = Program(*derivative_);
+    newtonProgram_.reset();
     valid_ = true;
     return Change::Accepted;
 }
 
-ExprTree SolverFunction::NewtonDerivativeTree() const {
+const Program* SolverFunction::NewtonProgram() {
     if (!valid_)
         return nullptr;
-    return NewtonDerivative(*f_);
+    if (!newtonProgram_)
+        newtonProgram_.emplace(*NewtonDerivative(*f_));
+    return &*newtonProgram_;
 }

@@ -3,6 +3,9 @@
 // and simplified for display. No Qt.
 
 #include "expr/ExprNode.h"
+#include "expr/Program.h"
+
+#include <optional>
 
 #include <string>
 
@@ -22,11 +25,18 @@ class SolverFunction {
     // Null while the function is invalid.
     const ExprNode* F() const { return valid_ ? f_.get() : nullptr; }
     const ExprNode* Derivative() const { return valid_ ? derivative_.get() : nullptr; }
-    // The derivative Newton-Raphson steps with (degrees taken into account); null when invalid.
-    ExprTree NewtonDerivativeTree() const;
+    // Both compiled when the text is accepted, for the plot, the readout and the methods.
+    const Program* FProgram() const { return valid_ ? &fProgram_ : nullptr; }
+    const Program* DerivativeProgram() const { return valid_ ? &derivativeProgram_ : nullptr; }
+    // The compiled derivative Newton-Raphson steps with (degrees taken into account), made at
+    // its first use after each accepted text; null when invalid.
+    const Program* NewtonProgram();
 
   private:
     ExprTree f_;
     ExprTree derivative_;
+    Program fProgram_;
+    Program derivativeProgram_;
+    std::optional<Program> newtonProgram_;
     bool valid_ = false;
 };

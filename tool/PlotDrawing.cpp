@@ -77,17 +77,6 @@ void PlotCurve(DeviceContext& dc, const SkinDib& background, const PlotView& vie
     DrawPlotFrame(dc);
 }
 
-void PlotCurve(DeviceContext& dc, const SkinDib& background, const PlotView& view,
-               const ExprNode* f, QRgb colour, bool clear, bool joined) {
-    if (!f) {
-        PlotCurve(dc, background, view, static_cast<const Program*>(nullptr), colour, clear,
-                  joined);
-        return;
-    }
-    const Program program(*f);
-    PlotCurve(dc, background, view, &program, colour, clear, joined);
-}
-
 bool InvertBand(DeviceContext& dc, const PlotView& view, double a, double b) {
     const int left = view.BandEdge(a);
     const int right = view.BandEdge(b);

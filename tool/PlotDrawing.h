@@ -9,7 +9,6 @@
 
 #include <QRgb>
 
-struct ExprNode;
 class Program;
 
 inline constexpr QRgb kCurveRed = qRgb(255, 0, 0);
@@ -32,8 +31,6 @@ void DrawPlotFrame(DeviceContext& dc);
 // only that. Otherwise the curve, then the frame.
 void PlotCurve(DeviceContext& dc, const SkinDib& background, const PlotView& view, const Program* f,
                QRgb colour, bool clear, bool joined);
-void PlotCurve(DeviceContext& dc, const SkinDib& background, const PlotView& view,
-               const ExprNode* f, QRgb colour, bool clear, bool joined);
 
 // Inverts the columns between the client columns of two limits (BandEdge), top to bottom of
 // the area. Returns whether anything was inverted (the limits' columns differ).

@@ -61,10 +61,6 @@ void TraceCurve(const PlotView& view, const Program& f, CurvePoint (&points)[Plo
     }
 }
 
-void TraceCurve(const PlotView& view, const ExprNode& f, CurvePoint (&points)[PlotArea::kColumns]) {
-    TraceCurve(view, Program(f), points);
-}
-
 PointerReadout ReadoutAtColumn(const PlotView& view, const Program& f, int column) {
     PointerReadout readout;
     readout.x = view.XOfColumn(column);
@@ -82,10 +78,6 @@ PointerReadout ReadoutAtColumn(const PlotView& view, const Program& f, int colum
     }
     readout.xText = FormatNumber(readout.x, kReadoutDigits, false);
     return readout;
-}
-
-PointerReadout ReadoutAtColumn(const PlotView& view, const ExprNode& f, int column) {
-    return ReadoutAtColumn(view, Program(f), column);
 }
 
 bool PanStep(PlotView& view, int& anchorX, int& anchorY, int screenX, int screenY, bool ctrl) {

@@ -5,7 +5,6 @@
 
 #include <string>
 
-struct ExprNode;
 class Program;
 
 // The plot area of both tool windows, in client pixels.
@@ -76,7 +75,6 @@ struct CurvePoint {
 
 // The 250 columns of one pass of `f` over the view, evaluated as one sweep of its program.
 void TraceCurve(const PlotView& view, const Program& f, CurvePoint (&points)[PlotArea::kColumns]);
-void TraceCurve(const PlotView& view, const ExprNode& f, CurvePoint (&points)[PlotArea::kColumns]);
 
 // Texts of the two readouts for the pointer over column k.
 struct PointerReadout {
@@ -85,7 +83,6 @@ struct PointerReadout {
     std::string yText; // the value, "- IMAG! -", "- ERROR -" or "- - - - -"
 };
 PointerReadout ReadoutAtColumn(const PlotView& view, const Program& f, int column);
-PointerReadout ReadoutAtColumn(const PlotView& view, const ExprNode& f, int column);
 
 // Pan step for a drag: (anchorX, anchorY) is the last pointer position on screen that counted.
 // Steps of 10 pixels keep the remainder in the anchor; with Ctrl every pixel counts. Returns

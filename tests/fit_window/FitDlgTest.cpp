@@ -1,7 +1,7 @@
 // The curve-fitting window as a user drives it: typing into the grid, the key filter, running
 // methods, the plot and the point tool, the clipboard, closing.
 #include "fit/FitDlg.h"
-#include "app/ToolWindows.h"
+#include "tool/OpenTools.h"
 #include "fit/CellEdit.h"
 #include "fit/FlexGrid.h"
 #include "tool/PlotDrawing.h"

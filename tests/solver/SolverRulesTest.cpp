@@ -132,29 +132,37 @@ TEST(SolverFunction, RefusedTextsInvalidateOnceAndKeepNoTreesInUse) {
     SolverFunction function;
     EXPECT_EQ(function.Update("x^"), SolverFunction::Change::StillInvalid);
     EXPECT_EQ(function.F(), nullptr);
-    EXPECT_EQ(function.NewtonDerivativeTree(), nullptr);
+    EXPECT_EQ(function.FProgram(), nullptr);
+    EXPECT_EQ(function.NewtonProgram(), nullptr);
 
     EXPECT_EQ(function.Update("x^2-3x"), SolverFunction::Change::Accepted);
     ASSERT_NE(function.F(), nullptr);
     ASSERT_NE(function.Derivative(), nullptr);
     EXPECT_DOUBLE_EQ(EvaluateAt(*function.F(), 4), 4);
     EXPECT_DOUBLE_EQ(EvaluateAt(*function.Derivative(), 4), 5);
+    ASSERT_NE(function.DerivativeProgram(), nullptr);
+    EXPECT_DOUBLE_EQ(function.FProgram()->Evaluate(4), 4);
+    EXPECT_DOUBLE_EQ(function.DerivativeProgram()->Evaluate(4), 5);
 
     EXPECT_EQ(function.Update("x^2-3x+"), SolverFunction::Change::BecameInvalid);
     EXPECT_FALSE(function.Valid());
     EXPECT_EQ(function.F(), nullptr);
     EXPECT_EQ(function.Derivative(), nullptr);
+    EXPECT_EQ(function.DerivativeProgram(), nullptr);
     EXPECT_EQ(function.Update("x^2-3x+("), SolverFunction::Change::StillInvalid);
 }
 
 TEST(SolverFunction, NewtonDerivativeCountsDegreesTheDisplayedOneLeavesOut) {
     SolverFunction function;
     ASSERT_EQ(function.Update("sen(x)"), SolverFunction::Change::Accepted);
-    const ExprTree newton = function.NewtonDerivativeTree();
+    const Program* newton = function.NewtonProgram();
     ASSERT_NE(newton, nullptr);
     // d/dx sin(x degrees) = cos(x degrees) * pi / 180.
     EXPECT_NEAR(EvaluateAt(*function.Derivative(), 0), 1, 1e-12);
-    EXPECT_NEAR(EvaluateAt(*newton, 0), 3.14159265358979 / 180, 1e-12);
+    EXPECT_NEAR(newton->Evaluate(0), 3.14159265358979 / 180, 1e-12);
+    // A new text makes a new one.
+    ASSERT_EQ(function.Update("2x"), SolverFunction::Change::Accepted);
+    EXPECT_NEAR(function.NewtonProgram()->Evaluate(0), 2, 1e-12);
 }
 
 // --- pointer and buttons

@@ -2,7 +2,7 @@
 // synthetic mouse and key events.
 #include "solver/SolverDlg.h"
 #include "SolverSkins.h"
-#include "app/ToolWindows.h"
+#include "tool/OpenTools.h"
 #include "platform/ReportList.h"
 
 #include <QApplication>
