@@ -296,7 +296,7 @@ double EvaluateAt(const ExprNode& tree, double x) {
     EvalStatus = EVAL_OK;
     const double real = EvaluateReal(tree, x);
     if (EvalStatus == EVAL_OK)
-        return real;
+        return RealArithmetic::OneNaN(real);
     if (EvalStatus != kNeedsComplex)
         return 0;
     return RealArithmetic::EvaluateComplexPath(tree, x);
@@ -309,7 +309,7 @@ double RealArithmetic::EvaluateComplexPath(const ExprNode& tree, double x) {
         return 0;
     if (value.imag() != 0 && !std::isnan(value.imag()))
         EvalStatus = EVAL_IMAGINARY;
-    return value.real();
+    return RealArithmetic::OneNaN(value.real());
 }
 
 std::complex<double> EvaluateNode(const ExprNode& node, std::complex<double> x) {

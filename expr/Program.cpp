@@ -440,7 +440,7 @@ double Program::Evaluate(double x) const {
     double* stack = stackSize_ <= kLocalStack ? local : bigStack_.data();
     const double value = ::Run(code_.data(), code_.size(), x, stack);
     if (EvalStatus == EVAL_OK)
-        return value;
+        return OneNaN(value);
     if (EvalStatus != kNeedsComplex)
         return 0;
     return EvaluateComplexPath(*tree_, x);

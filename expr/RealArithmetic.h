@@ -4,6 +4,8 @@
 
 #include "expr/ExprNode.h"
 
+#include <limits>
+
 namespace RealArithmetic {
 
 inline constexpr double kEuler = 2.718281828459045;
@@ -14,6 +16,12 @@ inline constexpr double kLog10E = 0.4342944819032518;
 // Status of a real step whose value is not real: the evaluation starts over in complex
 // arithmetic. Never left in EvalStatus after an evaluation.
 inline constexpr int kNeedsComplex = -1;
+
+// Every NaN result as the one quiet NaN: which NaN an operation on two NaNs keeps depends on
+// the order the compiler gives its operands, and the tree walk and the programs must agree.
+inline double OneNaN(double value) {
+    return value != value ? std::numeric_limits<double>::quiet_NaN() : value;
+}
 
 // Whole exponents up to this size are taken by repeated squaring (see WholePower).
 inline constexpr int kMaxWholeExponent = 8;

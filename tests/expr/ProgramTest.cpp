@@ -99,6 +99,19 @@ TEST(ProgramTest, AgreesOnTypicalFunctionsAndEveryFailure) {
     }
 }
 
+TEST(ProgramTest, EveryNaNIsTheSameNaN) {
+    // A folded NaN constant added to a NaN x: which of the two NaNs the sum keeps depends on
+    // the order the compiler gives the operands.
+    std::string text = "x+00+eeeeeeeeeesin";
+    text += std::string(67, 'e') + "2^" + std::string(14, 'e');
+    ExprTree tree = ParseTyped(text);
+    ASSERT_TRUE(tree);
+    SimplifyFully(*tree);
+    EXPECT_EQ(Disagreements(*tree, "folded NaN"), 0);
+    const double value = Program(*tree).Evaluate(kNaN);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(kNaN));
+}
+
 TEST(ProgramTest, FoldsConstantsAndCarriesConstantOperands) {
     ExprTree tree = ParseTyped("(2+3)*x^2+pi/4");
     ASSERT_TRUE(tree);
