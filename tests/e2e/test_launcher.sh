@@ -152,7 +152,8 @@ check "Minimizar hides it, the notification icon brings it back" minimize_and_br
 # show a pressed button, the next click does.
 activating_click_lights_nothing() {
     xmessage -geometry +600+400 "otra ventana" >/dev/null 2>&1 &
-    local other=$! id bx=$((wx + 85)) by=$((wy + 95))
+    # The right button opens nothing, so the launcher stays free for the checks that follow.
+    local other=$! id bx=$((wx + 188)) by=$((wy + 98))
     wait_for 5 bash -c "xdotool search --onlyvisible --class xmessage >/dev/null" || {
         echo "  no other window"
         return 1
