@@ -139,7 +139,7 @@ TEST(SolveFailure, ZeroToleranceRunsToTheCap) {
 
 TEST(SolveFailure, EachRunStartsFromACleanStatus) {
     // Equal limits evaluate nothing, so a status left by an earlier evaluation would show.
-    const SolverFunction function = Compile("x-1");
+    const TypedFunction function = Compile("x-1");
     EvalStatus = EVAL_UNDEFINED;
     RecordingSink sink;
     SolveEquation(METHOD_BISECTION, true, function.f.get(), function.newtonDerivative.get(), 2, 2,

@@ -12,16 +12,16 @@
 
 #include <string>
 
-struct SolverFunction {
+struct TypedFunction {
     ExprTree f;
     ExprTree newtonDerivative;
 };
 
-inline SolverFunction Compile(const std::string& text) {
+inline TypedFunction Compile(const std::string& text) {
     std::string prepared = text;
     const int result = PrepareExpression(prepared);
     EXPECT_EQ(result, 0) << text;
-    SolverFunction function;
+    TypedFunction function;
     if (result != 0)
         return function;
     function.f = ParseExpression(prepared);
@@ -32,7 +32,7 @@ inline SolverFunction Compile(const std::string& text) {
 
 inline RecordingSink Solve(int method, const std::string& text, double a, double b,
                            const std::string& tolerance) {
-    const SolverFunction function = Compile(text);
+    const TypedFunction function = Compile(text);
     RecordingSink sink;
     SolveEquation(method, function.f != nullptr, function.f.get(), function.newtonDerivative.get(),
                   a, b, tolerance, sink);
