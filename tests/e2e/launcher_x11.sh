@@ -4,6 +4,29 @@
 
 x_session_pids=()
 
+# check WHAT COMMAND...: runs one check, says ok or FAIL, and counts the failures.
+failures=0
+check() {
+    local what=$1
+    shift
+    if "$@"; then
+        echo "ok   $what"
+    else
+        echo "FAIL $what"
+        failures=$((failures + 1))
+    fi
+}
+
+# Ends the program whose id is in $app, if it still runs, and the X session; for the scripts'
+# exit traps.
+end_program_and_session() {
+    if [ -n "${app:-}" ]; then
+        kill "$app" 2>/dev/null || true
+        wait "$app" 2>/dev/null || true
+    fi
+    stop_x_session
+}
+
 start_x_session() {
     local work=$1 fd_file="$1/display"
     # Xvfb picks a free display itself and writes its number to the file.

@@ -10,11 +10,7 @@ source "$here/launcher_x11.sh"
 work=$(mktemp -d)
 app=""
 cleanup() {
-    if [ -n "$app" ]; then
-        kill "$app" 2>/dev/null || true
-        wait "$app" 2>/dev/null || true
-    fi
-    stop_x_session
+    end_program_and_session
     # Kept for a look at the screenshot when asked for.
     if [ -n "${FIT_E2E_SHOTS:-}" ]; then
         cp "$work"/*.png "$FIT_E2E_SHOTS"/ 2>/dev/null || true
@@ -22,18 +18,6 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-failures=0
-check() {
-    local what=$1
-    shift
-    if "$@"; then
-        echo "ok   $what"
-    else
-        echo "FAIL $what"
-        failures=$((failures + 1))
-    fi
-}
 
 start_x_session "$work"
 (cd "$bin_dir" && exec "$bin_dir/quentar") >>"$work/program.log" 2>&1 &
