@@ -73,12 +73,15 @@ void BodyAndWells(SkinCanvas& canvas) {
     SkinLook::Caption(p, QRect(report.left(), 203, report.width(), 14), "Iteraciones");
     const QRect formulas = Q(SolverSkin::kFormulaPanel).adjusted(6, 6, -6, -6);
     SkinLook::Well(p, formulas);
+    // The divider lies where the formula of f' may start: f is centred on row 290 and may reach
+    // 45 rows down, f' is centred on row 370 and may reach 35 rows up.
+    constexpr int kDivider = 335;
     p.setPen(QColor(34, 38, 44));
-    p.drawLine(formulas.left() + 8, 296, formulas.right() - 8, 296);
+    p.drawLine(formulas.left() + 8, kDivider, formulas.right() - 8, kDivider);
     SkinLook::Caption(p, QRect(formulas.left() + 4, formulas.top() + 2, 60, 12), "f(x)",
                       Qt::AlignLeft, 10, QColor(120, 126, 134));
-    SkinLook::Caption(p, QRect(formulas.left() + 4, 299, 60, 12), "f'(x)", Qt::AlignLeft, 10,
-                      QColor(120, 126, 134));
+    SkinLook::Caption(p, QRect(formulas.left() + 4, kDivider + 3, 60, 12), "f'(x)", Qt::AlignLeft,
+                      10, QColor(120, 126, 134));
 }
 
 } // namespace
