@@ -2,7 +2,6 @@
 
 #include "expr/Simplifier.h"
 
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -88,8 +87,6 @@ ExprTree Rule(const ExprNode& n, ExprTree du, ExprTree dv, bool degrees) {
     }
 }
 
-constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
-
 // The size of a rule's result, given the sizes of the operand derivatives it may hold.
 std::size_t ResultSize(const ExprNode& result, const ExprNode* du, std::size_t duSize,
                        const ExprNode* dv, std::size_t dvSize) {
@@ -112,9 +109,10 @@ std::size_t ResultSize(const ExprNode& result, const ExprNode* du, std::size_t d
 }
 
 // Bottom-up over the tree with an explicit stack: long sums and fitted polynomials make trees
-// deeper than the call stack. With a limit, the sizes of the finished derivatives are kept
-// beside them and the build stops once they hold more nodes than the limit.
-ExprTree Derive(const ExprNode& root, bool degrees, std::size_t maxNodes) {
+// deeper than the call stack. Limited, the sizes of the finished derivatives are kept beside
+// them and the build stops once they hold more nodes than maxNodes; the unlimited build is
+// compiled apart so that the keystroke path pays nothing for the count.
+template <bool Limited> ExprTree Derive(const ExprNode& root, bool degrees, std::size_t maxNodes) {
     struct Pending {
         const ExprNode* node;
         bool operandsDone;
@@ -137,21 +135,21 @@ ExprTree Derive(const ExprNode& root, bool degrees, std::size_t maxNodes) {
         }
         ExprTree dv = n.right ? Pop(derivatives) : Leaf('0');
         ExprTree du = n.left ? Pop(derivatives) : Leaf('0');
-        if (maxNodes == kNoLimit) {
+        if constexpr (Limited) {
+            const std::size_t dvSize = n.right ? Pop(sizes) : 1;
+            const std::size_t duSize = n.left ? Pop(sizes) : 1;
+            const ExprNode* duNode = du.get();
+            const ExprNode* dvNode = dv.get();
+            ExprTree result = Rule(n, std::move(du), std::move(dv), degrees);
+            const std::size_t size = ResultSize(*result, duNode, duSize, dvNode, dvSize);
+            liveNodes = liveNodes - (n.left ? duSize : 0) - (n.right ? dvSize : 0) + size;
+            if (liveNodes > maxNodes)
+                return nullptr;
+            derivatives.push_back(std::move(result));
+            sizes.push_back(size);
+        } else {
             derivatives.push_back(Rule(n, std::move(du), std::move(dv), degrees));
-            continue;
         }
-        const std::size_t dvSize = n.right ? Pop(sizes) : 1;
-        const std::size_t duSize = n.left ? Pop(sizes) : 1;
-        const ExprNode* duNode = du.get();
-        const ExprNode* dvNode = dv.get();
-        ExprTree result = Rule(n, std::move(du), std::move(dv), degrees);
-        const std::size_t size = ResultSize(*result, duNode, duSize, dvNode, dvSize);
-        liveNodes = liveNodes - (n.left ? duSize : 0) - (n.right ? dvSize : 0) + size;
-        if (liveNodes > maxNodes)
-            return nullptr;
-        derivatives.push_back(std::move(result));
-        sizes.push_back(size);
     }
     return Pop(derivatives);
 }
@@ -159,17 +157,17 @@ ExprTree Derive(const ExprNode& root, bool degrees, std::size_t maxNodes) {
 } // namespace
 
 ExprTree Differentiate(const ExprNode& tree) {
-    return Derive(tree, false, kNoLimit);
+    return Derive<false>(tree, false, 0);
 }
 
 ExprTree DifferentiateDegrees(const ExprNode& tree) {
-    return Derive(tree, true, kNoLimit);
+    return Derive<false>(tree, true, 0);
 }
 
 ExprTree DifferentiateWithin(const ExprNode& tree, std::size_t maxNodes) {
-    return Derive(tree, false, maxNodes);
+    return Derive<true>(tree, false, maxNodes);
 }
 
 ExprTree DifferentiateDegreesWithin(const ExprNode& tree, std::size_t maxNodes) {
-    return Derive(tree, true, maxNodes);
+    return Derive<true>(tree, true, maxNodes);
 }

@@ -516,8 +516,9 @@ int RewriteNode(ExprNode& n) {
 // starting again at the root: every node before it in post-order lies outside its subtree, is
 // unchanged, and was already final, so the result is that of repeating single steps. The walk
 // keeps its own stack: fitted polynomials and long sums make trees deeper than the call stack.
-// With stepsLeft, every turn of the walk spends one step; -1 when none is left.
-int Simplify(ExprNode& root, bool toTheEnd, std::size_t* stepsLeft) {
+// Counted, every turn of the walk spends one of stepsLeft; -1 when none is left. The uncounted
+// walk is compiled apart so that the keystroke path pays nothing for the count.
+template <bool Counted> int Simplify(ExprNode& root, bool toTheEnd, std::size_t* stepsLeft) {
     struct Frame {
         ExprNode* node;
         int next; // 0: left subtree, 1: right subtree, 2: the node itself
@@ -527,8 +528,10 @@ int Simplify(ExprNode& root, bool toTheEnd, std::size_t* stepsLeft) {
     stack.push_back({&root, 0});
     int result = 0;
     while (!stack.empty()) {
-        if (stepsLeft && (*stepsLeft)-- == 0)
-            return -1;
+        if constexpr (Counted) {
+            if ((*stepsLeft)-- == 0)
+                return -1;
+        }
         Frame& top = stack.back();
         ExprNode* n = top.node;
         if (top.next == 0) {
@@ -565,13 +568,13 @@ ExprTree MakeNumberNode(double value) {
 }
 
 int SimplifyStep(ExprNode& tree) {
-    return Simplify(tree, false, nullptr);
+    return Simplify<false>(tree, false, nullptr);
 }
 
 void SimplifyFully(ExprNode& tree) {
-    Simplify(tree, true, nullptr);
+    Simplify<false>(tree, true, nullptr);
 }
 
 bool SimplifyWithin(ExprNode& tree, std::size_t maxSteps) {
-    return Simplify(tree, true, &maxSteps) >= 0;
+    return Simplify<true>(tree, true, &maxSteps) >= 0;
 }

@@ -65,7 +65,8 @@ nothing_outside_prefix() {
 }
 check "nothing installed outside the prefix" nothing_outside_prefix
 
-check "desktop-file-validate passes" desktop-file-validate "$desktop"
+# Hints (such as Education and Science both being main categories, as asked) are no failures.
+check "desktop-file-validate passes" desktop-file-validate --no-hints "$desktop"
 check "appstreamcli validate passes" appstreamcli validate --no-net --no-color \
     "$prefix/share/metainfo/org.quentar.Quentar.metainfo.xml"
 pages_without_warnings() {
@@ -117,7 +118,7 @@ check "started from an empty folder, the launcher appears" \
     launcher_appears "$work/vacia" "$prefix/bin/quentar"
 
 package_lists_its_files() {
-    (cd "$work" && cpack --config "$build_dir/CPackConfig.cmake" -B "$work/pkg" >"$work/cpack.log") || {
+    (cd "$work" && cpack --config "$build_dir/CPackConfig.cmake" -B "$work/pkg" >"$work/cpack.log" 2>&1) || {
         cat "$work/cpack.log"
         return 1
     }
@@ -140,8 +141,9 @@ package_lists_its_files() {
     dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/org.quentar.Quentar.desktop |
         grep -qx 'Path=/usr/share/quentar' || return 1
     if command -v lintian >/dev/null; then
-        lintian --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1 || true
-        cat "$work/lintian.log"
+        # Errors fail the check; warnings are shown for the record.
+        lintian --tag-display-limit 0 "$deb" 2>/dev/null >"$work/lintian.log" || true
+        sed 's/^/  /' "$work/lintian.log"
         ! grep -q '^E:' "$work/lintian.log"
     fi
 }
