@@ -12,13 +12,13 @@
 // Bytes of one function text.
 inline constexpr std::size_t kMaxFunctionText = 8192;
 // Nodes of a derivative while it is built.
-inline constexpr std::size_t kMaxDerivativeNodes = 100'000;
+inline constexpr std::size_t kMaxDerivativeNodes = 50'000;
 // Steps of one simplification walk.
 inline constexpr std::size_t kMaxSimplifySteps = 10'000'000;
 // Levels of a tree that is printed or evaluated (both recurse once per level).
 inline constexpr std::size_t kMaxTreeDepth = 10'000;
 // Node evaluations of one evaluar command: nodes of the function times values of X.
-inline constexpr std::size_t kMaxEvaluations = 20'000'000;
+inline constexpr std::size_t kMaxEvaluations = 10'000'000;
 
 // Work beyond a limit: main prints its one-line message, naming what was too large, and ends
 // with status 1 before anything is written to standard output.

@@ -2,6 +2,7 @@
 #include "cli/Budget.h"
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
+#include "cli/TableInput.h"
 
 #include <iostream>
 #include <new>
@@ -30,12 +31,20 @@ const char* const kUsage =
     "  --version\n"
     "      Escribe la versión del programa.\n"
     "\n"
-    "Los ángulos de sen, cos y tan van en grados.\n"
-    "Límites: una FUNCION de hasta 8192 caracteres, una derivada de hasta 100000\n"
-    "nodos, tablas de hasta 99 filas y 99 columnas y, en evaluar, hasta 20000000\n"
-    "nodos evaluados (nodos de la función por valores de X). Lo que los supera se\n"
-    "rechaza con un mensaje y el estado 1.\n"
+    "Los ángulos de sen, cos y tan van en grados.\n";
+const char* const kExitStatus =
     "Estado de salida: 0 con resultado, 1 sin resultado, 2 error de uso.\n";
+
+// The budgets of cli/Budget.h, as the manual page states them too.
+std::string LimitsText() {
+    return "Límites: una FUNCION de hasta " + std::to_string(kMaxFunctionText) +
+           " caracteres, una derivada de hasta " + std::to_string(kMaxDerivativeNodes) +
+           "\nnodos, tablas de hasta " + std::to_string(kGridDataCells) + " filas y " +
+           std::to_string(kGridDataCells) + " columnas y, en evaluar, hasta " +
+           std::to_string(kMaxEvaluations) +
+           "\nnodos evaluados (nodos de la función por valores de X). Lo que los supera se\n"
+           "rechaza con un mensaje y el estado 1.\n";
+}
 
 int Dispatch(const std::string& command, const std::vector<std::string>& args) {
     if (command == "resolver")
@@ -61,7 +70,7 @@ int main(int argc, char** argv) {
         if (word == "--")
             break;
         if (word == "--ayuda") {
-            std::cout << kUsage;
+            std::cout << kUsage << LimitsText() << kExitStatus;
             return 0;
         }
         if (word == "--version") {

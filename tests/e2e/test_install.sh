@@ -78,6 +78,21 @@ pages_without_warnings() {
 }
 check "man --warnings finds nothing on either page" pages_without_warnings
 
+# Every command and every limit of --ayuda is on the manual page.
+help_agrees_with_page() {
+    local page word
+    page=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$prefix/share/man/man1/quentar-cli.1.gz" 2>/dev/null)
+    for word in resolver derivar evaluar ajustar matriz --metodo --tolerancia --derivada \
+        --grado --ayuda --version \
+        $("$prefix/bin/quentar-cli" --ayuda | sed -n '/^Límites/,/^rechaza/p' | grep -o '[0-9]\+'); do
+        grep -q -- "$word" <<<"$page" || {
+            echo "  the page lacks $word"
+            return 1
+        }
+    done
+}
+check "quentar-cli --ayuda and its manual page agree" help_agrees_with_page
+
 versions() {
     [ "$("$prefix/bin/quentar" --version)" = "quentar 1.0.0" ] &&
         [ "$("$prefix/bin/quentar-cli" --version)" = "quentar-cli 1.0.0" ]
