@@ -132,6 +132,21 @@ mkdir "$work/vacia"
 check "started from an empty folder, the launcher appears" \
     launcher_appears "$work/vacia" "$prefix/bin/quentar"
 
+# A folder with any skin file is used as it is: an incomplete set still ends the program.
+incomplete_set_ends_with_one() {
+    mkdir "$work/incompleta"
+    cp "$prefix/share/quentar/MAINBACK.BMP" "$work/incompleta/"
+    local status=0
+    (cd "$work/incompleta" && timeout 10 "$prefix/bin/quentar") >>"$work/program.log" 2>&1 ||
+        status=$?
+    [ "$status" = 1 ] || {
+        echo "  ended with $status"
+        return 1
+    }
+}
+check "started from a folder with an incomplete set of skins, it ends with status 1" \
+    incomplete_set_ends_with_one
+
 package_lists_its_files() {
     (cd "$work" && cpack --config "$build_dir/CPackConfig.cmake" -B "$work/pkg" >"$work/cpack.log" 2>&1) || {
         cat "$work/cpack.log"
