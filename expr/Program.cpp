@@ -317,6 +317,11 @@ Program::Program(const ExprNode& tree) : tree_(CopyTree(tree)) {
     Compile(*tree_);
 }
 
+Program::Program(ExprTree tree) : tree_(std::move(tree)) {
+    if (tree_)
+        Compile(*tree_);
+}
+
 void Program::Compile(const ExprNode& tree) {
     struct Frame {
         const ExprNode* node;
@@ -324,7 +329,11 @@ void Program::Compile(const ExprNode& tree) {
         std::size_t start;
         std::size_t rightStart;
     };
-    std::vector<Frame> frames{{&tree, 0, 0, 0}};
+    // A typed function makes a few dozen operations and a shallow walk: one allocation each.
+    std::vector<Frame> frames;
+    frames.reserve(32);
+    frames.push_back({&tree, 0, 0, 0});
+    code_.reserve(64);
     auto emit = [this](Op op, double c = 0, int n = 0) { code_.push_back({op, n, c}); };
 
     while (!frames.empty()) {

@@ -22,6 +22,8 @@ class Program {
     // An empty program: every evaluation is undefined.
     Program() = default;
     explicit Program(const ExprNode& tree);
+    // Takes the tree instead of copying it, for callers that keep it only for the program.
+    explicit Program(ExprTree tree);
 
     // EvaluateAt(tree, x), value and EvalStatus.
     double Evaluate(double x) const;

@@ -14,12 +14,12 @@ SolverFunction::Change SolverFunction::Update(const std::string& text) {
         valid_ = false;
         return Change::BecameInvalid;
     }
-    f_ = ParseExpression(prepared);
-    SimplifyFully(*f_);
-    derivative_ = Differentiate(*f_);
-    SimplifyFully(*derivative_);
-    fProgram_ = Program(*f_);
-    derivativeProgram_ = Program(*derivative_);
+    ExprTree f = ParseExpression(prepared);
+    SimplifyFully(*f);
+    ExprTree derivative = Differentiate(*f);
+    SimplifyFully(*derivative);
+    fProgram_ = Program(std::move(f));
+    derivativeProgram_ = Program(std::move(derivative));
     newtonProgram_.reset();
     valid_ = true;
     return Change::Accepted;
@@ -29,6 +29,6 @@ const Program* SolverFunction::NewtonProgram() {
     if (!valid_)
         return nullptr;
     if (!newtonProgram_)
-        newtonProgram_.emplace(*NewtonDerivative(*f_));
+        newtonProgram_.emplace(NewtonDerivative(*fProgram_.Tree()));
     return &*newtonProgram_;
 }

@@ -23,8 +23,8 @@ class SolverFunction {
 
     bool Valid() const { return valid_; }
     // Null while the function is invalid.
-    const ExprNode* F() const { return valid_ ? f_.get() : nullptr; }
-    const ExprNode* Derivative() const { return valid_ ? derivative_.get() : nullptr; }
+    const ExprNode* F() const { return valid_ ? fProgram_.Tree() : nullptr; }
+    const ExprNode* Derivative() const { return valid_ ? derivativeProgram_.Tree() : nullptr; }
     // Both compiled when the text is accepted, for the plot, the readout and the methods.
     const Program* FProgram() const { return valid_ ? &fProgram_ : nullptr; }
     const Program* DerivativeProgram() const { return valid_ ? &derivativeProgram_ : nullptr; }
@@ -33,8 +33,7 @@ class SolverFunction {
     const Program* NewtonProgram();
 
   private:
-    ExprTree f_;
-    ExprTree derivative_;
+    // Each keeps its tree, which the formula panel draws.
     Program fProgram_;
     Program derivativeProgram_;
     std::optional<Program> newtonProgram_;

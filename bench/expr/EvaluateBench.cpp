@@ -7,10 +7,12 @@
 // muparser's bulk mode spreads its points over OpenMP threads: run with OMP_NUM_THREADS=1 to
 // compare one core with one core.
 
+#include "expr/Derivative.h"
 #include "expr/Evaluator.h"
 #include "expr/Parser.h"
 #include "expr/Prepare.h"
 #include "expr/Program.h"
+#include "expr/Simplifier.h"
 
 #include <benchmark/benchmark.h>
 #include <muParser.h>
@@ -127,14 +129,24 @@ void MuParserBulk(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * xs.size());
 }
 
-void Compile(benchmark::State& state) {
+// What a keystroke compiles: the simplified function and its simplified derivative, each
+// program taking its tree (the copies are made outside the timing, the frees inside).
+void CompileTyped(benchmark::State& state) {
     const Function& function = kFunctions[state.range(0)];
     std::string text = function.typed;
     PrepareExpression(text);
-    ExprTree tree = ParseExpression(text);
+    ExprTree f = ParseExpression(text);
+    SimplifyFully(*f);
+    ExprTree derivative = Differentiate(*f);
+    SimplifyFully(*derivative);
     for (auto _ : state) {
-        Program program(*tree);
-        benchmark::DoNotOptimize(program.Size());
+        state.PauseTiming();
+        ExprTree fCopy = CopyTree(*f);
+        ExprTree derivativeCopy = CopyTree(*derivative);
+        state.ResumeTiming();
+        Program fProgram(std::move(fCopy));
+        Program derivativeProgram(std::move(derivativeCopy));
+        benchmark::DoNotOptimize(fProgram.Size() + derivativeProgram.Size());
     }
 }
 
@@ -176,4 +188,4 @@ BENCHMARK(Compiled)->DenseRange(0, kFunctionCount - 1);
 BENCHMARK(MuParser)->DenseRange(0, kFunctionCount - 1);
 BENCHMARK(CompiledSweep)->DenseRange(0, kFunctionCount - 1);
 BENCHMARK(MuParserBulk)->DenseRange(0, kFunctionCount - 1);
-BENCHMARK(Compile)->DenseRange(0, kFunctionCount - 1);
+BENCHMARK(CompileTyped)->DenseRange(0, kFunctionCount - 1);
