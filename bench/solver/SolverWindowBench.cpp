@@ -42,13 +42,15 @@ void Keystroke(benchmark::State& state, const char* text) {
     BenchSolver& solver = Window();
     QLineEdit& function = solver.Edit(IDC_FUNCTION);
     const QString typed = QString::fromUtf8(text);
-    // Each keystroke changes the text: the last character comes and goes.
+    // Each keystroke changes the text: the last character comes and goes. With repaint 1 the
+    // whole window is also painted to its screen image at once, as a slow screen would force.
     const QString shorter = typed.left(typed.size() - 1);
     bool whole = false;
     for (auto _ : state) {
         whole = !whole;
         function.setText(whole ? typed : shorter);
-        solver.repaint();
+        if (state.range(0) == 1)
+            solver.repaint();
     }
 }
 
@@ -95,11 +97,20 @@ void OneResizeStep(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK_CAPTURE(Keystroke, typical_polynomial, "x^3-2x-5");
-BENCHMARK_CAPTURE(Keystroke, typical_mixed, "x^3-2x^2+5x-7+sen(x)*cos(x)-e^(2x)/(x^2+1)");
+BENCHMARK_CAPTURE(Keystroke, typical_polynomial, "x^3-2x-5")->ArgName("repaint")->Arg(0)->Arg(1);
+BENCHMARK_CAPTURE(Keystroke, typical_mixed, "x^3-2x^2+5x-7+sen(x)*cos(x)-e^(2x)/(x^2+1)")
+    ->ArgName("repaint")
+    ->Arg(0)
+    ->Arg(1);
 BENCHMARK_CAPTURE(Keystroke, worst_tower_of_twos,
-                  "2^2^2^2^2^2^2^2^2^2^2^2^2^2^2^2^2^2^2^2^2^2^2^2^x");
-BENCHMARK_CAPTURE(Keystroke, worst_tower, "x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x");
+                  "2^2^2^2^2^2^2^2^2^2^2^2^2^2^2^2^2^2^2^2^2^2^2^2^x")
+    ->ArgName("repaint")
+    ->Arg(0)
+    ->Arg(1);
+BENCHMARK_CAPTURE(Keystroke, worst_tower, "x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x")
+    ->ArgName("repaint")
+    ->Arg(0)
+    ->Arg(1);
 BENCHMARK_CAPTURE(PlotDragStep, pan, kPanTool);
 BENCHMARK_CAPTURE(PlotDragStep, zoom, kZoomTool);
 BENCHMARK(OneResizeStep);
