@@ -12,26 +12,10 @@ work=$(mktemp -d)
 prefix="$work/prefix"
 app=""
 cleanup() {
-    if [ -n "$app" ]; then
-        kill "$app" 2>/dev/null || true
-        wait "$app" 2>/dev/null || true
-    fi
-    stop_x_session
+    end_program_and_session
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-failures=0
-check() {
-    local what=$1
-    shift
-    if "$@"; then
-        echo "ok   $what"
-    else
-        echo "FAIL $what"
-        failures=$((failures + 1))
-    fi
-}
 
 cmake --install "$build_dir" --prefix "$prefix" >"$work/install.log"
 desktop="$prefix/share/applications/org.quentar.Quentar.desktop"
