@@ -2,7 +2,8 @@
 // points, one at a time and as a plot's 250-column sweep against muparser's bulk mode. Each
 // muparser text is the real expression our grammar gives the typed text (degrees for the
 // trigonometric functions); the setup checks that both agree before timing. Functions 0 to 3
-// are flat sums of terms, 4 to 7 nested functions and powers.
+// are flat sums of terms, 4 to 7 nested functions and powers, 8 to 11 functions 0 to 3 written
+// with nesting.
 //
 // muparser's bulk mode spreads its points over OpenMP threads: run with OMP_NUM_THREADS=1 to
 // compare one core with one core.
@@ -45,6 +46,15 @@ const Function kFunctions[] = {
     {"(tan((ln(x+1))*10))/(1+e^(sen(x)))", "tan(ln(x+1)*10*k)/(1+exp(sin(x*k)))"},
     {"(log(1+((sen(x))^2+(cos(x))^2)^3))*e^(0-(x/5)^2)",
      "log10(1+(sin(x*k)^2+cos(x*k)^2)^3)*exp(0-(x/5)^2)"},
+    // Functions 0 to 3 again, rewritten with nested products, powers and functions.
+    {"((3x-2)x+5)x-7+(sen(2x))/2-(e^(x/20))^2+ln(x^2+1)",
+     "((3*x-2)*x+5)*x-7+sin(2*x*k)/2-exp(x/20)^2+ln(x^2+1)"},
+    {"((((x-4)x+3)x-2)x+1)x-1+2.5(x^0.25)^2-1.25/(x+1)+0.75x",
+     "((((x-4)*x+3)*x-2)*x+1)*x-1+2.5*(x^0.25)^2-1.25/(x+1)+0.75*x"},
+    {"tan(x/3)+(ln(x+10))/((ln(10))*(ln(x+2)))-1+2/(x^2+1)+1/e^x",
+     "tan(x/3*k)+ln(x+10)/(ln(10)*ln(x+2))-1+2/(x^2+1)+1/exp(x)"},
+    {"sen(x^2)+(1+cos(6x))/2-x^(3/(1+(x^2)^2))+pi*x-sen(x+30)",
+     "sin(x^2*k)+(1+cos(6*x*k))/2-x^(3/(1+(x^2)^2))+_pi*x-sin((x+30)*k)"},
 };
 
 constexpr int kFunctionCount = static_cast<int>(std::size(kFunctions));
