@@ -106,6 +106,25 @@ is_viewable() {
     xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
 }
 
+# hidden_then_back WINDOW TRAY WHAT: waits for the window to hide after WHAT, clicks the
+# notification icon and waits for the window to show again.
+hidden_then_back() {
+    local win=$1 tray=$2 what=$3 tx ty tw th
+    wait_for 5 bash -c "! xwininfo -id $win | grep -q IsViewable" || {
+        echo "  still visible after $what"
+        return 1
+    }
+    [ -n "$tray" ] || return 1
+    read -r tx ty tw th <<<"$(geometry "$tray")"
+    xdotool mousemove $((tx + tw / 2)) $((ty + th / 2))
+    sleep 0.1
+    xdotool click 1
+    wait_for 5 is_viewable "$win" || {
+        echo "  not back after a click on the notification icon"
+        return 1
+    }
+}
+
 screenshot() {
     import -window root "$1"
 }

@@ -25,6 +25,8 @@ app=$!
 wait_for 10 window_of_size "$app" 350x200 >/dev/null || { echo "FAIL no launcher window"; exit 1; }
 launcher=$(window_of_size "$app" 350x200)
 read -r lx ly _ _ <<<"$(geometry "$launcher")"
+wait_for 10 tray_icon_of "$app" >/dev/null || true
+tray=$(tray_icon_of "$app" || true)
 
 # Window-relative pointer actions on the fitting window at ($fx, $fy).
 at() { xdotool mousemove $((fx + $1)) $((fy + $2)); sleep 0.05; }
@@ -49,6 +51,13 @@ open_fit() {
 plot_of() { convert "$1" -crop "249x149+$((fx + 340))+$((fy + 40))" +repage -format '%#' info:; }
 
 check "Ajuste opens the fitting window" open_fit
+
+hide_and_bring_back() {
+    click_at 273 7 # Hide
+    hidden_then_back "$fit" "$tray" Hide || return 1
+    window_of_size "$app" 600x400 >/dev/null
+}
+check "Hide hides it and the notification icon brings it back" hide_and_bring_back
 
 type_points_and_fit() {
     click_cell 1 1

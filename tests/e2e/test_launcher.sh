@@ -111,20 +111,7 @@ menu_command() {
 
 minimize_and_bring_back() {
     menu_command m
-    wait_for 5 bash -c "! xwininfo -id $win | grep -q IsViewable" || {
-        echo "  still visible after Minimizar"
-        return 1
-    }
-    [ -n "$tray" ] || return 1
-    local tx ty tw th
-    read -r tx ty tw th <<<"$(geometry "$tray")"
-    xdotool mousemove $((tx + tw / 2)) $((ty + th / 2))
-    sleep 0.1
-    xdotool click 1
-    wait_for 5 is_viewable "$win" || {
-        echo "  not back after a click on the notification icon"
-        return 1
-    }
+    hidden_then_back "$win" "$tray" Minimizar || return 1
     xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || {
         echo "  back with a taskbar entry"
         return 1

@@ -135,20 +135,7 @@ hide_and_bring_back() {
     xdotool mousemove $((wx + 273)) $((wy + 7))
     sleep 0.2
     xdotool click 1
-    wait_for 5 bash -c "! xwininfo -id $win | grep -q IsViewable" || {
-        echo "  still visible after Hide"
-        return 1
-    }
-    [ -n "$tray" ] || return 1
-    local tx ty tw th
-    read -r tx ty tw th <<<"$(geometry "$tray")"
-    xdotool mousemove $((tx + tw / 2)) $((ty + th / 2))
-    sleep 0.1
-    xdotool click 1
-    wait_for 5 is_viewable "$win" || {
-        echo "  not back after a click on the notification icon"
-        return 1
-    }
+    hidden_then_back "$win" "$tray" Hide || return 1
     window_of_size "$app" 600x400 >/dev/null
 }
 check "Hide hides it and the notification icon brings it back" hide_and_bring_back
