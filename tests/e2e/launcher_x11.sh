@@ -36,6 +36,11 @@ start_x_session() {
     export DISPLAY=":$(head -n1 "$fd_file")"
     export XDG_RUNTIME_DIR="$work/runtime"
     mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    # No clock or load monitors in the taskbar: the checks compare its pixels over time.
+    mkdir -p "$work/.icewm"
+    printf '%s\n' TaskBarShowClock=0 TaskBarShowCPUStatus=0 TaskBarShowMEMStatus=0 \
+        TaskBarShowNetStatus=0 TaskBarShowAPMStatus=0 TaskBarShowMailboxStatus=0 \
+        >"$work/.icewm/preferences"
     HOME="$work" icewm >/dev/null 2>&1 &
     x_session_pids+=($!)
     wait_for 10 root_has _NET_SUPPORTING_WM_CHECK || { echo "icewm did not start"; return 1; }
@@ -127,6 +132,22 @@ hidden_then_back() {
 
 screenshot() {
     import -window root "$1"
+}
+
+# settled_screenshot FILE: a screenshot once two taken half a second apart agree, so a busy
+# window manager has finished drawing its taskbar.
+settled_screenshot() {
+    local deadline=$((SECONDS + 10))
+    screenshot "$1"
+    while [ $SECONDS -lt $deadline ]; do
+        sleep 0.5
+        screenshot "$1.next"
+        if same_area "$1" "$1.next" 0 0 1024 768; then
+            rm -f "$1.next"
+            return 0
+        fi
+        mv "$1.next" "$1"
+    done
 }
 
 # pixel FILE X Y: the colour of one pixel of a screenshot.

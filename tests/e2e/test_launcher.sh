@@ -32,7 +32,7 @@ end_status() {
 }
 
 start_x_session "$work"
-screenshot "$work/empty.png"
+settled_screenshot "$work/empty.png"
 
 # --- the launcher as it opens
 start_program "$bin_dir"
@@ -67,10 +67,15 @@ outline_follows_shape() {
 }
 check "outline: the window is cut to its shape" outline_follows_shape
 
+# The task list of the taskbar looks as it did with no program running; a busy window manager
+# may take a moment to settle.
+task_list_as_empty() {
+    screenshot "$work/taskbar.png"
+    same_area "$work/empty.png" "$work/taskbar.png" 270 745 500 20
+}
 no_taskbar_entry() {
     xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR &&
-        # The task list of the taskbar looks as it did with no program running.
-        same_area "$work/empty.png" "$work/launcher.png" 270 745 500 20
+        wait_for 3 task_list_as_empty
 }
 check "no taskbar entry" no_taskbar_entry
 check "notification icon in the tray" test -n "$tray"
@@ -172,12 +177,15 @@ close_ends_with_zero() {
 }
 check "Cerrar ends the program with status 0" close_ends_with_zero
 
+tray_as_empty() {
+    screenshot "$work/closed.png"
+    same_area "$work/empty.png" "$work/closed.png" $tray_area
+}
 icon_gone() {
     xdotool mousemove 1000 500
     sleep 0.5
-    screenshot "$work/closed.png"
     # The icon's window is gone, and where it was the tray looks as before the start.
-    ! is_viewable "$tray" && same_area "$work/empty.png" "$work/closed.png" $tray_area
+    ! is_viewable "$tray" && wait_for 3 tray_as_empty
 }
 check "no notification icon left behind" icon_gone
 
