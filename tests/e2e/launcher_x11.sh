@@ -135,19 +135,20 @@ screenshot() {
 }
 
 # settled_screenshot FILE: a screenshot once two taken half a second apart agree, so a busy
-# window manager has finished drawing its taskbar.
+# window manager has finished drawing its taskbar; the last one taken after 10 s otherwise.
 settled_screenshot() {
-    local deadline=$((SECONDS + 10))
+    local next="${1%.png}-next.png" deadline=$((SECONDS + 10))
     screenshot "$1"
     while [ $SECONDS -lt $deadline ]; do
         sleep 0.5
-        screenshot "$1.next"
-        if same_area "$1" "$1.next" 0 0 1024 768; then
-            rm -f "$1.next"
+        screenshot "$next"
+        if same_area "$1" "$next" 0 0 1024 768; then
+            rm -f "$next"
             return 0
         fi
-        mv "$1.next" "$1"
+        mv "$next" "$1"
     done
+    return 0
 }
 
 # pixel FILE X Y: the colour of one pixel of a screenshot.
