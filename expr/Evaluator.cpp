@@ -269,7 +269,7 @@ double RealPower(double z, double w) {
         return 1.0 / RealPower(z, -w);
     double numerator;
     int denominator;
-    if (!RealArithmetic::SmallFractionOf(w, numerator, denominator)) {
+    if (!SmallFractionOf(w, numerator, denominator)) {
         EvalStatus = EVAL_UNDEFINED;
         return 0;
     }

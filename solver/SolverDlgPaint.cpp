@@ -28,14 +28,12 @@ void CSolverDlg::OnPaint(DeviceContext& dc) {
         return;
     if (!isMinimized()) {
         PaintValidityBar(dc);
+        // While the title strip is dragged, f alone as dots keeps the move smooth.
         const bool dragging = pointer_.titleDrag;
-        if (fields_.PlotShown()) {
-            PlotCurve(dc, skin_.background, view_, function_.FProgram(), kCurveRed, true,
-                      !dragging);
-            if (!dragging && function_.F())
-                PlotCurve(dc, skin_.background, view_, function_.DerivativeProgram(),
-                          kDerivativeGrey, false, true);
-        }
+        if (dragging)
+            PlotFunctionDots(dc);
+        else
+            PlotRefresh(dc);
         if (function_.Valid() && fields_.expanded && !dragging && fields_.tool == kIntervalTool)
             InvertBandNow(dc);
         DrawFormulaPanel(dc);

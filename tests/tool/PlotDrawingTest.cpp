@@ -1,9 +1,7 @@
 #include "tool/PlotDrawing.h"
 
-#include "expr/Parser.h"
-#include "expr/Prepare.h"
-#include "expr/Program.h"
-#include "expr/Simplifier.h"
+#include "tests/tool/TypedProgram.h"
+
 #include "skin/SkinDib.h"
 #include "tests/skin/BmpBuilder.h"
 
@@ -14,14 +12,6 @@
 namespace {
 
 constexpr QRgb kBackground = qRgb(10, 20, 30);
-
-Program Function(const std::string& text) {
-    std::string prepared = text;
-    EXPECT_EQ(PrepareExpression(prepared), 0) << text;
-    ExprTree tree = ParseExpression(prepared);
-    SimplifyFully(*tree);
-    return Program(*tree);
-}
 
 const Program* const kNoFunction = nullptr;
 
@@ -73,7 +63,7 @@ TEST_F(PlotDrawingTest, AxesOutsideTheAreaRunAlongItsEdges) {
 }
 
 TEST_F(PlotDrawingTest, LogarithmDrawsNothingLeftOfTheYAxis) {
-    const Program f = Function("ln(x)");
+    const Program f = TypedProgram("ln(x)");
     DeviceContext dc(surface);
     PlotCurve(dc, background, view, &f, kCurveRed, true, true);
     EXPECT_EQ(CountIn(341, 41, 465, 187, kCurveRed), 0);
@@ -83,7 +73,7 @@ TEST_F(PlotDrawingTest, LogarithmDrawsNothingLeftOfTheYAxis) {
 
 TEST_F(PlotDrawingTest, SteepCurveRunsAlongTheEdgeWithinTheMarginAndBreaksBeyond) {
     // v = 10 k pixels: rows above the area down to d = -200 (k = 27) clamp onto row 40.
-    const Program f = Function("10*x");
+    const Program f = TypedProgram("10*x");
     CurvePoint points[PlotArea::kColumns];
     TraceCurve(view, f, points);
     DeviceContext dc(surface);
@@ -102,7 +92,7 @@ TEST_F(PlotDrawingTest, SteepCurveRunsAlongTheEdgeWithinTheMarginAndBreaksBeyond
 }
 
 TEST_F(PlotDrawingTest, SinglePixelsWhenNotJoined) {
-    const Program f = Function("10*x");
+    const Program f = TypedProgram("10*x");
     DeviceContext dc(surface);
     PlotCurve(dc, background, view, &f, kCurveRed, true, false);
     // One pixel for each column from k = -7 to 7 inside the frame: 15 rows apart by 10.

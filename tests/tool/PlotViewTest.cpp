@@ -1,23 +1,11 @@
 #include "tool/PlotView.h"
 
-#include "expr/ExprNode.h"
-#include "expr/Parser.h"
-#include "expr/Prepare.h"
-#include "expr/Program.h"
-#include "expr/Simplifier.h"
+#include "tests/tool/TypedProgram.h"
 
 #include <gtest/gtest.h>
 #include <string>
 
 namespace {
-
-Program Function(const std::string& text) {
-    std::string prepared = text;
-    EXPECT_EQ(PrepareExpression(prepared), 0) << text;
-    ExprTree tree = ParseExpression(prepared);
-    SimplifyFully(*tree);
-    return Program(*tree);
-}
 
 TEST(PlotViewTest, DefaultViewSpansTheAreaAroundItsCentre) {
     const PlotView view;
@@ -51,7 +39,7 @@ TEST(PlotViewTest, BandEdgesTruncateTowardZeroAndClampToTheArea) {
 
 TEST(PlotViewTest, CurveTakesTheCeilingAndBreaksOutsideTheMarginsAndWhereUndefined) {
     PlotView view; // origin row 75: drawn while 75 - v lies in -200 .. 400
-    const Program line = Function("x");
+    const Program line = TypedProgram("x");
     CurvePoint points[PlotArea::kColumns];
     TraceCurve(view, line, points);
     // Column k is x = k / 3, scaled back to k pixels: every point drawn at its own height.
@@ -59,7 +47,7 @@ TEST(PlotViewTest, CurveTakesTheCeilingAndBreaksOutsideTheMarginsAndWhereUndefin
     EXPECT_TRUE(points[0].drawn);
     EXPECT_EQ(points[0].value, -125);
 
-    const Program steep = Function("x*100"); // v = 100 x pixels: k * 100
+    const Program steep = TypedProgram("x*100"); // v = 100 x pixels: k * 100
     TraceCurve(view, steep, points);
     for (const CurvePoint& p : points) {
         const double v = p.column * 100.0;
@@ -69,13 +57,13 @@ TEST(PlotViewTest, CurveTakesTheCeilingAndBreaksOutsideTheMarginsAndWhereUndefin
     EXPECT_TRUE(points[125 + 2].drawn); // v = 200, 75 - 200 = -125
     EXPECT_FALSE(points[125 + 3].drawn);
 
-    const Program fraction = Function("x/3+0.1"); // v = k / 3 + 0.3, ceiling
+    const Program fraction = TypedProgram("x/3+0.1"); // v = k / 3 + 0.3, ceiling
     TraceCurve(view, fraction, points);
     EXPECT_EQ(points[125 + 1].value, 1);  // 0.633...
     EXPECT_EQ(points[125 - 1].value, 0);  // -0.033...
     EXPECT_EQ(points[125 - 4].value, -1); // -1.033...
 
-    const Program log = Function("ln(x)");
+    const Program log = TypedProgram("ln(x)");
     TraceCurve(view, log, points);
     for (int i = 0; i <= 125; ++i)
         EXPECT_FALSE(points[i].drawn) << points[i].column;
@@ -84,21 +72,21 @@ TEST(PlotViewTest, CurveTakesTheCeilingAndBreaksOutsideTheMarginsAndWhereUndefin
 
 TEST(PlotViewTest, ReadoutTexts) {
     PlotView view;
-    const Program sq = Function("x^2");
+    const Program sq = TypedProgram("x^2");
     PointerReadout r = ReadoutAtColumn(view, sq, 6); // x = 2, y = 4: 12 pixels up
     EXPECT_EQ(r.xText, "2");
     EXPECT_EQ(r.yText, "4");
     r = ReadoutAtColumn(view, sq, 60); // y = 400, far above the area
     EXPECT_EQ(r.xText, "20");
     EXPECT_EQ(r.yText, "- - - - -");
-    const Program root = Function("(x)^0.5");
+    const Program root = TypedProgram("(x)^0.5");
     r = ReadoutAtColumn(view, root, -3);
     EXPECT_EQ(r.xText, "-1");
     EXPECT_EQ(r.yText, "- IMAG! -");
-    const Program quotient = Function("1/x");
+    const Program quotient = TypedProgram("1/x");
     r = ReadoutAtColumn(view, quotient, 0);
     EXPECT_EQ(r.yText, "- ERROR -");
-    const Program below = Function("0-x^2");
+    const Program below = TypedProgram("0-x^2");
     view.originY = 0;                    // the x axis on the top row
     r = ReadoutAtColumn(view, below, 3); // y = -1: 3 pixels below the top row
     EXPECT_EQ(r.yText, "-1");
