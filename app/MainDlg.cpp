@@ -2,7 +2,7 @@
 
 #include "app/LayoutRect.h"
 #include "app/MainOutline.h"
-#include "app/ProgramIcon.h"
+#include "tool/ProgramIcon.h"
 #include "platform/X11Window.h"
 #include "platform/DialogUnits.h"
 #include "skin/PaintSkinPart.h"

@@ -3,7 +3,7 @@
 
 #include "app/MainDlg.h"
 
-#include "app/AboutDlg.h"
+#include "tool/AboutDlg.h"
 #include "app/ToolWindows.h"
 
 #include <QMenu>

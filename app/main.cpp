@@ -1,4 +1,4 @@
-#include "app/ProgramIcon.h"
+#include "tool/ProgramIcon.h"
 #include "app/QuentarApp.h"
 #include "app/SkinFolder.h"
 

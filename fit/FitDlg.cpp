@@ -1,6 +1,5 @@
 #include "fit/FitDlg.h"
 
-#include "tool/OpenTools.h"
 #include "expr/Parser.h"
 #include "expr/Prepare.h"
 #include "fit/CellEdit.h"
@@ -8,6 +7,7 @@
 #include "fit/GridEditing.h"
 #include "platform/Beep.h"
 #include "platform/EditStyle.h"
+#include "tool/OpenTools.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -105,10 +105,8 @@ void CFitDlg::OnInitDialog() {
     resize(FitSkin::kWidth, FitSkin::kHeight);
     LoadWindowSkin(*this, m_skin, FitSkin::kBackgroundFile, FitSkin::kBarsFile);
 
-    m_titleDrag = 0;
     m_view.Reset();
-    m_panDrag = m_zoomDrag = false;
-    m_connect = false;
+    m_pointer = FitPointer{};
     m_editing = 0;
     m_state.m_method = METHOD_GAUSS_ELIMINATION;
     m_cellEdit->m_pGrid = m_grid.get();
@@ -126,9 +124,6 @@ void CFitDlg::OnInitDialog() {
             TakeFunction(m_state, std::move(tree));
     }
     m_initialised = true;
-    m_connect = true;
-    m_cursorKind = SkinCursor::None;
-    m_tool = 5;
     m_strips[FitSkin::PointStrip].latched = 1;
     RedrawWindow();
     m_grid->setFocus();

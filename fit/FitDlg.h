@@ -6,6 +6,7 @@
 // friends; this class only turns events into calls on them and paints.
 
 #include "fit/FitMethods.h"
+#include "fit/FitPointer.h"
 #include "fit/FitSkinLayout.h"
 #include "fit/FitWindowOps.h"
 #include "platform/FieldExchange.h"
@@ -53,7 +54,7 @@ class CFitDlg : public ToolWindow, private FitWindowOps {
     const FitState& State() const { return m_state; }
     FitState& State() { return m_state; }
     const PlotView& View() const { return m_view; }
-    int Tool() const { return m_tool; }
+    PlotTool Tool() const { return m_pointer.tool; }
     bool Editing() const { return m_editing != 0; }
     CMSFlexGrid& Grid() { return *m_grid; }
     CCellEdit& CellEditor() { return *m_cellEdit; }
@@ -102,8 +103,7 @@ class CFitDlg : public ToolWindow, private FitWindowOps {
     void DrawPlot(DeviceContext& dc);
     void ResetView();
     void UpdateReadout(int x, int y);
-    void PlotPress(int x, int y);
-    void SetCursorKind(SkinCursor kind);
+    void PutPointAndRun(PlotPoint point);
     void TrackAllButtons(int x, int y);
 
     std::span<SkinStripButton> Methods() { return {m_strips.data(), 7}; }
@@ -128,13 +128,6 @@ class CFitDlg : public ToolWindow, private FitWindowOps {
     std::string m_degreeText;
     int m_degreeShown = 0; // the degree the field was last written with or read as
     int m_editing = 0;
-    int m_tool = 5;
-    SkinCursor m_cursorKind = SkinCursor::None;
-    int m_pressed = 0;
-    int m_titleDrag = 0;
-    bool m_panDrag = false;
-    bool m_zoomDrag = false;
-    bool m_connect = true;
+    FitPointer m_pointer;
     bool m_initialised = false;
-    QPoint m_last; // pointer on screen at the last press or drag step
 };

@@ -24,12 +24,12 @@ void CFitDlg::OnPaint(DeviceContext& dc) {
 void CFitDlg::DrawPlot(DeviceContext& dc) {
     if (!m_initialised)
         return;
-    PlotCurve(dc, m_skin.background, m_view, &m_state.m_program, kCurveRed, true, m_connect);
+    PlotCurve(dc, m_skin.background, m_view, &m_state.m_program, kCurveRed, true,
+              !m_pointer.DraggingView());
 }
 
 void CFitDlg::ResetView() {
     m_view.Reset();
     UpdateData(false);
-    m_connect = true;
     RedrawPlot();
 }

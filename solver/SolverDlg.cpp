@@ -1,10 +1,10 @@
 // The solver window's construction, start-up, controls, field handlers and Solve.
 #include "solver/SolverDlg.h"
 
-#include "tool/OpenTools.h"
 #include "platform/EditStyle.h"
 #include "platform/ReportList.h"
 #include "solver/RootFinding.h"
+#include "tool/OpenTools.h"
 
 #include <QLineEdit>
 #include <QShowEvent>
@@ -156,7 +156,6 @@ void CSolverDlg::OnInitDialog() {
     strips_[SolverSkin::IntervalStrip].latched = 1;
     strips_[SolverSkin::NewtonStrip].latched = 1;
     fields_.method = METHOD_NEWTON_RAPHSON;
-    cursor_ = SkinCursor::None;
     initialised_ = true;
     functionEdit_->raise();
     functionEdit_->setFocus();
@@ -209,7 +208,7 @@ void CSolverDlg::OnFunctionChanged() {
     if (change == SolverFunction::Change::Accepted) {
         PaintValidityBar(dc);
         PlotRefresh(dc);
-        if (fields_.expanded && fields_.tool == kIntervalTool)
+        if (fields_.expanded && fields_.tool == PlotTool::Mark)
             InvertBandNow(dc);
     }
     DrawFormulaPanel(dc);
@@ -218,7 +217,7 @@ void CSolverDlg::OnFunctionChanged() {
 void CSolverDlg::OnLimitChanged() {
     ReadFields();
     fields_.ReadLimits();
-    if (fields_.tool != kIntervalTool)
+    if (fields_.tool != PlotTool::Mark)
         return;
     DeviceContext dc = ClientDC();
     PlotRefresh(dc);
@@ -243,7 +242,7 @@ void CSolverDlg::CopyFirstLimitToSecond() {
     fields_.ReadLimits();
     fields_.CopyFirstLimitToSecond();
     WriteFields();
-    if (fields_.bandShown && fields_.tool == kIntervalTool && fields_.expanded)
+    if (fields_.bandShown && fields_.tool == PlotTool::Mark && fields_.expanded)
         RedrawWindow();
     fields_.bandShown = false;
 }

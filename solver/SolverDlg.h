@@ -106,7 +106,6 @@ class CSolverDlg : public ToolWindow {
     void ToolCommit();
     void ResetView();
     void RunLitButtonActions();
-    ScreenPoint Screen() const;
 
     // Stepped resizing (SolverDlgResize.cpp).
     void RunSteps(const std::vector<ResizeStep>& steps);
@@ -123,7 +122,6 @@ class CSolverDlg : public ToolWindow {
     PlotView view_;
     WindowSkin skin_;
     FontCache fonts_;
-    SkinCursor cursor_ = SkinCursor::None;
     std::array<SkinButton, SolverSkin::ButtonCount> buttons_;
     std::array<SkinStripButton, SolverSkin::StripCount> strips_;
 

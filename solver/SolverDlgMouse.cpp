@@ -7,11 +7,6 @@
 
 using namespace SolverSkin;
 
-ScreenPoint CSolverDlg::Screen() const {
-    const QPoint p = CursorScreenPos();
-    return {p.x(), p.y()};
-}
-
 void CSolverDlg::PressTracking(int x, int y) {
     if (fields_.inactive)
         return;
@@ -68,7 +63,8 @@ void CSolverDlg::OnLButtonDown(unsigned flags, int x, int y) {
     for (SkinStripButton& tool : Tools())
         tool.lit = 0;
     const PointerContext context{function_.Valid()};
-    const SolverPointer::LeftPressPlan plan = pointer_.LeftPress(fields_, context, x, y, Screen());
+    const SolverPointer::LeftPressPlan plan =
+        pointer_.LeftPress(fields_, context, x, y, PointerOnScreen());
     if (plan.stopped)
         return;
     if (plan.trackButtons) {
@@ -82,7 +78,7 @@ void CSolverDlg::OnLButtonDown(unsigned flags, int x, int y) {
 void CSolverDlg::OnRButtonDown(unsigned flags, int x, int y) {
     const PointerContext context{function_.Valid()};
     const SolverPointer::RightPressPlan plan =
-        pointer_.RightPress(fields_, context, x, y, Screen());
+        pointer_.RightPress(fields_, context, x, y, PointerOnScreen());
     if (plan.readout)
         PointerReadoutAt(x, (flags & MK_LBUTTON) != 0, true);
 }
@@ -91,8 +87,8 @@ void CSolverDlg::OnMouseMove(unsigned flags, int x, int y) {
     const bool left = (flags & MK_LBUTTON) != 0;
     const bool right = (flags & MK_RBUTTON) != 0;
     const PointerContext context{function_.Valid()};
-    const SolverPointer::MovePlan plan = pointer_.Move(fields_, context, view_, x, y, Screen(),
-                                                       left, right, (flags & MK_CONTROL) != 0);
+    const SolverPointer::MovePlan plan = pointer_.Move(
+        fields_, context, view_, x, y, PointerOnScreen(), left, right, (flags & MK_CONTROL) != 0);
     if (plan.readout == SolverPointer::MovePlan::Readout::Show) {
         PointerReadoutAt(x, left, right);
     } else if (plan.readout == SolverPointer::MovePlan::Readout::Clear) {
@@ -105,25 +101,23 @@ void CSolverDlg::OnMouseMove(unsigned flags, int x, int y) {
         PlotFunctionDots(dc);
     }
     if (plan.moveWindow)
-        MoveWindow(WindowRect().translated(plan.dx, plan.dy), true);
+        MoveBy(plan.dx, plan.dy);
     if (plan.pressTracking)
         PressTracking(x, y);
     if (plan.hover) {
         HoverUpdate(x, y);
         // The pointer keeps its shape while a press on a button is held.
-        if (!pointer_.buttonPress) {
-            SetSkinCursor(*this, cursor_, static_cast<SkinCursor>(pointer_.KindAt(fields_, x, y)));
-            pointer_.cursorKind = static_cast<int>(cursor_);
-        }
+        if (!pointer_.buttonPress)
+            SetSkinCursor(*this, pointer_.shape, pointer_.ShapeAt(fields_, x, y));
     }
 }
 
 bool CSolverDlg::OnSetCursor() {
-    return cursor_ != SkinCursor::Arrow;
+    return pointer_.shape != SkinCursor::Arrow;
 }
 
 void CSolverDlg::OnLButtonUp(unsigned, int x, int y) {
-    const SolverPointer::LeftReleasePlan plan = pointer_.LeftRelease(view_, x, y);
+    const SolverPointer::ReleasePlan plan = pointer_.LeftRelease(view_, x, y);
     if (AnyArmed(std::span<const SkinStripButton>(strips_.data(), ExpandStrip + 1)))
         MethodCommit();
     if (AnyArmed(Tools()))
@@ -132,11 +126,11 @@ void CSolverDlg::OnLButtonUp(unsigned, int x, int y) {
         DeviceContext dc = ClientDC();
         PlotRefresh(dc);
         if (plan.refreshAfterDrag && !plan.zoomClicked && fields_.expanded && function_.Valid() &&
-            fields_.tool == kIntervalTool)
+            fields_.tool == PlotTool::Mark)
             InvertBandNow(dc);
     }
     RunLitButtonActions();
-    if (fields_.tool != kIntervalTool && fields_.bandShown) {
+    if (fields_.tool != PlotTool::Mark && fields_.bandShown) {
         fields_.bandShown = false;
         DeviceContext dc = ClientDC();
         PlotRefresh(dc);
@@ -174,7 +168,7 @@ void CSolverDlg::RunLitButtonActions() {
 }
 
 void CSolverDlg::OnRButtonUp(unsigned, int x, int y) {
-    const SolverPointer::RightReleasePlan plan = pointer_.RightRelease(view_, x, y);
+    const SolverPointer::ReleasePlan plan = pointer_.RightRelease(view_, x, y);
     if (plan.refreshAfterDrag || plan.zoomClicked) {
         DeviceContext dc = ClientDC();
         PlotRefresh(dc);
@@ -223,22 +217,13 @@ void CSolverDlg::MethodCommit() {
 void CSolverDlg::ToolCommit() {
     DeviceContext dc = ClientDC();
     const int chosen = CommitRadioGroup(dc, skin_.sprites, Tools());
-    switch (chosen) {
-    case PanStrip - PanStrip:
-        fields_.tool = kPanTool;
-        break;
-    case ZoomStrip - PanStrip:
-        fields_.tool = kZoomTool;
-        break;
-    case IntervalStrip - PanStrip:
-        if (fields_.tool != kIntervalTool) {
-            fields_.tool = kIntervalTool;
-            InvertBandNow(dc);
-        }
-        break;
-    default:
-        break;
-    }
+    if (chosen < 0)
+        return;
+    const PlotTool previous = fields_.tool;
+    fields_.tool = kToolButtonOrder[chosen];
+    // Choosing the interval tool shows its band at once.
+    if (fields_.tool == PlotTool::Mark && previous != PlotTool::Mark)
+        InvertBandNow(dc);
 }
 
 void CSolverDlg::ResetView() {

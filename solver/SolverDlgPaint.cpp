@@ -34,7 +34,7 @@ void CSolverDlg::OnPaint(DeviceContext& dc) {
             PlotFunctionDots(dc);
         else
             PlotRefresh(dc);
-        if (function_.Valid() && fields_.expanded && !dragging && fields_.tool == kIntervalTool)
+        if (function_.Valid() && fields_.expanded && !dragging && fields_.tool == PlotTool::Mark)
             InvertBandNow(dc);
         DrawFormulaPanel(dc);
     }

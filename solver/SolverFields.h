@@ -3,11 +3,9 @@
 // chosen method and plot tool, the window's shape and its activation state. No Qt.
 
 #include "solver/RootFinding.h"
+#include "tool/PlotTool.h"
 
 #include <string>
-
-// Plot tools, numbered as the pointer shapes they show.
-enum SolverTool : int { kPanTool = 3, kZoomTool = 4, kIntervalTool = 5 };
 
 struct SolverFields {
     static constexpr int kMaxFunctionLength = 50;
@@ -26,7 +24,7 @@ struct SolverFields {
     double a = 0;
     double b = 0;
     int method = METHOD_NEWTON_RAPHSON;
-    int tool = kIntervalTool;
+    PlotTool tool = PlotTool::Mark; // Mark: the interval tool
 
     bool expanded = false;
     bool rolled = false;

@@ -2,54 +2,34 @@
 
 #include "tool/ToolRegions.h"
 
-namespace {
-
-bool OnStripButtons(int x) {
-    return x > TitleStrip::kDragRight || x < TitleStrip::kDragLeft;
+bool SolverPointer::PressStopped(SolverFields& fields) {
+    if (fields.inactive)
+        return true;
+    if (fields.skipClick) {
+        fields.skipClick = false;
+        return true;
+    }
+    return false;
 }
 
-} // namespace
+bool SolverPointer::Selects(const SolverFields& fields, const PointerContext& context,
+                            std::optional<PlotTool> tool) const {
+    return tool == PlotTool::Mark && context.functionValid && fields.expanded;
+}
 
 SolverPointer::LeftPressPlan SolverPointer::LeftPress(SolverFields& fields,
                                                       const PointerContext& context, int x, int y,
                                                       ScreenPoint screen) {
+    StartLeftPress(x, y, screen);
+    if (PressStopped(fields))
+        return {.stopped = true};
+    // Over the plot the press acts with the tool whose shape the pointer shows.
+    const PressPlan press = TakeLeftPress(x, y, fields.PlotShown(), ToolShownBy(shape));
     LeftPressPlan plan;
-    buttonPress = false;
-    titleDrag = y < TitleStrip::kHeight;
-    anchor = screen;
-    // The strip's buttons are no drag area, also for the press that activates the window.
-    if (titleDrag && OnStripButtons(x))
-        titleDrag = false;
-    if (fields.inactive)
-        return {.stopped = true};
-    if (fields.skipClick) {
-        fields.skipClick = false;
-        return {.stopped = true};
-    }
-    if (!titleDrag) {
-        buttonPress = true;
-        plan.trackButtons = true;
-    }
-    if (PlotArea::InsideForPress(x, y) && fields.PlotShown()) {
-        buttonPress = false;
-        switch (cursorKind) {
-        case kPanTool:
-            panning = true;
-            break;
-        case kZoomTool:
-            zoomPressPending = true;
-            zoomDrag = true;
-            zoomDragged = false;
-            break;
-        case kIntervalTool:
-            if (context.functionValid && fields.expanded) {
-                selectionDrag = true;
-                plan.readout = true;
-            }
-            break;
-        default:
-            break;
-        }
+    plan.trackButtons = press.trackButtons;
+    if (press.plotTool && Selects(fields, context, press.plotTool)) {
+        selectionDrag = true;
+        plan.readout = true;
     }
     return plan;
 }
@@ -57,21 +37,11 @@ SolverPointer::LeftPressPlan SolverPointer::LeftPress(SolverFields& fields,
 SolverPointer::RightPressPlan SolverPointer::RightPress(SolverFields& fields,
                                                         const PointerContext& context, int x, int y,
                                                         ScreenPoint screen) {
+    if (PressStopped(fields))
+        return {.stopped = true};
+    const PressPlan press = TakeRightPress(x, y, screen, fields.PlotShown(), ToolShownBy(shape));
     RightPressPlan plan;
-    if (fields.inactive)
-        return {.stopped = true};
-    if (fields.skipClick) {
-        fields.skipClick = false;
-        return {.stopped = true};
-    }
-    anchor = screen;
-    if (!PlotArea::InsideForPress(x, y) || !fields.PlotShown())
-        return plan;
-    if (cursorKind == kZoomTool) {
-        zoomPressPending = true;
-        zoomDrag = true;
-        zoomDragged = false;
-    } else if (cursorKind == kIntervalTool && context.functionValid && fields.expanded) {
+    if (press.plotTool && Selects(fields, context, press.plotTool)) {
         selectionDrag = true;
         plan.readout = true;
     }
@@ -82,95 +52,36 @@ SolverPointer::MovePlan SolverPointer::Move(const SolverFields& fields,
                                             const PointerContext& context, PlotView& view, int x,
                                             int y, ScreenPoint screen, bool leftHeld,
                                             bool rightHeld, bool ctrl) {
-    MovePlan plan;
-    if (fields.tool == kIntervalTool && context.functionValid && fields.PlotShown()) {
-        plan.readout = PlotArea::InsideForPress(x, y) || selectionDrag ? MovePlan::Readout::Show
-                                                                       : MovePlan::Readout::Clear;
-    } else if (zoomPressPending) {
-        zoomPressPending = false;
-    } else if (!leftHeld && !rightHeld) {
-        zoomRecentred = false;
+    MovePlan::Readout readout = MovePlan::Readout::None;
+    if (fields.tool == PlotTool::Mark && context.functionValid && fields.PlotShown()) {
+        readout = PlotArea::InsideForPress(x, y) || selectionDrag ? MovePlan::Readout::Show
+                                                                  : MovePlan::Readout::Clear;
+    } else {
+        NoteMove(leftHeld || rightHeld);
     }
-
-    if (zoomDrag) {
-        if ((leftHeld || rightHeld) && ZoomDragStep(view, anchor.x, anchor.y, screen.x, screen.y)) {
-            zoomDragged = true;
-            plan.replotDots = true;
-        }
-    } else if (leftHeld) {
-        if (panning) {
-            plan.replotDots = PanStep(view, anchor.x, anchor.y, screen.x, screen.y, ctrl);
-        } else if (titleDrag) {
-            plan.dx = screen.x - anchor.x;
-            plan.dy = screen.y - anchor.y;
-            plan.moveWindow = plan.dx != 0 || plan.dy != 0;
-            anchor = screen;
-        } else if (buttonPress) {
-            plan.pressTracking = true;
-        }
-    }
-
-    if (!titleDrag && !zoomDrag && !panning && !selectionDrag)
-        plan.hover = true;
+    MovePlan plan{ToolPointer::Move(view, screen, leftHeld, rightHeld, ctrl), readout};
+    plan.hover = plan.hover && !selectionDrag;
     return plan;
 }
 
-int SolverPointer::KindAt(const SolverFields& fields, int x, int y) const {
-    return PointerKindAt(x, y, fields.tool, fields.PlotShown(), fields.inactive);
+SkinCursor SolverPointer::ShapeAt(const SolverFields& fields, int x, int y) const {
+    return PointerShapeAt(x, y, fields.tool, fields.PlotShown(), fields.inactive);
 }
 
-bool SolverPointer::ZoomClickAt(int x, int y) const {
-    return PlotArea::InsideForPress(x, y) && cursorKind == kZoomTool && !zoomDragged;
-}
-
-SolverPointer::LeftReleasePlan SolverPointer::LeftRelease(PlotView& view, int x, int y) {
-    LeftReleasePlan plan;
+SolverPointer::ReleasePlan SolverPointer::LeftRelease(PlotView& view, int x, int y) {
     selectionDrag = false;
-    plan.wasTitleDrag = titleDrag;
-    buttonPress = false;
-    plan.refreshAfterDrag = panning || zoomDrag || titleDrag;
-    const bool wasZoomDrag = zoomDrag;
-    titleDrag = false;
-    panning = false;
-    zoomDrag = false;
-    // Only a release that ends a zoom press is a click; a release after a press elsewhere
-    // (a title drag onto the plot, say) is not.
-    if (wasZoomDrag && ZoomClickAt(x, y)) {
-        if (!zoomRecentred) {
-            zoomRecentred = true;
-            RecentreOn(view, x, y);
-        }
-        ZoomIn(view);
-        plan.zoomClicked = true;
-    }
-    return plan;
+    return ToolPointer::LeftRelease(view, x, y);
 }
 
-SolverPointer::RightReleasePlan SolverPointer::RightRelease(PlotView& view, int x, int y) {
-    RightReleasePlan plan;
+SolverPointer::ReleasePlan SolverPointer::RightRelease(PlotView& view, int x, int y) {
     selectionDrag = false;
-    plan.refreshAfterDrag = zoomDrag;
-    const bool wasZoomDrag = zoomDrag;
-    zoomDrag = false;
-    if (wasZoomDrag && ZoomClickAt(x, y)) {
-        if (!zoomRecentred) {
-            zoomRecentred = true;
-            RecentreOn(view, x, y);
-        }
-        ZoomOut(view);
-        plan.zoomClicked = true;
-    }
-    return plan;
+    return ToolPointer::RightRelease(view, x, y);
 }
 
 SolverPointer::DoubleClick SolverPointer::LeftDoubleClick(SolverFields& fields, int x, int y) {
-    titleDrag = y < TitleStrip::kHeight && !OnStripButtons(x);
-    if (fields.inactive)
+    titleDrag = TitleStrip::InDragArea(x, y);
+    if (PressStopped(fields))
         return DoubleClick::Stop;
-    if (fields.skipClick) {
-        fields.skipClick = false;
-        return DoubleClick::Stop;
-    }
     if (titleDrag) {
         titleDrag = false;
         return DoubleClick::Roll;

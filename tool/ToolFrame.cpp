@@ -1,9 +1,9 @@
 #include "tool/ToolFrame.h"
 
-#include "app/AboutDlg.h"
-#include "app/ProgramIcon.h"
 #include "platform/X11Window.h"
 #include "skin/PaintSkinPart.h"
+#include "tool/AboutDlg.h"
+#include "tool/ProgramIcon.h"
 
 #include <QEventLoop>
 #include <algorithm>
@@ -71,12 +71,13 @@ int ToolWindow::RunModal() {
     return loop.exec();
 }
 
-void ToolWindow::FollowTitleDrag(QPoint& anchor) {
+ScreenPoint ToolWindow::PointerOnScreen() const {
     const QPoint pointer = CursorScreenPos();
-    if (pointer == anchor)
-        return;
-    MoveWindow(WindowRect().translated(pointer - anchor), true);
-    anchor = pointer;
+    return {pointer.x(), pointer.y()};
+}
+
+void ToolWindow::MoveBy(int dx, int dy) {
+    MoveWindow(WindowRect().translated(dx, dy), true);
 }
 
 void ToolWindow::ShowAbout() {

@@ -8,6 +8,7 @@
 #include "skin/SkinButton.h"
 #include "skin/SkinStripButton.h"
 #include "skin/WindowSkin.h"
+#include "tool/ToolPointer.h"
 
 #include <QPoint>
 #include <cstddef>
@@ -36,8 +37,10 @@ class ToolWindow : public SkinnedWindow {
     int RunModal();
 
   protected:
-    // Moves the window by the pointer's movement since `anchor`, and moves the anchor with it.
-    void FollowTitleDrag(QPoint& anchor);
+    // The pointer on screen, as the pointer rules take it.
+    ScreenPoint PointerOnScreen() const;
+    // A title drag step: the window moves by (dx, dy), keeping its size.
+    void MoveBy(int dx, int dy);
     // The About box, modal to this window.
     void ShowAbout();
 

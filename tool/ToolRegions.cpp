@@ -2,13 +2,13 @@
 
 #include "tool/PlotView.h"
 
-int PointerKindAt(int x, int y, int tool, bool plotShown, bool inactive) {
+SkinCursor PointerShapeAt(int x, int y, PlotTool tool, bool plotShown, bool inactive) {
     if (inactive)
-        return y < TitleStrip::kHeight && 0 < x && x < TitleStrip::kWidth ? kMovePointer
-                                                                          : kArrowPointer;
+        return y < TitleStrip::kHeight && 0 < x && x < TitleStrip::kWidth ? SkinCursor::MoveArrow
+                                                                          : SkinCursor::Arrow;
     if (y < TitleStrip::kHeight && TitleStrip::kPointerLeft <= x && x <= TitleStrip::kPointerRight)
-        return kMovePointer;
+        return SkinCursor::MoveArrow;
     if (plotShown && PlotArea::InsideForPointer(x, y))
-        return tool;
-    return kArrowPointer;
+        return ShapeOf(tool);
+    return SkinCursor::Arrow;
 }

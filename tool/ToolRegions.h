@@ -1,6 +1,8 @@
 #pragma once
 // Regions of the tool windows' title strip and the pointer shape each region shows. No Qt.
 
+#include "tool/PlotTool.h"
+
 namespace TitleStrip {
 inline constexpr int kHeight = 16; // y < 16 is the strip
 // A press between these columns drags the window; outside them lie the strip's buttons.
@@ -16,11 +18,7 @@ constexpr bool InDragArea(int x, int y) {
 }
 } // namespace TitleStrip
 
-// Pointer shapes by number, as the skin's cursor kinds: 1 arrow, 2 move arrow, 3 hand (pan),
-// 4 magnifier (zoom), 5 crosshair (interval or point tool).
-enum : int { kArrowPointer = 1, kMovePointer = 2 };
-
 // The shape a pointer at (x, y) should show: the move arrow over the title strip, the tool's
 // shape over the plot (when the window has one there), else the arrow. An inactive window
 // shows the move arrow over its whole strip and never a tool.
-int PointerKindAt(int x, int y, int tool, bool plotShown, bool inactive);
+SkinCursor PointerShapeAt(int x, int y, PlotTool tool, bool plotShown, bool inactive);

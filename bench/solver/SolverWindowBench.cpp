@@ -54,10 +54,10 @@ void Keystroke(benchmark::State& state, const char* text) {
     }
 }
 
-void PlotDragStep(benchmark::State& state, int tool) {
+void PlotDragStep(benchmark::State& state, PlotTool tool) {
     BenchSolver& solver = Window();
     solver.Edit(IDC_FUNCTION).setText("x^3-2x-5+sen(20x)");
-    const int toolStrip = tool == kPanTool ? SolverSkin::PanStrip : SolverSkin::ZoomStrip;
+    const int toolStrip = tool == PlotTool::Pan ? SolverSkin::PanStrip : SolverSkin::ZoomStrip;
     const Layout::Rect& r = SolverSkin::kStrips[toolStrip].window;
     const int tx = (r.left + r.right) / 2;
     const int ty = (r.top + r.bottom) / 2;
@@ -111,8 +111,8 @@ BENCHMARK_CAPTURE(Keystroke, worst_tower, "x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x
     ->ArgName("repaint")
     ->Arg(0)
     ->Arg(1);
-BENCHMARK_CAPTURE(PlotDragStep, pan, kPanTool);
-BENCHMARK_CAPTURE(PlotDragStep, zoom, kZoomTool);
+BENCHMARK_CAPTURE(PlotDragStep, pan, PlotTool::Pan);
+BENCHMARK_CAPTURE(PlotDragStep, zoom, PlotTool::Zoom);
 BENCHMARK(OneResizeStep);
 
 int main(int argc, char** argv) {

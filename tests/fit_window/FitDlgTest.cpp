@@ -126,7 +126,7 @@ TEST_F(FitDlgTest, OpensWithItsStartState) {
     EXPECT_EQ(FitOpen, 1);
     EXPECT_EQ(dlg->size(), QSize(600, 400));
     EXPECT_EQ(dlg->State().m_method, METHOD_GAUSS_ELIMINATION);
-    EXPECT_EQ(dlg->Tool(), 5);
+    EXPECT_EQ(dlg->Tool(), PlotTool::Mark);
     EXPECT_EQ(dlg->View().originX, 125);
     EXPECT_EQ(dlg->View().scaleY, 3);
     EXPECT_EQ(dlg->Grid().Row(), 1);

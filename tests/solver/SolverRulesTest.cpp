@@ -87,7 +87,7 @@ TEST(SolverFields, StartsFromTheDefaults) {
     EXPECT_EQ(fields.secondLimitText, "0");
     EXPECT_EQ(fields.toleranceText, "0.000001");
     EXPECT_EQ(fields.method, METHOD_NEWTON_RAPHSON);
-    EXPECT_EQ(fields.tool, kIntervalTool);
+    EXPECT_EQ(fields.tool, PlotTool::Mark);
     EXPECT_FALSE(fields.expanded || fields.rolled || fields.inactive || fields.skipClick ||
                  fields.bandShown);
 }
@@ -180,7 +180,7 @@ struct PointerFixture : ::testing::Test {
         SolverPointer::MovePlan plan =
             pointer.Move(fields, valid, view, x, y, screen, false, false, false);
         if (plan.hover)
-            pointer.cursorKind = pointer.KindAt(fields, x, y);
+            pointer.shape = pointer.ShapeAt(fields, x, y);
         return plan;
     }
     SolverPointer::MovePlan Drag(int x, int y, ScreenPoint screen, bool ctrl = false) {
@@ -207,29 +207,6 @@ TEST_F(PointerFixture, InactiveWindowAndActivatingClickDoNothingElse) {
     EXPECT_FALSE(fields.skipClick);
 }
 
-TEST_F(PointerFixture, TitleStripDragsBetweenItsButtonsOnly) {
-    struct Case {
-        int x;
-        bool drags;
-    } const cases[] = {{15, true},  {100, true},  {268, true},
-                       {14, false}, {269, false}, {290, false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.x);
-        pointer.LeftPress(fields, valid, c.x, 5, {});
-        EXPECT_EQ(pointer.titleDrag, c.drags);
-        EXPECT_EQ(pointer.buttonPress, !c.drags);
-        pointer.LeftRelease(view, c.x, 5);
-    }
-    // The window follows the pointer's screen movement while the press lasts.
-    pointer.LeftPress(fields, valid, 100, 5, {500, 300});
-    const SolverPointer::MovePlan plan = Drag(130, 9, {530, 304});
-    EXPECT_TRUE(plan.moveWindow);
-    EXPECT_EQ(plan.dx, 30);
-    EXPECT_EQ(plan.dy, 4);
-    EXPECT_FALSE(plan.hover);
-    EXPECT_TRUE(pointer.LeftRelease(view, 130, 9).refreshAfterDrag);
-}
-
 TEST_F(PointerFixture, DoubleClickOnTheStripRollsElsewhereItPresses) {
     EXPECT_EQ(pointer.LeftDoubleClick(fields, 100, 5), SolverPointer::DoubleClick::Roll);
     EXPECT_FALSE(pointer.titleDrag);
@@ -239,88 +216,12 @@ TEST_F(PointerFixture, DoubleClickOnTheStripRollsElsewhereItPresses) {
     EXPECT_EQ(pointer.LeftDoubleClick(fields, 100, 5), SolverPointer::DoubleClick::Stop);
 }
 
-TEST_F(PointerFixture, PanMovesInStepsOfTenKeepingTheRestAndByPixelsWithCtrl) {
-    fields.tool = kPanTool;
-    Hover(450, 100);
-    ASSERT_EQ(pointer.cursorKind, kPanTool);
-    pointer.LeftPress(fields, valid, 450, 100, {1000, 500});
-    EXPECT_TRUE(pointer.panning);
-    EXPECT_FALSE(pointer.buttonPress);
-
-    EXPECT_FALSE(Drag(459, 100, {1009, 500}).replotDots);
-    EXPECT_EQ(view.originX, 125);
-    EXPECT_TRUE(Drag(463, 100, {1013, 500}).replotDots);
-    EXPECT_EQ(view.originX, 135);
-    // The 3 pixels left over count towards the next step.
-    EXPECT_TRUE(Drag(470, 100, {1020, 500}).replotDots);
-    EXPECT_EQ(view.originX, 145);
-    EXPECT_TRUE(Drag(471, 100, {1021, 500}, true).replotDots);
-    EXPECT_EQ(view.originX, 146);
-
-    const SolverPointer::LeftReleasePlan release = pointer.LeftRelease(view, 471, 100);
-    EXPECT_TRUE(release.refreshAfterDrag);
-    EXPECT_FALSE(release.zoomClicked);
-    EXPECT_FALSE(pointer.panning);
-}
-
-TEST_F(PointerFixture, ZoomClickRecentresOnceUntilThePointerMoves) {
-    fields.tool = kZoomTool;
-    Hover(545, 115);
-    pointer.LeftPress(fields, valid, 545, 115, {});
-    EXPECT_TRUE(pointer.LeftRelease(view, 545, 115).zoomClicked);
-    EXPECT_EQ(view.originX, 45);
-    EXPECT_EQ(view.originY, 75);
-    EXPECT_EQ(view.scaleX, 4);
-
-    pointer.LeftPress(fields, valid, 545, 115, {});
-    pointer.LeftRelease(view, 545, 115);
-    EXPECT_EQ(view.originX, 45);
-    EXPECT_EQ(view.scaleX, 5);
-
-    // The first move after a press only ends it; a free move after that ends the recentring,
-    // and the next click recentres again.
-    Hover(546, 115);
-    EXPECT_TRUE(pointer.zoomRecentred);
-    Hover(546, 115);
-    EXPECT_FALSE(pointer.zoomRecentred);
-    pointer.LeftPress(fields, valid, 546, 115, {});
-    pointer.LeftRelease(view, 546, 115);
-    EXPECT_EQ(view.originX, -35);
-    EXPECT_EQ(view.scaleX, 6);
-}
-
-TEST_F(PointerFixture, ZoomOutClicksAndZoomDrags) {
-    fields.tool = kZoomTool;
-    Hover(465, 115);
-    const int expected[] = {2, 1, -2, -3};
-    for (int scale : expected) {
-        pointer.RightPress(fields, valid, 465, 115, {});
-        EXPECT_TRUE(pointer.RightRelease(view, 465, 115).zoomClicked);
-        EXPECT_EQ(view.scaleX, scale);
-        EXPECT_EQ(view.scaleY, scale);
-    }
-    EXPECT_EQ(view.originX, 125);
-
-    // A drag 5 pixels right grows the x scale by 5; its release is no click.
-    view.Reset();
-    pointer.LeftPress(fields, valid, 465, 115, {700, 400});
-    EXPECT_TRUE(pointer.zoomDrag);
-    Drag(466, 115, {701, 400});
-    EXPECT_TRUE(Drag(470, 115, {705, 400}).replotDots);
-    EXPECT_EQ(view.scaleX, 8);
-    EXPECT_EQ(view.scaleY, 3);
-    const SolverPointer::LeftReleasePlan release = pointer.LeftRelease(view, 470, 115);
-    EXPECT_TRUE(release.refreshAfterDrag);
-    EXPECT_FALSE(release.zoomClicked);
-    EXPECT_EQ(view.scaleX, 8);
-}
-
 TEST_F(PointerFixture, IntervalToolReadsOutInsideThePlotAndSelectsWhileHeld) {
     EXPECT_EQ(Hover(450, 100).readout, SolverPointer::MovePlan::Readout::Show);
     EXPECT_EQ(Hover(300, 100).readout, SolverPointer::MovePlan::Readout::Clear);
     EXPECT_EQ(Hover(340, 100).readout, SolverPointer::MovePlan::Readout::Clear);
     Hover(450, 100);
-    ASSERT_EQ(pointer.cursorKind, kIntervalTool);
+    ASSERT_EQ(pointer.shape, SkinCursor::Crosshair);
 
     EXPECT_TRUE(pointer.LeftPress(fields, valid, 450, 100, {}).readout);
     EXPECT_TRUE(pointer.selectionDrag);
@@ -335,16 +236,29 @@ TEST_F(PointerFixture, IntervalToolReadsOutInsideThePlotAndSelectsWhileHeld) {
               SolverPointer::MovePlan::Readout::None);
 }
 
-TEST_F(PointerFixture, PointerKindsFollowTheRegions) {
-    fields.tool = kZoomTool;
-    EXPECT_EQ(pointer.KindAt(fields, 100, 5), 2);
-    EXPECT_EQ(pointer.KindAt(fields, 280, 5), 1);
-    EXPECT_EQ(pointer.KindAt(fields, 340, 40), kZoomTool);
-    EXPECT_EQ(pointer.KindAt(fields, 589, 189), kZoomTool);
-    EXPECT_EQ(pointer.KindAt(fields, 590, 100), 1);
+TEST_F(PointerFixture, PressesActWithTheToolThePointerShows) {
+    // The field says zoom, but the pointer still shows the interval tool's crosshair.
+    Hover(450, 100);
+    fields.tool = PlotTool::Zoom;
+    pointer.LeftPress(fields, valid, 450, 100, {});
+    EXPECT_TRUE(pointer.selectionDrag);
+    EXPECT_FALSE(pointer.zoomDrag);
+    pointer.LeftRelease(view, 450, 100);
+
+    Hover(450, 100);
+    ASSERT_EQ(pointer.shape, SkinCursor::Magnifier);
+    pointer.LeftPress(fields, valid, 450, 100, {});
+    EXPECT_TRUE(pointer.zoomDrag);
+    EXPECT_TRUE(pointer.LeftRelease(view, 450, 100).zoomClicked);
+}
+
+TEST_F(PointerFixture, InactiveWindowShowsTheMoveArrowOverItsWholeStripAndNoTool) {
+    fields.tool = PlotTool::Zoom;
+    EXPECT_EQ(pointer.ShapeAt(fields, 280, 5), SkinCursor::Arrow);
+    EXPECT_EQ(pointer.ShapeAt(fields, 450, 100), SkinCursor::Magnifier);
     fields.inactive = true;
-    EXPECT_EQ(pointer.KindAt(fields, 280, 5), 2);
-    EXPECT_EQ(pointer.KindAt(fields, 450, 100), 1);
+    EXPECT_EQ(pointer.ShapeAt(fields, 280, 5), SkinCursor::MoveArrow);
+    EXPECT_EQ(pointer.ShapeAt(fields, 450, 100), SkinCursor::Arrow);
 }
 
 // --- the readout's selection

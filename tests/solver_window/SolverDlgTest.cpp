@@ -217,10 +217,10 @@ TEST_F(SolverWindowTest, MethodsAreARadioGroupAndAPressDraggedOffChangesNothing)
 TEST_F(SolverWindowTest, ToolsAreARadioGroup) {
     Expand();
     Click(CentreOf(SolverSkin::ZoomStrip));
-    EXPECT_EQ(solver.Fields().tool, kZoomTool);
+    EXPECT_EQ(solver.Fields().tool, PlotTool::Zoom);
     EXPECT_FALSE(solver.Strip(SolverSkin::IntervalStrip).latched);
     Click(CentreOf(SolverSkin::PanStrip));
-    EXPECT_EQ(solver.Fields().tool, kPanTool);
+    EXPECT_EQ(solver.Fields().tool, PlotTool::Pan);
     EXPECT_TRUE(solver.Strip(SolverSkin::PanStrip).latched);
     EXPECT_FALSE(solver.Strip(SolverSkin::ZoomStrip).latched);
 }

@@ -1,0 +1,29 @@
+#include "fit/FitPointer.h"
+
+#include "tool/ToolRegions.h"
+
+FitPointer::LeftPressPlan FitPointer::LeftPress(const PlotView& view, int x, int y,
+                                                ScreenPoint screen, bool fittingMethod) {
+    StartLeftPress(x, y, screen);
+    const PressPlan press = TakeLeftPress(x, y, true, tool);
+    LeftPressPlan plan;
+    plan.trackButtons = press.trackButtons;
+    // With a matrix method chosen the point tool's click does nothing.
+    if (press.plotTool == PlotTool::Mark && fittingMethod)
+        plan.newPoint = PlotPoint{view.XOfColumn(view.ColumnOfClientX(x)),
+                                  view.YOfPixels(view.originY + PlotArea::kTop - y)};
+    return plan;
+}
+
+FitPointer::MovePlan FitPointer::Move(PlotView& view, int x, int y, ScreenPoint screen,
+                                      bool leftHeld, bool rightHeld, bool ctrl) {
+    MovePlan plan{ToolPointer::Move(view, screen, leftHeld, rightHeld, ctrl)};
+    // A held press on a button keeps its look until the release.
+    plan.pressTracking = false;
+    plan.hover = !zoomDrag && !leftHeld && !rightHeld;
+    if (plan.hover) {
+        plan.readout = PlotArea::InsideForPointer(x, y);
+        plan.shape = PointerShapeAt(x, y, tool, true, false);
+    }
+    return plan;
+}
