@@ -67,11 +67,6 @@ class CFitDlg : public ToolWindow, private FitWindowOps {
     bool UpdateData(bool saveAndValidate);
 
   protected:
-    // What the window shows for an invalid degree field; tests replace it.
-    virtual void ShowDegreePrompt(const char* text);
-    // The grid's context menu at a screen position; tests replace it.
-    virtual void TrackGridMenu(QPoint screen);
-
     void OnLButtonDown(unsigned flags, int x, int y) override;
     void OnLButtonUp(unsigned flags, int x, int y) override;
     void OnMouseMove(unsigned flags, int x, int y) override;
@@ -89,6 +84,10 @@ class CFitDlg : public ToolWindow, private FitWindowOps {
     void RedrawPlot() override;
 
     void CreateControls();
+    // What the window shows for an invalid degree field.
+    void ShowDegreePrompt(const char* text);
+    // The grid's context menu at a screen position.
+    void TrackGridMenu(QPoint screen);
     // Grid and editor (FitDlgKeys.cpp).
     void OnGridKeyPress(QChar character);
     void OnGridRightPress(QPoint position);

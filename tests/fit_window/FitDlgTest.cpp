@@ -1,9 +1,10 @@
 // The curve-fitting window as a user drives it: typing into the grid, the key filter, running
 // methods, the plot and the point tool, the clipboard, closing.
 #include "fit/FitDlg.h"
-#include "tool/OpenTools.h"
 #include "fit/CellEdit.h"
 #include "fit/FlexGrid.h"
+#include "tests/platform/ModalAnswers.h"
+#include "tool/OpenTools.h"
 #include "tool/PlotDrawing.h"
 
 #include <QApplication>
@@ -21,18 +22,6 @@
 #include <vector>
 
 namespace {
-
-// The window with its prompt and menu recorded instead of shown.
-class TestFitDlg : public CFitDlg {
-  public:
-    TestFitDlg() : CFitDlg(nullptr) {}
-    std::vector<std::string> prompts;
-    int menus = 0;
-
-  protected:
-    void ShowDegreePrompt(const char* text) override { prompts.emplace_back(text); }
-    void TrackGridMenu(QPoint) override { ++menus; }
-};
 
 // A working folder holding the drawn skins, as the program has.
 class SkinFolder {
@@ -56,7 +45,7 @@ QPoint CentreOf(const Layout::Rect& r) {
 class FitDlgTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dlg = std::make_unique<TestFitDlg>();
+        dlg = std::make_unique<CFitDlg>(nullptr);
         dlg->show();
         dlg->activateWindow();
         QApplication::processEvents();
@@ -119,7 +108,8 @@ class FitDlgTest : public ::testing::Test {
     std::string Cell(int row, int col) { return dlg->Grid().TextMatrix(row, col); }
 
     SkinFolder skins;
-    std::unique_ptr<TestFitDlg> dlg;
+    ModalAnswers modals;
+    std::unique_ptr<CFitDlg> dlg;
 };
 
 TEST_F(FitDlgTest, OpensWithItsStartState) {
@@ -282,12 +272,12 @@ TEST_F(FitDlgTest, ClipboardCopiesAndPastesBlocks) {
 TEST_F(FitDlgTest, CloseAsksForAValidDegreeEscapeCloses) {
     dlg->DegreeField().setText("0");
     Click(CentreOf(FitSkin::kButtons[FitSkin::CloseButton].window));
-    ASSERT_EQ(dlg->prompts.size(), 1u);
-    EXPECT_EQ(dlg->prompts[0], "Introduzca un número entero entre 1 y 100.");
+    ASSERT_EQ(modals.prompts.size(), 1u);
+    EXPECT_EQ(modals.prompts[0], "Introduzca un número entero entre 1 y 100.");
     EXPECT_TRUE(dlg->isVisible());
     dlg->DegreeField().setText("");
     dlg->OnOK();
-    EXPECT_EQ(dlg->prompts.back(), "Introduzca un número entero.");
+    EXPECT_EQ(modals.prompts.back(), "Introduzca un número entero.");
     EXPECT_TRUE(dlg->isVisible());
 
     Key(Focus(), Qt::Key_Escape);
@@ -307,7 +297,10 @@ TEST_F(FitDlgTest, RightClickInTheGridOpensItsMenu) {
                       QPointF(dlg->Grid().mapToGlobal(inGrid)), Qt::RightButton, Qt::RightButton,
                       Qt::NoModifier);
     QApplication::sendEvent(&dlg->Grid(), &press);
-    EXPECT_EQ(dlg->menus, 1);
+    EXPECT_EQ(modals.menus, 1);
+    // The closed menu gives the window its focus back.
+    dlg->activateWindow();
+    QApplication::processEvents();
     // Resolver runs the method: Gauss on a one-equation system.
     dlg->Grid().setFocus();
     TypeTable({{"2", "4"}});
