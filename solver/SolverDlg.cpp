@@ -1,10 +1,10 @@
 // The solver window's construction, start-up, controls, field handlers and Solve.
 #include "solver/SolverDlg.h"
 
-#include "tool/OpenTools.h"
+#include "methods/RootFinding.h"
 #include "platform/EditStyle.h"
 #include "platform/ReportList.h"
-#include "solver/RootFinding.h"
+#include "tool/OpenTools.h"
 
 #include <QLineEdit>
 #include <QShowEvent>

@@ -2,8 +2,8 @@
 #include "expr/Evaluator.h"
 #include "expr/Parser.h"
 #include "expr/Prepare.h"
-#include "fit/PolynomialText.h"
-#include "tests/fit/RecordingWindow.h"
+#include "methods/PolynomialText.h"
+#include "tests/methods/RecordingWindow.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "solver/RootFinding.h"
+#include "methods/RootFinding.h"
 
 #include "expr/Derivative.h"
 #include "expr/Evaluator.h"
 #include "expr/Simplifier.h"
-#include "solver/ReportText.h"
+#include "methods/ReportText.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // Steps shared by the root-finding routines.
 
 #include "expr/Program.h"
-#include "solver/ReportSink.h"
+#include "methods/ReportSink.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 // Newton-Raphson, secant and fixed point: a run is exact when the new estimate is exactly 0.
-#include "solver/RootFinding.h"
+#include "methods/RootFinding.h"
 
 #include "expr/Evaluator.h"
-#include "solver/MethodSteps.h"
-#include "solver/ReportText.h"
+#include "methods/MethodSteps.h"
+#include "methods/ReportText.h"
 
 #include <algorithm>
 

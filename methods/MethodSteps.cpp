@@ -1,8 +1,8 @@
-#include "solver/MethodSteps.h"
+#include "methods/MethodSteps.h"
 
 #include "expr/Evaluator.h"
-#include "solver/LeadingNumber.h"
-#include "solver/ReportText.h"
+#include "methods/LeadingNumber.h"
+#include "methods/ReportText.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 // Every way a run ends without a root, and the lines it leaves.
 #include "expr/Evaluator.h"
-#include "tests/solver/SolveHelpers.h"
+#include "tests/methods/SolveHelpers.h"
 
 #include <string>
 #include <vector>
