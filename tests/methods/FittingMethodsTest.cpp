@@ -25,7 +25,7 @@ DataMatrix Table(const Points& points) {
 // The window's function after a run, at x.
 double ValueAt(const FitState& state, double x) {
     const double value = EvaluateAt(state.m_expr, x);
-    EXPECT_EQ(EvalStatus, EVAL_OK) << "at " << x;
+    EXPECT_EQ(EvalStatus, EvalResult::Ok) << "at " << x;
     return value;
 }
 

@@ -140,7 +140,7 @@ TEST(SolveFailure, ZeroToleranceRunsToTheCap) {
 TEST(SolveFailure, EachRunStartsFromACleanStatus) {
     // Equal limits evaluate nothing, so a status left by an earlier evaluation would show.
     const TypedFunction function = Compile("x-1");
-    EvalStatus = EVAL_UNDEFINED;
+    EvalStatus = EvalResult::Undefined;
     RecordingSink sink;
     SolveEquation(METHOD_BISECTION, true, function.f.get(), function.newtonDerivative.get(), 2, 2,
                   "1", sink);
