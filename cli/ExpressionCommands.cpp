@@ -21,11 +21,11 @@ bool CompileOrReport(const std::string& text, ExprTree& f, std::ostream& err) {
     return false;
 }
 
-const char* StatusName(int status) {
+const char* StatusName(EvalResult status) {
     switch (status) {
-    case EVAL_OK:
+    case EvalResult::Ok:
         return "ok";
-    case EVAL_IMAGINARY:
+    case EvalResult::Imaginary:
         return "imaginaria";
     default:
         return "indefinida";

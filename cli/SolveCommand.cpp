@@ -3,8 +3,8 @@
 
 #include "cli/CommandLine.h"
 #include "cli/CompileFunction.h"
-#include "solver/ReportSink.h"
-#include "solver/RootFinding.h"
+#include "methods/ReportSink.h"
+#include "methods/RootFinding.h"
 
 #include <map>
 #include <ostream>

@@ -4,8 +4,8 @@
 #include "cli/CommandLine.h"
 #include "cli/TableInput.h"
 #include "expr/Prepare.h"
-#include "fit/FitMethods.h"
-#include "fit/PolynomialText.h"
+#include "methods/FitMethods.h"
+#include "methods/PolynomialText.h"
 
 #include <algorithm>
 #include <map>

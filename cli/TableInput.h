@@ -1,7 +1,7 @@
 #pragma once
 // Rows of numbers read from a stream, as the grid would hold them.
 
-#include "fit/DataMatrix.h"
+#include "methods/DataMatrix.h"
 
 #include <iosfwd>
 

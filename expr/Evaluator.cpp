@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-int EvalStatus = EVAL_OK;
+EvalResult EvalStatus = EvalResult::Ok;
 
 namespace {
 
@@ -15,7 +15,6 @@ using Complex = std::complex<double>;
 using RealArithmetic::kDegree;
 using RealArithmetic::kEuler;
 using RealArithmetic::kLog10E;
-using RealArithmetic::kNeedsComplex;
 using RealArithmetic::kPi;
 using RealArithmetic::RealLn;
 using RealArithmetic::RealPower;
@@ -92,12 +91,12 @@ Complex Evaluate(const ExprNode& node, Complex x) {
     Complex l, r;
     if (node.left) {
         l = Evaluate(*node.left, x);
-        if (EvalStatus != EVAL_OK)
+        if (EvalStatus != EvalResult::Ok)
             return {};
     }
     if (node.right) {
         r = Evaluate(*node.right, x);
-        if (EvalStatus != EVAL_OK)
+        if (EvalStatus != EvalResult::Ok)
             return {};
     }
     switch (node.code) {
@@ -109,7 +108,7 @@ Complex Evaluate(const ExprNode& node, Complex x) {
         return Multiply(l, r);
     case '/':
         if (r.real() == 0 && r.imag() == 0) {
-            EvalStatus = EVAL_UNDEFINED;
+            EvalStatus = EvalResult::Undefined;
             return {};
         }
         return Divide(l, r);
@@ -136,7 +135,7 @@ Complex Evaluate(const ExprNode& node, Complex x) {
     case 'x':
         return x;
     case 'f': // indeterminate: a division by zero met while simplifying
-        EvalStatus = EVAL_UNDEFINED;
+        EvalStatus = EvalResult::Undefined;
         return {};
     default:
         if (node.code >= '0' && node.code <= '9')
@@ -149,7 +148,7 @@ Complex Evaluate(const ExprNode& node, Complex x) {
 
 // The evaluation while every value is real: each step is the one Evaluate takes for operands
 // with a zero imaginary part, so the results agree bit for bit, at a fraction of the cost.
-// A step whose value is not real sets kNeedsComplex and EvaluateAt starts over with Evaluate.
+// A step whose value is not real sets NeedsComplex and EvaluateAt starts over with Evaluate.
 double EvaluateReal(const ExprNode& node, double x);
 
 // The commonest operands, x and digits, without a call.
@@ -167,12 +166,12 @@ double EvaluateReal(const ExprNode& node, double x) {
     double l = 0, r = 0;
     if (node.left) {
         l = RealOperand(*node.left, x);
-        if (EvalStatus != EVAL_OK)
+        if (EvalStatus != EvalResult::Ok)
             return 0;
     }
     if (node.right) {
         r = RealOperand(*node.right, x);
-        if (EvalStatus != EVAL_OK)
+        if (EvalStatus != EvalResult::Ok)
             return 0;
     }
     switch (node.code) {
@@ -184,7 +183,7 @@ double EvaluateReal(const ExprNode& node, double x) {
         return l * r;
     case '/':
         if (r == 0) {
-            EvalStatus = EVAL_UNDEFINED;
+            EvalStatus = EvalResult::Undefined;
             return 0;
         }
         return l / r;
@@ -209,7 +208,7 @@ double EvaluateReal(const ExprNode& node, double x) {
     case 'x':
         return x;
     case 'f':
-        EvalStatus = EVAL_UNDEFINED;
+        EvalStatus = EvalResult::Undefined;
         return 0;
     default:
         if (node.code >= '0' && node.code <= '9')
@@ -270,13 +269,13 @@ double RealPower(double z, double w) {
     double numerator;
     int denominator;
     if (!SmallFractionOf(w, numerator, denominator)) {
-        EvalStatus = EVAL_UNDEFINED;
+        EvalStatus = EvalResult::Undefined;
         return 0;
     }
     const double p = std::pow(z, numerator);
     const double root = std::pow(std::fabs(p), 1.0 / denominator);
     if (p < 0 && denominator % 2 == 0) {
-        EvalStatus = kNeedsComplex;
+        EvalStatus = EvalResult::NeedsComplex;
         return 0;
     }
     return p < 0 ? -root : root;
@@ -284,7 +283,7 @@ double RealPower(double z, double w) {
 
 double RealLn(double z) {
     if (!(z >= 0)) {
-        EvalStatus = kNeedsComplex;
+        EvalStatus = EvalResult::NeedsComplex;
         return 0;
     }
     return std::log(z);
@@ -293,22 +292,22 @@ double RealLn(double z) {
 } // namespace RealArithmetic
 
 double EvaluateAt(const ExprNode& tree, double x) {
-    EvalStatus = EVAL_OK;
+    EvalStatus = EvalResult::Ok;
     const double real = EvaluateReal(tree, x);
-    if (EvalStatus == EVAL_OK)
+    if (EvalStatus == EvalResult::Ok)
         return RealArithmetic::OneNaN(real);
-    if (EvalStatus != kNeedsComplex)
+    if (EvalStatus != EvalResult::NeedsComplex)
         return 0;
     return RealArithmetic::EvaluateComplexPath(tree, x);
 }
 
 double RealArithmetic::EvaluateComplexPath(const ExprNode& tree, double x) {
-    EvalStatus = EVAL_OK;
+    EvalStatus = EvalResult::Ok;
     const Complex value = Evaluate(tree, x);
-    if (EvalStatus != EVAL_OK)
+    if (EvalStatus != EvalResult::Ok)
         return 0;
     if (value.imag() != 0 && !std::isnan(value.imag()))
-        EvalStatus = EVAL_IMAGINARY;
+        EvalStatus = EvalResult::Imaginary;
     return RealArithmetic::OneNaN(value.real());
 }
 
@@ -336,7 +335,7 @@ std::complex<double> ComplexPower(std::complex<double> z, std::complex<double> w
     double numerator;
     int denominator;
     if (!RealArithmetic::SmallFractionOf(w.real(), numerator, denominator)) {
-        EvalStatus = EVAL_UNDEFINED;
+        EvalStatus = EvalResult::Undefined;
         return {};
     }
     const double p = std::pow(z.real(), numerator);

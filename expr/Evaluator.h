@@ -5,10 +5,12 @@
 
 #include <complex>
 
-enum : int { EVAL_OK = 0, EVAL_UNDEFINED = 2, EVAL_IMAGINARY = 5 };
+// How an evaluation ended. NeedsComplex never ends one: a real step whose value is not real
+// sets it, and the evaluation starts over in complex arithmetic.
+enum class EvalResult : int { Ok = 0, Undefined = 2, Imaginary = 5, NeedsComplex = -1 };
 
 // Status of the most recent evaluation; every EvaluateAt resets it.
-extern int EvalStatus;
+extern EvalResult EvalStatus;
 
 double EvaluateAt(const ExprNode& tree, double x);
 std::complex<double> EvaluateNode(const ExprNode& node, std::complex<double> x);

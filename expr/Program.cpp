@@ -158,7 +158,7 @@ int StackEffect(Op op) {
 }
 
 #define QUENTAR_FAIL_IF_NOT_OK                                                                     \
-    if (EvalStatus != EVAL_OK)                                                                     \
+    if (EvalStatus != EvalResult::Ok)                                                              \
     return 0
 
 // The real steps of EvaluateAt's tree walk, in the walk's order.
@@ -176,7 +176,7 @@ double Run(const Instruction* code, std::size_t size, double x, double* stack) {
             --top;
             break;
         case Op::Undefined:
-            EvalStatus = EVAL_UNDEFINED;
+            EvalStatus = EvalResult::Undefined;
             return 0;
         case Op::Add:
             --top;
@@ -193,7 +193,7 @@ double Run(const Instruction* code, std::size_t size, double x, double* stack) {
         case Op::Div:
             --top;
             if (top[0] == 0) {
-                EvalStatus = EVAL_UNDEFINED;
+                EvalStatus = EvalResult::Undefined;
                 return 0;
             }
             top[-1] = top[-1] / top[0];
@@ -214,7 +214,7 @@ double Run(const Instruction* code, std::size_t size, double x, double* stack) {
             break;
         case Op::DivC:
             if (in->c == 0) {
-                EvalStatus = EVAL_UNDEFINED;
+                EvalStatus = EvalResult::Undefined;
                 return 0;
             }
             top[-1] = top[-1] / in->c;
@@ -238,7 +238,7 @@ double Run(const Instruction* code, std::size_t size, double x, double* stack) {
             break;
         case Op::CDiv:
             if (top[-1] == 0) {
-                EvalStatus = EVAL_UNDEFINED;
+                EvalStatus = EvalResult::Undefined;
                 return 0;
             }
             top[-1] = in->c / top[-1];
@@ -294,11 +294,11 @@ double Run(const Instruction* code, std::size_t size, double x, double* stack) {
 
 // The value of a short constant piece of code, when the real steps give one.
 bool FoldConstant(std::initializer_list<Instruction> code, double& value) {
-    const int saved = EvalStatus;
-    EvalStatus = EVAL_OK;
+    const EvalResult saved = EvalStatus;
+    EvalStatus = EvalResult::Ok;
     double stack[2];
     value = Run(code.begin(), code.size(), 0, stack);
-    const bool ok = EvalStatus == EVAL_OK;
+    const bool ok = EvalStatus == EvalResult::Ok;
     EvalStatus = saved;
     return ok;
 }
@@ -438,9 +438,9 @@ void Program::Compile(const ExprNode& tree) {
 }
 
 double Program::Evaluate(double x) const {
-    EvalStatus = EVAL_OK;
+    EvalStatus = EvalResult::Ok;
     if (!tree_) {
-        EvalStatus = EVAL_UNDEFINED;
+        EvalStatus = EvalResult::Undefined;
         return 0;
     }
     if (code_.empty())
@@ -448,15 +448,15 @@ double Program::Evaluate(double x) const {
     double local[kLocalStack];
     double* stack = stackSize_ <= kLocalStack ? local : bigStack_.data();
     const double value = ::Run(code_.data(), code_.size(), x, stack);
-    if (EvalStatus == EVAL_OK)
+    if (EvalStatus == EvalResult::Ok)
         return OneNaN(value);
-    if (EvalStatus != kNeedsComplex)
+    if (EvalStatus != EvalResult::NeedsComplex)
         return 0;
     return EvaluateComplexPath(*tree_, x);
 }
 
 void Program::EvaluateSweep(std::span<const double> xs, std::span<double> values,
-                            std::span<int> statuses) const {
+                            std::span<EvalResult> statuses) const {
     const std::size_t n = std::min({xs.size(), values.size(), statuses.size()});
     for (std::size_t i = 0; i < n; ++i) {
         values[i] = Evaluate(xs[i]);

@@ -7,6 +7,7 @@
 // when a value leaves the real numbers the same evaluation in complex arithmetic on a copy of
 // the tree. The constant table is read when compiling: compile again after a new text.
 
+#include "expr/Evaluator.h"
 #include "expr/ExprNode.h"
 
 #include <cstddef>
@@ -30,7 +31,7 @@ class Program {
     // Evaluate at each x; the statuses are those EvalStatus took, and EvalStatus ends as the
     // last point left it. values and statuses must be as long as xs.
     void EvaluateSweep(std::span<const double> xs, std::span<double> values,
-                       std::span<int> statuses) const;
+                       std::span<EvalResult> statuses) const;
 
     bool Compiled() const { return !code_.empty(); }
     std::size_t Size() const { return code_.size(); }

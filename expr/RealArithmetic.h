@@ -13,10 +13,6 @@ inline constexpr double kPi = 3.141592653589793;
 inline constexpr double kDegree = 0.017453292519943295; // pi / 180
 inline constexpr double kLog10E = 0.4342944819032518;
 
-// Status of a real step whose value is not real: the evaluation starts over in complex
-// arithmetic. Never left in EvalStatus after an evaluation.
-inline constexpr int kNeedsComplex = -1;
-
 // Every NaN result as the one quiet NaN: which NaN an operation on two NaNs keeps depends on
 // the order the compiler gives its operands, and the tree walk and the programs must agree.
 inline double OneNaN(double value) {
@@ -45,9 +41,9 @@ inline double PowerBySquaring(double z, int n) {
 bool WholePower(double z, double w, double& result);
 // Whole part plus j/i, 1 <= j < i <= 9, within a few units of rounding of v.
 bool SmallFractionOf(double v, double& numerator, int& denominator);
-// A real power; sets EvalStatus to EVAL_UNDEFINED or kNeedsComplex when it has no real value.
+// A real power; sets EvalStatus to Undefined or NeedsComplex when it has no real value.
 double RealPower(double z, double w);
-// ln z; sets kNeedsComplex for a negative or NaN z.
+// ln z; sets EvalStatus to NeedsComplex for a negative or NaN z.
 double RealLn(double z);
 // The evaluation in complex arithmetic that EvaluateAt falls back on, with its final status.
 double EvaluateComplexPath(const ExprNode& tree, double x);

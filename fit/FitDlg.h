@@ -5,10 +5,10 @@
 // readout. Its table and methods live in FitState; the grid's rules in fit/GridModel.h and
 // friends; this class only turns events into calls on them and paints.
 
-#include "fit/FitMethods.h"
 #include "fit/FitPointer.h"
 #include "fit/FitSkinLayout.h"
 #include "fit/FitWindowOps.h"
+#include "methods/FitMethods.h"
 #include "platform/FieldExchange.h"
 #include "skin/SkinButton.h"
 #include "skin/SkinCursor.h"

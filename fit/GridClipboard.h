@@ -2,8 +2,8 @@
 // The grid's clipboard texts: a block of cells as tab-separated lines, and a text pasted at the
 // current cell into the grid and the table. No Qt.
 
-#include "fit/DataMatrix.h"
 #include "fit/GridModel.h"
+#include "methods/DataMatrix.h"
 
 #include <string>
 #include <string_view>

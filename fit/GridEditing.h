@@ -3,8 +3,8 @@
 // text committed to the cell, a point put by the plot's point tool, the selected block
 // cleared. Grid cell (r, c) shows table cell (c - 1, r - 1). No Qt.
 
-#include "fit/DataMatrix.h"
 #include "fit/GridModel.h"
+#include "methods/DataMatrix.h"
 
 #include <string_view>
 

@@ -29,8 +29,9 @@ void Evaluate(const ExprNode& tree) {
     for (double x :
          {-2.5, 0.0, 0.5, 3.0, 90.0, 1e6, -1e300, std::numeric_limits<double>::quiet_NaN()}) {
         const double value = EvaluateAt(tree, x);
-        const int status = EvalStatus;
-        if (status != EVAL_OK && status != EVAL_UNDEFINED && status != EVAL_IMAGINARY)
+        const EvalResult status = EvalStatus;
+        if (status != EvalResult::Ok && status != EvalResult::Undefined &&
+            status != EvalResult::Imaginary)
             std::abort();
         if (FormatNumber(value, 10, true).size() > 13)
             std::abort();

@@ -1,9 +1,9 @@
 // The solver window's construction, start-up, controls, field handlers and Solve.
 #include "solver/SolverDlg.h"
 
+#include "methods/RootFinding.h"
 #include "platform/EditStyle.h"
 #include "platform/ReportList.h"
-#include "solver/RootFinding.h"
 #include "tool/OpenTools.h"
 
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "solver/SolverFields.h"
 
-#include "solver/LeadingNumber.h"
+#include "methods/LeadingNumber.h"
 #include "solver/SolverSkinLayout.h"
 
 void SolverFields::ReadLimits() {

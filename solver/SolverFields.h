@@ -2,7 +2,7 @@
 // The solver window's fields and flags: the texts of its edits, the two limits as numbers, the
 // chosen method and plot tool, the window's shape and its activation state. No Qt.
 
-#include "solver/RootFinding.h"
+#include "methods/RootFinding.h"
 #include "tool/PlotTool.h"
 
 #include <string>

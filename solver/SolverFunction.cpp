@@ -4,7 +4,7 @@
 #include "expr/Parser.h"
 #include "expr/Prepare.h"
 #include "expr/Simplifier.h"
-#include "solver/RootFinding.h"
+#include "methods/RootFinding.h"
 
 SolverFunction::Change SolverFunction::Update(const std::string& text) {
     std::string prepared = text;

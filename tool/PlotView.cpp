@@ -40,7 +40,7 @@ int PlotView::BandEdge(double limit) const {
 void TraceCurve(const PlotView& view, const Program& f, CurvePoint (&points)[PlotArea::kColumns]) {
     double xs[PlotArea::kColumns];
     double ys[PlotArea::kColumns];
-    int statuses[PlotArea::kColumns];
+    EvalResult statuses[PlotArea::kColumns];
     for (int i = 0; i < PlotArea::kColumns; ++i) {
         points[i].column = view.FirstColumn() + i;
         xs[i] = view.XOfColumn(points[i].column);
@@ -49,7 +49,7 @@ void TraceCurve(const PlotView& view, const Program& f, CurvePoint (&points)[Plo
     for (int i = 0; i < PlotArea::kColumns; ++i) {
         CurvePoint& point = points[i];
         point.drawn = false;
-        if (statuses[i] != EVAL_OK)
+        if (statuses[i] != EvalResult::Ok)
             continue;
         const double v = view.YPixels(ys[i]);
         const double d = view.originY - v;
@@ -65,9 +65,9 @@ PointerReadout ReadoutAtColumn(const PlotView& view, const Program& f, int colum
     PointerReadout readout;
     readout.x = view.XOfColumn(column);
     const double y = f.Evaluate(readout.x);
-    if (EvalStatus == EVAL_IMAGINARY) {
+    if (EvalStatus == EvalResult::Imaginary) {
         readout.yText = "- IMAG! -";
-    } else if (EvalStatus != EVAL_OK) {
+    } else if (EvalStatus != EvalResult::Ok) {
         readout.yText = "- ERROR -";
     } else {
         const double d = view.originY - view.YPixels(y);

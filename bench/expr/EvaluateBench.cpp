@@ -117,7 +117,7 @@ void CompiledSweep(benchmark::State& state) {
     const Program program(*tree);
     const std::vector<double> xs = SweepPoints();
     std::vector<double> values(xs.size());
-    std::vector<int> statuses(xs.size());
+    std::vector<EvalResult> statuses(xs.size());
     for (auto _ : state) {
         program.EvaluateSweep(xs, values, statuses);
         benchmark::DoNotOptimize(values.data());
@@ -182,7 +182,8 @@ void MuParser(benchmark::State& state) {
         x = point;
         const double theirs = parser.Eval();
         const double ours = EvaluateAt(*tree, point);
-        if (EvalStatus != EVAL_OK || std::fabs(theirs - ours) > 1e-9 * (1 + std::fabs(ours))) {
+        if (EvalStatus != EvalResult::Ok ||
+            std::fabs(theirs - ours) > 1e-9 * (1 + std::fabs(ours))) {
             state.SkipWithError("the two evaluations disagree");
             return;
         }

@@ -43,7 +43,7 @@ void TreePass(const PlotView& view, const ExprNode& f, CurvePoint (&points)[Plot
     for (int i = 0; i < PlotArea::kColumns; ++i) {
         points[i].column = view.FirstColumn() + i;
         const double y = EvaluateAt(f, view.XOfColumn(points[i].column));
-        points[i].drawn = EvalStatus == EVAL_OK;
+        points[i].drawn = EvalStatus == EvalResult::Ok;
         points[i].value = points[i].drawn ? static_cast<int>(view.YPixels(y)) : 0;
     }
 }

@@ -18,7 +18,7 @@ const double kPoints[] = {-2.3, -0.5, 0.5, 1.7, 3.0, 47.0};
 
 struct Value {
     double value;
-    int status;
+    EvalResult status;
 };
 
 std::vector<Value> ValuesOf(const ExprNode& tree) {
@@ -43,7 +43,7 @@ void ExpectReadsBack(const ExprNode& tree) {
     for (std::size_t i = 0; i < before.size(); ++i) {
         SCOPED_TRACE(kPoints[i]);
         EXPECT_EQ(after[i].status, before[i].status);
-        if (before[i].status == EVAL_OK && std::isfinite(before[i].value)) {
+        if (before[i].status == EvalResult::Ok && std::isfinite(before[i].value)) {
             EXPECT_NEAR(after[i].value, before[i].value, 1e-12 * (1 + std::fabs(before[i].value)));
         }
     }

@@ -125,11 +125,11 @@ TEST(Derivative, MatchesTheSlopeOfTheFunction) {
         for (double x : points) {
             SCOPED_TRACE(x);
             const double slope = Slope(*f, x);
-            if (EvalStatus != EVAL_OK || !std::isfinite(slope))
+            if (EvalStatus != EvalResult::Ok || !std::isfinite(slope))
                 continue;
             ++compared;
             const double value = EvaluateAt(*d, x);
-            EXPECT_EQ(EvalStatus, EVAL_OK);
+            EXPECT_EQ(EvalStatus, EvalResult::Ok);
             EXPECT_NEAR(value, slope, 1e-5 * (1 + std::fabs(slope)));
         }
     }

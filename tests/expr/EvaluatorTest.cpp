@@ -27,7 +27,7 @@ struct EvalCase {
     const char* typed;
     double x;
     double value;
-    int status;
+    EvalResult status;
 };
 
 void CheckCases(const EvalCase* begin, const EvalCase* end) {
@@ -45,42 +45,43 @@ void CheckCases(const EvalCase* begin, const EvalCase* end) {
 
 TEST(EvaluateAt, ValuesAndStatus) {
     const EvalCase cases[] = {
-        {"sen x", 90, 1, EVAL_OK},
-        {"cos x", 0, 1, EVAL_OK},
-        {"tan x", 45, 1, EVAL_OK},
-        {"sen x", 30, 0.5, EVAL_OK},
-        {"1/x", 0, 0, EVAL_UNDEFINED},
-        {"x/x", 0, 0, EVAL_UNDEFINED},
-        {"1/(x-x)+ln(-1)", 3, 0, EVAL_UNDEFINED}, // undefined wins over imaginary
-        {"ln x", -1, 0, EVAL_IMAGINARY},
-        {"ln x", 0, -kInf, EVAL_OK},
-        {"ln x", -0.0, -kInf, EVAL_OK},
-        {"log x", 100, 2, EVAL_OK},
-        {"e", 0, 2.718281828459045, EVAL_OK},
-        {"pi", 0, 3.141592653589793, EVAL_OK},
-        {"e^x", 0, 1, EVAL_OK},
-        {"e^x", 1000, kInf, EVAL_OK},
-        {"x^x", 0, 1, EVAL_OK},
-        {"x^-1", 0, kInf, EVAL_OK}, // 0 to a negative power
-        {"2^x", 3, 8, EVAL_OK},
-        {"x^(1/3)", -8, -2, EVAL_OK},
-        {"x^0.5", -4, 0, EVAL_IMAGINARY},
-        {"x^0.3", -2, 0, EVAL_UNDEFINED},
-        {"x^(-1)", -2, -0.5, EVAL_OK},
-        {"x^2", -2, 4, EVAL_OK},
-        {"x^2.5", -2, 0, EVAL_IMAGINARY},
-        {"x^(2/3)", -8, 4, EVAL_OK},
-        {"x^(-1/3)", -8, -0.5, EVAL_OK},
-        {"x^1e", -2, 0, EVAL_UNDEFINED}, // irrational exponent of a negative number
-        {"(ln x)^2", -1, -std::pow(3.141592653589793, 2), EVAL_IMAGINARY}, // rounding-size part
-        {"e^(ln x)", -2, -2, EVAL_IMAGINARY},
-        {"sen(ln x)", -1, 0, EVAL_IMAGINARY},
-        {"x*x*x", 1e200, kInf, EVAL_OK},
-        {"-x^2+4", 3, 13, EVAL_OK},
-        {"4-x^2", 3, -5, EVAL_OK},
-        {"x/2/4", 3, 6, EVAL_OK},
-        {"1+2+3+4+5+6+7+8+9+1+2", 0, 48, EVAL_OK},
-        {"2.5x-10", 4, 0, EVAL_OK},
+        {"sen x", 90, 1, EvalResult::Ok},
+        {"cos x", 0, 1, EvalResult::Ok},
+        {"tan x", 45, 1, EvalResult::Ok},
+        {"sen x", 30, 0.5, EvalResult::Ok},
+        {"1/x", 0, 0, EvalResult::Undefined},
+        {"x/x", 0, 0, EvalResult::Undefined},
+        {"1/(x-x)+ln(-1)", 3, 0, EvalResult::Undefined}, // undefined wins over imaginary
+        {"ln x", -1, 0, EvalResult::Imaginary},
+        {"ln x", 0, -kInf, EvalResult::Ok},
+        {"ln x", -0.0, -kInf, EvalResult::Ok},
+        {"log x", 100, 2, EvalResult::Ok},
+        {"e", 0, 2.718281828459045, EvalResult::Ok},
+        {"pi", 0, 3.141592653589793, EvalResult::Ok},
+        {"e^x", 0, 1, EvalResult::Ok},
+        {"e^x", 1000, kInf, EvalResult::Ok},
+        {"x^x", 0, 1, EvalResult::Ok},
+        {"x^-1", 0, kInf, EvalResult::Ok}, // 0 to a negative power
+        {"2^x", 3, 8, EvalResult::Ok},
+        {"x^(1/3)", -8, -2, EvalResult::Ok},
+        {"x^0.5", -4, 0, EvalResult::Imaginary},
+        {"x^0.3", -2, 0, EvalResult::Undefined},
+        {"x^(-1)", -2, -0.5, EvalResult::Ok},
+        {"x^2", -2, 4, EvalResult::Ok},
+        {"x^2.5", -2, 0, EvalResult::Imaginary},
+        {"x^(2/3)", -8, 4, EvalResult::Ok},
+        {"x^(-1/3)", -8, -0.5, EvalResult::Ok},
+        {"x^1e", -2, 0, EvalResult::Undefined}, // irrational exponent of a negative number
+        {"(ln x)^2", -1, -std::pow(3.141592653589793, 2),
+         EvalResult::Imaginary}, // rounding-size part
+        {"e^(ln x)", -2, -2, EvalResult::Imaginary},
+        {"sen(ln x)", -1, 0, EvalResult::Imaginary},
+        {"x*x*x", 1e200, kInf, EvalResult::Ok},
+        {"-x^2+4", 3, 13, EvalResult::Ok},
+        {"4-x^2", 3, -5, EvalResult::Ok},
+        {"x/2/4", 3, 6, EvalResult::Ok},
+        {"1+2+3+4+5+6+7+8+9+1+2", 0, 48, EvalResult::Ok},
+        {"2.5x-10", 4, 0, EvalResult::Ok},
     };
     CheckCases(std::begin(cases), std::end(cases));
 }
@@ -117,18 +118,18 @@ TEST(EvaluateAt, AgreesWithTheComplexEvaluation) {
         ExprTree tree = ParseExpression(text);
         for (double x : points) {
             SCOPED_TRACE(typed + " at x = " + ::testing::PrintToString(x));
-            EvalStatus = EVAL_OK;
+            EvalStatus = EvalResult::Ok;
             const std::complex<double> full = EvaluateNode(*tree, x);
-            int status = EvalStatus;
-            double expected = status == EVAL_OK ? full.real() : 0;
-            if (status == EVAL_OK && full.imag() != 0 && !std::isnan(full.imag()))
-                status = EVAL_IMAGINARY;
+            EvalResult status = EvalStatus;
+            double expected = status == EvalResult::Ok ? full.real() : 0;
+            if (status == EvalResult::Ok && full.imag() != 0 && !std::isnan(full.imag()))
+                status = EvalResult::Imaginary;
 
             const double value = EvaluateAt(*tree, x);
             ASSERT_EQ(EvalStatus, status);
             ASSERT_TRUE(SameBits(value, expected)) << value << " vs " << expected;
-            imaginary += status == EVAL_IMAGINARY;
-            undefined += status == EVAL_UNDEFINED;
+            imaginary += status == EvalResult::Imaginary;
+            undefined += status == EvalResult::Undefined;
         }
     }
     // The texts reach both ways out of the real shortcut.
@@ -140,19 +141,19 @@ TEST(EvaluateAt, StatusIsResetByTheNextCall) {
     ExprTree undefined = Tree("1/x");
     ExprTree fine = Tree("x+1");
     EvaluateAt(*undefined, 0);
-    ASSERT_EQ(EvalStatus, EVAL_UNDEFINED);
+    ASSERT_EQ(EvalStatus, EvalResult::Undefined);
     EXPECT_EQ(EvaluateAt(*fine, 1), 2);
-    EXPECT_EQ(EvalStatus, EVAL_OK);
+    EXPECT_EQ(EvalStatus, EvalResult::Ok);
 }
 
 TEST(EvaluateAt, LeavesWithoutValue) {
     ExprNode indeterminate('f');
     EXPECT_EQ(EvaluateAt(indeterminate, 1), 0);
-    EXPECT_EQ(EvalStatus, EVAL_UNDEFINED);
+    EXPECT_EQ(EvalStatus, EvalResult::Undefined);
 
     ExprTree sum = MakeNode('+', MakeLeaf('\0'), MakeLeaf('3'));
     EXPECT_EQ(EvaluateAt(*sum, 1), 3);
-    EXPECT_EQ(EvalStatus, EVAL_OK);
+    EXPECT_EQ(EvalStatus, EvalResult::Ok);
 }
 
 TEST(EvaluateAt, LongChainOfTerms) {
@@ -167,21 +168,21 @@ TEST(ComplexPower, Branches) {
     using C = std::complex<double>;
     const struct {
         C z, w, expected;
-        int status;
+        EvalResult status;
     } cases[] = {
-        {{2, 0}, {3, 0}, {8, 0}, EVAL_OK},
-        {{0, 0}, {0, 0}, {1, 0}, EVAL_OK},
-        {{-8, 0}, {1.0 / 3, 0}, {-2, 0}, EVAL_OK},
-        {{-4, 0}, {0.5, 0}, {0, 2}, EVAL_OK},
-        {{-2, 0}, {0.3, 0}, {0, 0}, EVAL_UNDEFINED},
-        {{-1, 0}, {0, 1}, {std::nan(""), std::nan("")}, EVAL_OK}, // real log of a negative
-        {{0, 1}, {2, 0}, {-1, 0}, EVAL_OK},                       // i^2
-        {{std::exp(1.0), 0}, {0, kInf / kInf}, {std::nan(""), std::nan("")}, EVAL_OK},
-        {{0, 1}, {0, 1}, {std::exp(-3.141592653589793 / 2), 0}, EVAL_OK}, // i^i
+        {{2, 0}, {3, 0}, {8, 0}, EvalResult::Ok},
+        {{0, 0}, {0, 0}, {1, 0}, EvalResult::Ok},
+        {{-8, 0}, {1.0 / 3, 0}, {-2, 0}, EvalResult::Ok},
+        {{-4, 0}, {0.5, 0}, {0, 2}, EvalResult::Ok},
+        {{-2, 0}, {0.3, 0}, {0, 0}, EvalResult::Undefined},
+        {{-1, 0}, {0, 1}, {std::nan(""), std::nan("")}, EvalResult::Ok}, // real log of a negative
+        {{0, 1}, {2, 0}, {-1, 0}, EvalResult::Ok},                       // i^2
+        {{std::exp(1.0), 0}, {0, kInf / kInf}, {std::nan(""), std::nan("")}, EvalResult::Ok},
+        {{0, 1}, {0, 1}, {std::exp(-3.141592653589793 / 2), 0}, EvalResult::Ok}, // i^i
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.z) + " ^ " + ::testing::PrintToString(c.w));
-        EvalStatus = EVAL_OK;
+        EvalStatus = EvalResult::Ok;
         C value = ComplexPower(c.z, c.w);
         EXPECT_EQ(EvalStatus, c.status);
         for (auto [got, want] : {std::pair{value.real(), c.expected.real()},
@@ -233,10 +234,10 @@ TEST(SmallFraction, SimplifiedPowerOfNegativeBaseKeepsItsValue) {
     ASSERT_EQ(PrepareExpression(text), 0);
     ExprTree f = ParseExpression(text);
     const double typed = EvaluateAt(*f, -8);
-    ASSERT_EQ(EvalStatus, EVAL_OK);
+    ASSERT_EQ(EvalStatus, EvalResult::Ok);
     SimplifyFully(*f);
     const double simplified = EvaluateAt(*f, -8);
-    EXPECT_EQ(EvalStatus, EVAL_OK);
+    EXPECT_EQ(EvalStatus, EvalResult::Ok);
     EXPECT_NEAR(simplified, typed, 1e-9);
     EXPECT_NEAR(typed, -128, 1e-9);
 }

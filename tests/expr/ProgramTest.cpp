@@ -33,13 +33,14 @@ int Disagreements(const ExprNode& tree, const std::string& what) {
     int failures = 0;
     for (double x : kPoints) {
         const double expected = EvaluateAt(tree, x);
-        const int expectedStatus = EvalStatus;
-        EvalStatus = 12345; // the program must set it itself
+        const EvalResult expectedStatus = EvalStatus;
+        EvalStatus = static_cast<EvalResult>(12345); // the program must set it itself
         const double value = program.Evaluate(x);
         if (EvalStatus != expectedStatus ||
             std::bit_cast<std::uint64_t>(value) != std::bit_cast<std::uint64_t>(expected)) {
             ADD_FAILURE() << what << " at x = " << x << ": tree " << expected << " status "
-                          << expectedStatus << ", program " << value << " status " << EvalStatus;
+                          << static_cast<int>(expectedStatus) << ", program " << value << " status "
+                          << static_cast<int>(EvalStatus);
             ++failures;
         }
     }
@@ -131,7 +132,7 @@ TEST(ProgramTest, OddShapedTreesUndefinedLeavesAndTheConstantTable) {
     ExprTree undefined = MakeNode('*', MakeLeaf('x'), MakeLeaf('f'));
     EXPECT_EQ(Disagreements(*undefined, "x*f"), 0);
     EXPECT_EQ(Program(*undefined).Evaluate(1), 0);
-    EXPECT_EQ(EvalStatus, EVAL_UNDEFINED);
+    EXPECT_EQ(EvalStatus, EvalResult::Undefined);
 
     ExprTree withEntries = ParseTyped("1.5x+0.25");
     ASSERT_TRUE(withEntries);
@@ -143,7 +144,7 @@ TEST(ProgramTest, OddShapedTreesUndefinedLeavesAndTheConstantTable) {
 TEST(ProgramTest, EmptyProgramIsUndefined) {
     const Program empty;
     EXPECT_EQ(empty.Evaluate(1), 0);
-    EXPECT_EQ(EvalStatus, EVAL_UNDEFINED);
+    EXPECT_EQ(EvalStatus, EvalResult::Undefined);
 }
 
 TEST(ProgramTest, SweepGivesEachPointsValueAndStatus) {
@@ -154,7 +155,7 @@ TEST(ProgramTest, SweepGivesEachPointsValueAndStatus) {
     for (int k = -10; k <= 40; ++k)
         xs.push_back(k / 10.0);
     std::vector<double> values(xs.size());
-    std::vector<int> statuses(xs.size());
+    std::vector<EvalResult> statuses(xs.size());
     program.EvaluateSweep(xs, values, statuses);
     for (std::size_t i = 0; i < xs.size(); ++i) {
         const double expected = EvaluateAt(*tree, xs[i]);
@@ -177,7 +178,7 @@ TEST(ProgramTest, DeepTreesCompileWithoutRecursionAndHugeOnesStayOnTheTree) {
     const Program program(*deep);
     EXPECT_TRUE(program.Compiled());
     EXPECT_EQ(program.Evaluate(1), 5001);
-    EXPECT_EQ(EvalStatus, EVAL_OK);
+    EXPECT_EQ(EvalStatus, EvalResult::Ok);
 
     // Beyond the program limit the tree walk evaluates it.
     ExprTree chain = RightNestedSum(static_cast<int>(Program::kMaxOperations));

@@ -151,7 +151,7 @@ TEST(Simplifier, FullTableLeavesFoldsUnmadeAndStaysValid) {
     ASSERT_TRUE(SimplifyToEnd(*tree));
     EXPECT_NE(NumberedTree(*tree).find("+([35],3)"), std::string::npos);
     EXPECT_EQ(EvaluateAt(*tree, 0), before);
-    EXPECT_EQ(EvalStatus, EVAL_OK);
+    EXPECT_EQ(EvalStatus, EvalResult::Ok);
     EXPECT_EQ(MakeNumberNode(100), nullptr);
     EXPECT_EQ(NumberedTree(*MakeNumberNode(-9)), "g(9)"); // digits need no entry
 
@@ -180,7 +180,7 @@ TEST(Simplifier, PowerOfPowerKeepsItsValueForNegativeBases) {
     ASSERT_TRUE(root);
     ASSERT_TRUE(SimplifyToEnd(*root));
     EXPECT_DOUBLE_EQ(EvaluateAt(*root, -3), 3);
-    EXPECT_EQ(EvalStatus, EVAL_OK);
+    EXPECT_EQ(EvalStatus, EvalResult::Ok);
 }
 
 // Long texts make trees far deeper than the call stack could follow.

@@ -31,7 +31,7 @@ bool IsConstantLeaf(const ExprNode& n) {
 }
 
 std::complex<double> PartValue(const ExprNode& n, double x) {
-    EvalStatus = EVAL_OK;
+    EvalStatus = EvalResult::Ok;
     return EvaluateNode(n, {x, 0});
 }
 
@@ -90,7 +90,7 @@ bool Close(double a, double b, double cancellation = 1) {
 // tangent of a huge angle), rounding in a regrouped product is free to change every digit.
 bool WellConditioned(const ExprNode& n, double x, double value) {
     const double nudged = EvaluateAt(n, x + 1e-13 * std::max(1.0, std::fabs(x)));
-    return EvalStatus == EVAL_OK && Close(nudged, value);
+    return EvalStatus == EvalResult::Ok && Close(nudged, value);
 }
 
 // Every point where `before` is real, comparable throughout and well conditioned must give the
@@ -100,7 +100,7 @@ int ExpectSameValues(const ExprNode& before, const ExprNode& after) {
     int compared = 0;
     for (double x : kPoints) {
         const double expected = EvaluateAt(before, x);
-        if (EvalStatus != EVAL_OK || !ComparableThroughout(before, x) ||
+        if (EvalStatus != EvalResult::Ok || !ComparableThroughout(before, x) ||
             !WellConditioned(before, x, expected))
             continue;
         const double cancellation = Cancellation(before, x);
@@ -109,7 +109,7 @@ int ExpectSameValues(const ExprNode& before, const ExprNode& after) {
         ++compared;
         SCOPED_TRACE(x);
         const double value = EvaluateAt(after, x);
-        EXPECT_EQ(EvalStatus, EVAL_OK) << NumberedTree(after);
+        EXPECT_EQ(EvalStatus, EvalResult::Ok) << NumberedTree(after);
         EXPECT_PRED3(Close, value, expected, cancellation) << NumberedTree(after);
     }
     return compared;

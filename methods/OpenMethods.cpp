@@ -1,9 +1,9 @@
 // Newton-Raphson, secant and fixed point: a run is exact when the new estimate is exactly 0.
-#include "solver/RootFinding.h"
+#include "methods/RootFinding.h"
 
 #include "expr/Evaluator.h"
-#include "solver/MethodSteps.h"
-#include "solver/ReportText.h"
+#include "methods/MethodSteps.h"
+#include "methods/ReportText.h"
 
 #include <algorithm>
 
@@ -40,11 +40,11 @@ void RunNewtonRaphson(const Program& f, const Program& fPrime, double a,
     for (int i = 1;;) {
         const double d = fPrime.Evaluate(x);
         if (d == 0.0) {
-            EvalStatus = EVAL_UNDEFINED;
+            EvalStatus = EvalResult::Undefined;
             return;
         }
         double fx = 0.0;
-        if (EvalStatus != EVAL_OK || !CheckFinite(d) || !EvaluateFinite(f, x, fx))
+        if (EvalStatus != EvalResult::Ok || !CheckFinite(d) || !EvaluateFinite(f, x, fx))
             return;
         const double xn = x - fx / d;
         if (EndsWithEstimate(i, xn, x, tol, sink))

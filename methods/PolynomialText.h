@@ -2,7 +2,7 @@
 // The polynomial texts of the three fitting methods, built from the points in rows
 // 0 .. data.rows - 1 (x in column 0, y in column 1), ready for the expression engine.
 
-#include "fit/DataMatrix.h"
+#include "methods/DataMatrix.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 // Complete reports of each method, against iterations computed here with plain arithmetic.
 #include "expr/NumberFormat.h"
-#include "tests/solver/SolveHelpers.h"
+#include "tests/methods/SolveHelpers.h"
 
 #include <cmath>
 #include <functional>

@@ -3,7 +3,7 @@
 
 #include "expr/ExprNode.h"
 #include "expr/Program.h"
-#include "solver/ReportSink.h"
+#include "methods/ReportSink.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "fit/DataMatrix.h"
+#include "methods/DataMatrix.h"
 
 #include <algorithm>
 #include <cassert>

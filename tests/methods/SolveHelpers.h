@@ -5,8 +5,8 @@
 #include "expr/Parser.h"
 #include "expr/Prepare.h"
 #include "expr/Simplifier.h"
-#include "solver/RootFinding.h"
-#include "tests/solver/RecordingSink.h"
+#include "methods/RootFinding.h"
+#include "tests/methods/RecordingSink.h"
 
 #include <gtest/gtest.h>
 

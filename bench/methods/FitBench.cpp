@@ -1,7 +1,7 @@
 // The table methods on the largest tables the grid holds; a run must stay far below a frame.
-#include "fit/FitMethods.h"
-#include "fit/MatrixSteps.h"
-#include "fit/PolynomialText.h"
+#include "methods/FitMethods.h"
+#include "methods/MatrixSteps.h"
+#include "methods/PolynomialText.h"
 
 #include <benchmark/benchmark.h>
 

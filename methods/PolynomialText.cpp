@@ -1,7 +1,7 @@
-#include "fit/PolynomialText.h"
+#include "methods/PolynomialText.h"
 
 #include "expr/NumberFormat.h"
-#include "fit/MatrixSteps.h"
+#include "methods/MatrixSteps.h"
 
 #include <array>
 #include <climits>

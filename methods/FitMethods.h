@@ -3,8 +3,8 @@
 
 #include "expr/ExprNode.h"
 #include "expr/Program.h"
-#include "fit/DataMatrix.h"
 #include "fit/FitWindowOps.h"
+#include "methods/DataMatrix.h"
 
 #include <string>
 

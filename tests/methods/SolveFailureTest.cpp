@@ -1,6 +1,6 @@
 // Every way a run ends without a root, and the lines it leaves.
 #include "expr/Evaluator.h"
-#include "tests/solver/SolveHelpers.h"
+#include "tests/methods/SolveHelpers.h"
 
 #include <string>
 #include <vector>
@@ -140,7 +140,7 @@ TEST(SolveFailure, ZeroToleranceRunsToTheCap) {
 TEST(SolveFailure, EachRunStartsFromACleanStatus) {
     // Equal limits evaluate nothing, so a status left by an earlier evaluation would show.
     const TypedFunction function = Compile("x-1");
-    EvalStatus = EVAL_UNDEFINED;
+    EvalStatus = EvalResult::Undefined;
     RecordingSink sink;
     SolveEquation(METHOD_BISECTION, true, function.f.get(), function.newtonDerivative.get(), 2, 2,
                   "1", sink);

@@ -1,8 +1,8 @@
 // Methods 1 to 4: the table as a matrix, rewritten in place and written back to the grid.
-#include "fit/FitMethods.h"
+#include "methods/FitMethods.h"
 
 #include "expr/NumberFormat.h"
-#include "fit/MatrixSteps.h"
+#include "methods/MatrixSteps.h"
 
 #include <algorithm>
 

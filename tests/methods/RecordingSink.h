@@ -1,7 +1,7 @@
 #pragma once
 // A report sink that keeps every call, in order, for the root-finding tests.
 
-#include "solver/ReportSink.h"
+#include "methods/ReportSink.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "solver/LeadingNumber.h"
+#include "methods/LeadingNumber.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Methods 1 to 4, checked against the systems they solve.
 #include "expr/NumberFormat.h"
-#include "tests/fit/RecordingWindow.h"
+#include "tests/methods/RecordingWindow.h"
 
 #include <gtest/gtest.h>
 

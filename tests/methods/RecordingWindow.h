@@ -1,7 +1,7 @@
 #pragma once
 // A stand-in for the curve-fitting window: records what the methods ask of it.
 
-#include "fit/FitMethods.h"
+#include "methods/FitMethods.h"
 
 #include <map>
 #include <string>

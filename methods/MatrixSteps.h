@@ -1,7 +1,7 @@
 #pragma once
 // Row operations shared by the matrix methods and the regression.
 
-#include "fit/DataMatrix.h"
+#include "methods/DataMatrix.h"
 
 // Partial pivoting for column k over rows k .. m.rows - 1: the row with the strictly largest
 // |value| in column k (the earliest on a tie) exchanges columns 0 .. lastCol with row k.

@@ -1,14 +1,14 @@
-#include "solver/MethodSteps.h"
+#include "methods/MethodSteps.h"
 
 #include "expr/Evaluator.h"
-#include "solver/LeadingNumber.h"
-#include "solver/ReportText.h"
+#include "methods/LeadingNumber.h"
+#include "methods/ReportText.h"
 
 #include <cmath>
 
 bool EvaluateFinite(const Program& f, double x, double& value) {
     value = f.Evaluate(x);
-    if (EvalStatus != EVAL_OK)
+    if (EvalStatus != EvalResult::Ok)
         return false;
     return CheckFinite(value);
 }
@@ -16,7 +16,7 @@ bool EvaluateFinite(const Program& f, double x, double& value) {
 bool CheckFinite(double value) {
     if (std::isfinite(value))
         return true;
-    EvalStatus = EVAL_UNDEFINED;
+    EvalStatus = EvalResult::Undefined;
     return false;
 }
 

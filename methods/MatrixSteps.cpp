@@ -1,4 +1,4 @@
-#include "fit/MatrixSteps.h"
+#include "methods/MatrixSteps.h"
 
 #include <cmath>
 

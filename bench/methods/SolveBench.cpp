@@ -2,7 +2,7 @@
 #include "expr/Parser.h"
 #include "expr/Prepare.h"
 #include "expr/Simplifier.h"
-#include "solver/RootFinding.h"
+#include "methods/RootFinding.h"
 
 #include <benchmark/benchmark.h>
 

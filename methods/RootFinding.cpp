@@ -1,9 +1,9 @@
-#include "solver/RootFinding.h"
+#include "methods/RootFinding.h"
 
 #include "expr/Derivative.h"
 #include "expr/Evaluator.h"
 #include "expr/Simplifier.h"
-#include "solver/ReportText.h"
+#include "methods/ReportText.h"
 
 #include <vector>
 
@@ -49,7 +49,7 @@ void SolveEquation(int method, bool functionValid, const Program* f, const Progr
                    double a, double b, const std::string& toleranceText, ReportSink& sink) {
     sink.SetRootText("");
     sink.ClearLines();
-    EvalStatus = EVAL_OK;
+    EvalStatus = EvalResult::Ok;
     const bool needsDerivative = method == METHOD_NEWTON_RAPHSON;
     if (!functionValid || f == nullptr || (needsDerivative && fPrime == nullptr)) {
         sink.AddLine(kInvalidFunctionLine);
@@ -77,7 +77,7 @@ void SolveEquation(int method, bool functionValid, const Program* f, const Progr
         RunFalsePosition(*f, a, b, toleranceText, sink);
         break;
     }
-    if (EvalStatus != EVAL_OK) {
+    if (EvalStatus != EvalResult::Ok) {
         sink.AddLine(kEvaluationFailedLine);
         sink.AddLine(kTryAnotherLine);
     }

@@ -2,8 +2,8 @@
 #include "expr/Evaluator.h"
 #include "expr/Parser.h"
 #include "expr/Prepare.h"
-#include "fit/PolynomialText.h"
-#include "tests/fit/RecordingWindow.h"
+#include "methods/PolynomialText.h"
+#include "tests/methods/RecordingWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ DataMatrix Table(const Points& points) {
 // The window's function after a run, at x.
 double ValueAt(const FitState& state, double x) {
     const double value = EvaluateAt(state.m_expr, x);
-    EXPECT_EQ(EvalStatus, EVAL_OK) << "at " << x;
+    EXPECT_EQ(EvalStatus, EvalResult::Ok) << "at " << x;
     return value;
 }
 

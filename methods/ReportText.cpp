@@ -1,4 +1,4 @@
-#include "solver/ReportText.h"
+#include "methods/ReportText.h"
 
 #include "expr/NumberFormat.h"
 

@@ -1,9 +1,9 @@
 // Bisection and false position: a point is exact when f(lower) * f(point) is exactly 0.
-#include "solver/RootFinding.h"
+#include "methods/RootFinding.h"
 
 #include "expr/Evaluator.h"
-#include "solver/MethodSteps.h"
-#include "solver/ReportText.h"
+#include "methods/MethodSteps.h"
+#include "methods/ReportText.h"
 
 #include <algorithm>
 

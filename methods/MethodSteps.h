@@ -2,7 +2,7 @@
 // Steps shared by the root-finding routines.
 
 #include "expr/Program.h"
-#include "solver/ReportSink.h"
+#include "methods/ReportSink.h"
 
 #include <string>
 
@@ -12,7 +12,7 @@ inline constexpr int kIterationCap = 150;
 // f(x) into value. False, with EvalStatus non-zero, when the evaluation failed or its value is
 // not finite: an infinite or undefined value can neither be compared nor shown as a root.
 bool EvaluateFinite(const Program& f, double x, double& value);
-// False, with EvalStatus set to EVAL_UNDEFINED, for an estimate that is not finite (a zero
+// False, with EvalStatus set to EvalResult::Undefined, for an estimate that is not finite (a zero
 // denominator or an overflow).
 bool CheckFinite(double value);
 

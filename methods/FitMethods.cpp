@@ -1,9 +1,9 @@
-#include "fit/FitMethods.h"
+#include "methods/FitMethods.h"
 
 #include "expr/Parser.h"
 #include "expr/Prepare.h"
 #include "expr/Simplifier.h"
-#include "fit/PolynomialText.h"
+#include "methods/PolynomialText.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "fit/DataMatrix.h"
-#include "fit/MatrixSteps.h"
-#include "fit/PolynomialText.h"
-#include "tests/fit/RecordingWindow.h"
+#include "methods/DataMatrix.h"
+#include "methods/MatrixSteps.h"
+#include "methods/PolynomialText.h"
+#include "tests/methods/RecordingWindow.h"
 
 #include <gtest/gtest.h>
 
