@@ -6,8 +6,8 @@
 // friends; this class only turns events into calls on them and paints.
 
 #include "fit/FitMethods.h"
-#include "fit/FitSkinLayout.h"
 #include "fit/FitWindowOps.h"
+#include "layout/FitSkinLayout.h"
 #include "platform/FieldExchange.h"
 #include "skin/SkinButton.h"
 #include "skin/SkinCursor.h"

@@ -1,9 +1,9 @@
 // The curve-fitting window as a user drives it: typing into the grid, the key filter, running
 // methods, the plot and the point tool, the clipboard, closing.
 #include "fit/FitDlg.h"
-#include "tool/OpenTools.h"
 #include "fit/CellEdit.h"
 #include "fit/FlexGrid.h"
+#include "tool/OpenTools.h"
 #include "tool/PlotDrawing.h"
 
 #include <QApplication>
@@ -49,8 +49,8 @@ class SkinFolder {
     QString previous_;
 };
 
-QPoint CentreOf(const Layout::Rect& r) {
-    return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+QPoint CentreOf(const Rect& r) {
+    return QPoint((r.left + r.right - 1) / 2, (r.top + r.bottom - 1) / 2);
 }
 
 class FitDlgTest : public ::testing::Test {

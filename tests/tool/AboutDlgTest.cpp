@@ -1,4 +1,4 @@
-#include "app/AboutDlg.h"
+#include "tool/AboutDlg.h"
 
 #include <QLabel>
 #include <QPushButton>

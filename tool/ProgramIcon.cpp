@@ -1,4 +1,4 @@
-#include "app/ProgramIcon.h"
+#include "tool/ProgramIcon.h"
 
 #include "res/ResourcePaths.h"
 
