@@ -1,11 +1,10 @@
 #include "app/MainDlg.h"
 
-#include "app/LayoutRect.h"
 #include "app/MainOutline.h"
-#include "tool/ProgramIcon.h"
+#include "layout/DialogUnits.h"
 #include "platform/X11Window.h"
-#include "platform/DialogUnits.h"
 #include "skin/PaintSkinPart.h"
+#include "tool/ProgramIcon.h"
 
 #include <QEventLoop>
 #include <QSystemTrayIcon>
@@ -41,7 +40,7 @@ void CMainDlg::OnInitDialog() {
     setMask(MainOutline());
     for (int i = 0; i < MainSkin::ButtonCount; ++i) {
         const Layout::Button& b = MainSkin::kButtons[i];
-        m_buttons[i].Init(ToRect(b.lit), ToRect(b.normal), ToRect(b.window), b.elliptic ? 1 : 0);
+        m_buttons[i].Init(b.lit, b.normal, b.window, b.elliptic ? 1 : 0);
     }
 }
 
@@ -81,6 +80,6 @@ void CMainDlg::OnEraseBackground(DeviceContext& dc) {
 }
 
 void CMainDlg::PaintTitleStrip(DeviceContext& dc) {
-    const Layout::Rect& source = m_inactive ? MainSkin::kTitleInactive : MainSkin::kTitleActive;
-    PaintSkinPart(dc, ToRect(MainSkin::kTitleStrip), m_skin.sprites, ToRect(source));
+    const Rect& source = m_inactive ? MainSkin::kTitleInactive : MainSkin::kTitleActive;
+    PaintSkinPart(dc, MainSkin::kTitleStrip, m_skin.sprites, source);
 }

@@ -3,7 +3,7 @@
 // fitting), a handle along its top to drag it and open its menu, and an icon in the
 // notification area that brings the program's windows back after they were hidden.
 
-#include "app/MainSkinLayout.h"
+#include "layout/MainSkinLayout.h"
 #include "platform/SkinnedWindow.h"
 #include "skin/SkinButton.h"
 #include "skin/SkinCursor.h"

@@ -3,8 +3,8 @@
 
 #include "app/MainDlg.h"
 
-#include "tool/AboutDlg.h"
 #include "app/ToolWindows.h"
+#include "tool/AboutDlg.h"
 
 #include <QMenu>
 #include <QSystemTrayIcon>

@@ -1,20 +1,15 @@
 #include "app/MainOutline.h"
 
-#include "app/LayoutRect.h"
-#include "app/MainSkinLayout.h"
+#include "layout/MainSkinLayout.h"
 #include "platform/Ellipse.h"
+#include "platform/QtGeometry.h"
 
 #include <QPolygon>
-#include <QRect>
 
 namespace {
 
-QRect ToQRect(const Layout::Rect& r) {
-    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
-}
-
 QRegion DragArea() {
-    return EllipseRegion(ToRect(MainSkin::kDragEllipse))
+    return EllipseRegion(MainSkin::kDragEllipse)
         .united(ToQRect(MainSkin::kDragLimb))
         .united(ToQRect(MainSkin::kDragBar));
 }
@@ -23,15 +18,15 @@ QRegion DragArea() {
 
 bool InMainDragArea(int x, int y) {
     // Same pixels as the outline's handle: the ellipse test agrees with its region.
-    return PointInEllipse(ToRect(MainSkin::kDragEllipse), x, y) ||
-           ToRect(MainSkin::kDragLimb).Contains(x, y) || ToRect(MainSkin::kDragBar).Contains(x, y);
+    return PointInEllipse(MainSkin::kDragEllipse, x, y) || MainSkin::kDragLimb.Contains(x, y) ||
+           MainSkin::kDragBar.Contains(x, y);
 }
 
 QRegion MainOutline() {
     QPolygon body;
-    for (const MainSkin::Point& corner : MainSkin::kOutlinePolygon)
-        body << QPoint(corner.x, corner.y);
+    for (const Point& corner : MainSkin::kOutlinePolygon)
+        body << ToQPoint(corner);
     return QRegion(body, Qt::OddEvenFill)
-        .united(EllipseRegion(ToRect(MainSkin::kOutlineEllipse)))
+        .united(EllipseRegion(MainSkin::kOutlineEllipse))
         .united(DragArea());
 }

@@ -1,8 +1,8 @@
 #include "app/SkinFolder.h"
 
-#include "app/MainSkinLayout.h"
-#include "fit/FitSkinLayout.h"
-#include "solver/SolverSkinLayout.h"
+#include "layout/FitSkinLayout.h"
+#include "layout/MainSkinLayout.h"
+#include "layout/SolverSkinLayout.h"
 
 #include <system_error>
 

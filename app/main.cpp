@@ -1,6 +1,6 @@
-#include "tool/ProgramIcon.h"
 #include "app/QuentarApp.h"
 #include "app/SkinFolder.h"
+#include "tool/ProgramIcon.h"
 
 #include <QApplication>
 #include <cstdio>

@@ -4,13 +4,12 @@
 
 #include "display/TextTarget.h"
 #include "expr/ExprNode.h"
+#include "layout/Rect.h"
+#include "layout/SolverSkinLayout.h"
 
 #include <optional>
 
-struct PanelRect {
-    int left, top, right, bottom; // right and bottom exclusive
-};
-inline constexpr PanelRect kFormulaPanelRect{0, 200, 300, 400};
+inline constexpr Rect kFormulaPanelRect = SolverSkin::kFormulaPanel;
 
 // Where one formula of the panel goes: it must be narrower than maxWidth and lower than
 // maxHeight, and it is centred on (centreX, centreY).

@@ -7,6 +7,7 @@
 #include "fit/GridEditing.h"
 #include "platform/Beep.h"
 #include "platform/EditStyle.h"
+#include "platform/QtGeometry.h"
 #include "tool/OpenTools.h"
 
 #include <QLineEdit>
@@ -24,11 +25,7 @@ const char* const kDegreeOutOfRange = "Introduzca un número entero entre 1 y 10
 constexpr QRgb kReadoutText = qRgb(200, 205, 210);
 
 QRect ControlRect(int id) {
-    for (const Layout::ControlBox& c : FitSkin::kControls) {
-        if (c.id == id)
-            return QRect(c.box.left, c.box.top, c.box.right - c.box.left, c.box.bottom - c.box.top);
-    }
-    return {};
+    return ToQRect(Layout::BoxOf(FitSkin::kControls, id));
 }
 
 std::unique_ptr<QLineEdit> MakeEdit(QWidget* parent, int id, const EditStyle& style) {
@@ -76,15 +73,15 @@ CFitDlg::~CFitDlg() {
 
 void CFitDlg::CreateControls() {
     m_grid = std::make_unique<CMSFlexGrid>(this);
-    m_grid->setGeometry(ControlRect(1025));
+    m_grid->setGeometry(ControlRect(IDC_GRID));
     m_cellEdit = std::make_unique<CCellEdit>(this);
-    m_degreeField = MakeEdit(this, 1004, EditStyle{});
+    m_degreeField = MakeEdit(this, IDC_DEGREE, EditStyle{});
     EditStyle readout;
     readout.centred = true;
     readout.readOnly = true;
     readout.textColour = kReadoutText;
-    m_readXField = MakeEdit(this, 1009, readout);
-    m_readYField = MakeEdit(this, 1010, readout);
+    m_readXField = MakeEdit(this, ToolFrame::kPointerXControl, readout);
+    m_readYField = MakeEdit(this, ToolFrame::kPointerYControl, readout);
     // Tab order as the controls come: grid, degree.
     setTabOrder(m_grid.get(), m_degreeField.get());
 

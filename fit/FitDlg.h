@@ -6,8 +6,8 @@
 // friends; this class only turns events into calls on them and paints.
 
 #include "fit/FitPointer.h"
-#include "fit/FitSkinLayout.h"
 #include "fit/FitWindowOps.h"
+#include "layout/FitSkinLayout.h"
 #include "methods/FitMethods.h"
 #include "platform/FieldExchange.h"
 #include "skin/SkinButton.h"

@@ -8,6 +8,7 @@
 #include "fit/FlexGrid.h"
 #include "fit/GridClipboard.h"
 #include "fit/GridEditing.h"
+#include "platform/QtGeometry.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -110,8 +111,8 @@ bool CFitDlg::PreTranslateKey(QObject* target, QKeyEvent& event) {
 
 void CFitDlg::OnGridKeyPress(QChar character) {
     UpdateData(true);
-    const GridPixelRect r = m_grid->Model().EditorRect(m_grid->BorderStyle() == 1);
-    m_cellEdit->setGeometry(r.x + m_grid->x(), r.y + m_grid->y(), r.width, r.height);
+    const Rect r = m_grid->Model().EditorRect(m_grid->BorderStyle() == 1);
+    m_cellEdit->setGeometry(ToQRect(r.Offset(m_grid->x(), m_grid->y())));
     m_cellText.clear();
     UpdateData(false);
     m_cellEdit->show();

@@ -10,7 +10,7 @@ void CFitDlg::OnEraseBackground(DeviceContext& dc) {
     if (m_skin.background.IsEmpty())
         return;
     PaintSkinBackground(dc, m_skin.background);
-    PaintTitleStrip(dc, m_skin.sprites, FitSkin::kTitleSource.top);
+    PaintTitleStrip(dc, m_skin.sprites, ToolFrame::kTitleActiveRow);
 }
 
 void CFitDlg::OnPaint(DeviceContext& dc) {

@@ -3,7 +3,7 @@
 #include "tool/ToolRegions.h"
 
 FitPointer::LeftPressPlan FitPointer::LeftPress(const PlotView& view, int x, int y,
-                                                ScreenPoint screen, bool fittingMethod) {
+                                                Point screen, bool fittingMethod) {
     StartLeftPress(x, y, screen);
     const PressPlan press = TakeLeftPress(x, y, true, tool);
     LeftPressPlan plan;
@@ -15,7 +15,7 @@ FitPointer::LeftPressPlan FitPointer::LeftPress(const PlotView& view, int x, int
     return plan;
 }
 
-FitPointer::MovePlan FitPointer::Move(PlotView& view, int x, int y, ScreenPoint screen,
+FitPointer::MovePlan FitPointer::Move(PlotView& view, int x, int y, Point screen,
                                       bool leftHeld, bool rightHeld, bool ctrl) {
     MovePlan plan{ToolPointer::Move(view, screen, leftHeld, rightHeld, ctrl)};
     // A held press on a button keeps its look until the release.

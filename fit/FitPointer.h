@@ -24,13 +24,12 @@ class FitPointer : public ToolPointer {
         bool trackButtons = false;         // press tracking of the buttons
         std::optional<PlotPoint> newPoint; // the point tool's click on the plot
     };
-    LeftPressPlan LeftPress(const PlotView& view, int x, int y, ScreenPoint screen,
-                            bool fittingMethod);
+    LeftPressPlan LeftPress(const PlotView& view, int x, int y, Point screen, bool fittingMethod);
 
     struct MovePlan : ToolPointer::MovePlan {
         bool readout = false; // the hover lies over the plot: x and f(x) under the pointer
         SkinCursor shape = SkinCursor::None; // with hover: the shape to show
     };
-    MovePlan Move(PlotView& view, int x, int y, ScreenPoint screen, bool leftHeld, bool rightHeld,
+    MovePlan Move(PlotView& view, int x, int y, Point screen, bool leftHeld, bool rightHeld,
                   bool ctrl);
 };

@@ -113,7 +113,7 @@ int GridModel::ColAt(int x) const {
     return -1;
 }
 
-GridPixelRect GridModel::EditorRect(bool border) const {
+Rect GridModel::EditorRect(bool border) const {
     const int tx = kTwipsPerPixel;
     const int ty = kTwipsPerPixel;
     int x = border ? tx : 0;
@@ -126,5 +126,8 @@ GridPixelRect GridModel::EditorRect(bool border) const {
         y += RowHeight(i);
     for (int i = topRow_; i < row_; ++i)
         y += RowHeight(i);
-    return {x / tx, y / ty, (ColWidth(col_) - 2) / tx, (RowHeight(row_) - 2) / ty};
+    const int left = x / tx;
+    const int top = y / ty;
+    return Rect::FromExclusive(left, top, left + (ColWidth(col_) - 2) / tx,
+                               top + (RowHeight(row_) - 2) / ty);
 }

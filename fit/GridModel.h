@@ -4,6 +4,8 @@
 // column shown. Sizes are kept in twips, as the cell editor's placement is computed from them.
 // No Qt.
 
+#include "layout/Rect.h"
+
 #include <string>
 #include <vector>
 
@@ -13,14 +15,6 @@ struct GridBlock {
     int left = 1;
     int bottom = 1;
     int right = 1;
-};
-
-// Pixels inside the grid, relative to its top-left corner.
-struct GridPixelRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
 };
 
 class GridModel {
@@ -84,8 +78,8 @@ class GridModel {
     int ColAt(int x) const;
 
     // Where the cell editor goes over the current cell, by the twips arithmetic: border adds
-    // one pixel's twips on each axis.
-    GridPixelRect EditorRect(bool border) const;
+    // one pixel's twips on each axis. Pixels relative to the grid's top-left corner.
+    Rect EditorRect(bool border) const;
 
   private:
     std::vector<std::string> texts_;

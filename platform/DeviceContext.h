@@ -1,7 +1,7 @@
 #pragma once
 
+#include "layout/Rect.h"
 #include "platform/DibSource.h"
-#include "platform/Rect.h"
 
 #include <QFont>
 #include <QImage>

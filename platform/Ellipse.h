@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Rect.h"
+#include "layout/Rect.h"
 
 #include <QRegion>
 

@@ -1,6 +1,6 @@
 #include "platform/ReportList.h"
 
-#include "platform/DialogUnits.h"
+#include "layout/DialogUnits.h"
 #include "platform/FontCache.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "layout/Rect.h"
 #include "platform/DeviceContext.h"
-#include "platform/Rect.h"
 #include "skin/SkinDib.h"
 
 // Copies `src` of the picture (top-left origin, whatever the row order) into `dest`; scales

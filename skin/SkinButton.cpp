@@ -3,17 +3,11 @@
 #include "platform/Ellipse.h"
 #include "skin/PaintSkinPart.h"
 
-namespace {
-Rect Exclusive(const Rect& r) {
-    return Rect{r.left, r.top, r.right + 1, r.bottom + 1};
-}
-} // namespace
-
 void SkinButton::Init(const Rect& litRect, const Rect& normalRect, const Rect& windowRect,
                       std::int32_t ellipticValue) {
-    litPart = Exclusive(litRect);
-    normalPart = Exclusive(normalRect);
-    window = Exclusive(windowRect);
+    litPart = litRect;
+    normalPart = normalRect;
+    window = windowRect;
     elliptic = ellipticValue;
 }
 

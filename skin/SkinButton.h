@@ -1,7 +1,7 @@
 #pragma once
 
+#include "layout/Rect.h"
 #include "platform/DeviceContext.h"
-#include "platform/Rect.h"
 #include "skin/SkinDib.h"
 
 #include <cstdint>
@@ -14,7 +14,6 @@ struct SkinButton {
     std::int32_t elliptic = 0; // 1: the ellipse inscribed in `window`
     std::int32_t lit = 0;      // 1 while the lit picture is on screen
 
-    // Rectangles with inclusive right and bottom.
     void Init(const Rect& lit, const Rect& normal, const Rect& windowRect,
               std::int32_t ellipticValue);
     void ResetState() { lit = 0; }

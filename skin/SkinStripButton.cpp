@@ -1,15 +1,10 @@
 #include "skin/SkinStripButton.h"
 
+#include "layout/SkinLayout.h"
 #include "skin/PaintSkinPart.h"
 
-// Frames are h + 1 rows tall, one below the other, the first starting one row above the
-// given top.
 void SkinStripButton::Init(const Rect& firstFrame, const Rect& windowRect, std::int32_t layout) {
-    const int h = firstFrame.bottom - firstFrame.top;
-    auto frame = [&](int k) {
-        return Rect{firstFrame.left, firstFrame.top - 1 + k * (h + 1), firstFrame.right + 1,
-                    firstFrame.top - 1 + (k + 1) * (h + 1)};
-    };
+    auto frame = [&](int k) { return Layout::StackedFrame(firstFrame, k); };
     hoverPart = frame(0);
     normalPart = frame(1);
     if (layout == 1) {
@@ -19,7 +14,7 @@ void SkinStripButton::Init(const Rect& firstFrame, const Rect& windowRect, std::
         pressedPart = frame(2);
         latchedPart = frame(3);
     }
-    window = Rect{windowRect.left, windowRect.top, windowRect.right + 1, windowRect.bottom + 1};
+    window = windowRect;
 }
 
 void SkinStripButton::Update(DeviceContext& dc, const SkinDib& sprites, int x, int y,

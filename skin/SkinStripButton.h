@@ -1,7 +1,7 @@
 #pragma once
 
+#include "layout/Rect.h"
 #include "platform/DeviceContext.h"
-#include "platform/Rect.h"
 #include "skin/SkinDib.h"
 
 #include <cstdint>
@@ -18,7 +18,7 @@ struct SkinStripButton {
     Rect pressedPart;
     Rect latchedPart;
 
-    // First frame and window with inclusive right and bottom; layout 1 is a three-frame strip.
+    // The strip's first frame and the window rectangle; layout 1 is a three-frame strip.
     void Init(const Rect& firstFrame, const Rect& windowRect, std::int32_t layout);
     void ResetState() { latched = lit = armed = 0; }
     void Update(DeviceContext& dc, const SkinDib& sprites, int x, int y, std::int32_t held,

@@ -2,7 +2,9 @@
 #include "solver/SolverDlg.h"
 
 #include "methods/RootFinding.h"
+#include "layout/DialogUnits.h"
 #include "platform/EditStyle.h"
+#include "platform/QtGeometry.h"
 #include "platform/ReportList.h"
 #include "tool/OpenTools.h"
 
@@ -12,24 +14,20 @@
 namespace {
 
 // Where the window first appears: 30, 30 dialog units from the launcher's corner.
-constexpr int kFirstPlaceX = Layout::DluX(30);
-constexpr int kFirstPlaceY = Layout::DluY(30);
+constexpr int kFirstPlaceX = DluToPixelX(30);
+constexpr int kFirstPlaceY = DluToPixelY(30);
 
 constexpr QRgb kEditText = qRgb(0, 255, 255);
 constexpr QRgb kReportText = qRgb(120, 255, 0);
 constexpr QRgb kReadoutText = qRgb(255, 255, 255);
 
-const Layout::Rect& BoxOf(int id) {
-    for (const Layout::ControlBox& c : SolverSkin::kControls)
-        if (c.id == id)
-            return c.box;
-    return SolverSkin::kControls[0].box;
+QRect BoxOf(int id) {
+    return ToQRect(Layout::BoxOf(SolverSkin::kControls, id));
 }
 
 std::unique_ptr<QLineEdit> MakeEdit(QWidget* parent, int id, const EditStyle& style) {
     auto edit = std::make_unique<QLineEdit>(parent);
-    const Layout::Rect& r = BoxOf(id);
-    edit->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    edit->setGeometry(BoxOf(id));
     ApplyEditStyle(*edit, style);
     return edit;
 }
@@ -89,8 +87,7 @@ void CSolverDlg::CreateControls() {
 
     functionEdit_ = MakeEdit(this, IDC_FUNCTION, function);
     report_ = std::make_unique<ReportList>(this);
-    const Layout::Rect& r = BoxOf(IDC_REPORT);
-    report_->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    report_->setGeometry(BoxOf(IDC_REPORT));
     report_->SetColours(kReportText, qRgb(0, 0, 0));
     rootEdit_ = MakeEdit(this, IDC_ROOT, readout);
     firstLimitEdit_ = MakeEdit(this, IDC_FIRST_LIMIT, limit);

@@ -4,6 +4,7 @@
 // The state and rules live in SolverFields, SolverFunction, SolverPointer and PlotView; this
 // class turns events into their calls and draws the results into its surface.
 
+#include "layout/SolverSkinLayout.h"
 #include "platform/FieldExchange.h"
 #include "platform/FontCache.h"
 #include "skin/SkinButton.h"
@@ -14,7 +15,6 @@
 #include "solver/SolverFields.h"
 #include "solver/SolverFunction.h"
 #include "solver/SolverPointer.h"
-#include "solver/SolverSkinLayout.h"
 #include "solver/SteppedResize.h"
 #include "tool/PlotView.h"
 #include "tool/ToolFrame.h"
@@ -26,18 +26,6 @@
 
 class QLineEdit;
 class ReportList;
-
-// Control ids, as the layout table names them.
-enum SolverControl : int {
-    IDC_FUNCTION = 1002,
-    IDC_ROOT = 1004,
-    IDC_REPORT = 1005,
-    IDC_FIRST_LIMIT = 1006,
-    IDC_SECOND_LIMIT = 1007,
-    IDC_TOLERANCE = 1008,
-    IDC_POINTER_X = 1009,
-    IDC_POINTER_Y = 1010,
-};
 
 class CSolverDlg : public ToolWindow {
     Q_OBJECT

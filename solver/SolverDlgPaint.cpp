@@ -2,7 +2,6 @@
 // and its band, and the formula panel.
 #include "solver/SolverDlg.h"
 
-#include "app/LayoutRect.h"
 #include "display/DevicePanel.h"
 #include "skin/PaintSkinPart.h"
 #include "tool/PlotDrawing.h"
@@ -46,7 +45,7 @@ void CSolverDlg::PaintTitleStrip(DeviceContext& dc) {
 }
 
 void CSolverDlg::PaintValidityBar(DeviceContext& dc) {
-    const Layout::Rect& bar = SolverSkin::kValidityBar;
+    const Rect& bar = SolverSkin::kValidityBar;
     for (int k = 0; k < kBarRows; ++k) {
         const int intensity = kBarTopIntensity - kBarIntensityStep * k;
         const QRgb colour = function_.Valid() ? qRgb(0, intensity, 0) : qRgb(intensity, 0, 0);
@@ -85,7 +84,7 @@ void CSolverDlg::InvertStrip(DeviceContext& dc, double from, double to) {
 void CSolverDlg::DrawFormulaPanel(DeviceContext& dc) {
     if (!fields_.PlotShown())
         return;
-    const Rect panel = ToRect(SolverSkin::kFormulaPanel);
+    const Rect panel = SolverSkin::kFormulaPanel;
     PaintSkinPart(dc, panel, skin_.background, panel);
     if (function_.Valid())
         DrawPanelFormulas(dc, fonts_, *function_.F(), *function_.Derivative());

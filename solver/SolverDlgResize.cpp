@@ -2,10 +2,12 @@
 // strip and down again, each through stepped sizes with a repaint at every step.
 #include "solver/SolverDlg.h"
 
+#include "platform/QtGeometry.h"
+
 void CSolverDlg::RunSteps(const std::vector<ResizeStep>& steps) {
     const QPoint corner = WindowRect().topLeft();
     for (const ResizeStep& step : steps) {
-        MoveWindow(QRect(corner, QSize(step.size.width, step.size.height)), true);
+        MoveWindow(QRect(corner, ToQSize(step.size)), true);
         if (step.pause)
             Sleep(1);
     }
@@ -27,9 +29,7 @@ void CSolverDlg::SetRollPictures(bool rolled) {
     const int shift = rolled ? SolverSkin::kRolledPictureShift : 0;
     const Layout::Button& b = SolverSkin::kButtons[SolverSkin::RollButton];
     SkinButton& roll = buttons_[SolverSkin::RollButton];
-    roll.Init(Rect{b.lit.left + shift, b.lit.top, b.lit.right + shift, b.lit.bottom},
-              Rect{b.normal.left + shift, b.normal.top, b.normal.right + shift, b.normal.bottom},
-              Rect{b.window.left, b.window.top, b.window.right, b.window.bottom}, 0);
+    roll.Init(b.lit.Offset(shift, 0), b.normal.Offset(shift, 0), b.window, 0);
 }
 
 void CSolverDlg::RollToggle() {

@@ -1,7 +1,7 @@
 #include "solver/SolverFields.h"
 
+#include "layout/ToolFrameLayout.h"
 #include "methods/LeadingNumber.h"
-#include "solver/SolverSkinLayout.h"
 
 void SolverFields::ReadLimits() {
     a = ReadLeadingNumber(firstLimitText);
@@ -37,6 +37,6 @@ void SolverFields::Deactivate() {
 
 int SolverFields::TitleRow() const {
     if (rolled)
-        return inactive ? SolverSkin::kTitleRolledInactiveRow : SolverSkin::kTitleRolledActiveRow;
-    return inactive ? SolverSkin::kTitleInactiveRow : SolverSkin::kTitleActiveRow;
+        return inactive ? ToolFrame::kTitleRolledInactiveRow : ToolFrame::kTitleRolledActiveRow;
+    return inactive ? ToolFrame::kTitleInactiveRow : ToolFrame::kTitleActiveRow;
 }

@@ -19,7 +19,7 @@ bool SolverPointer::Selects(const SolverFields& fields, const PointerContext& co
 
 SolverPointer::LeftPressPlan SolverPointer::LeftPress(SolverFields& fields,
                                                       const PointerContext& context, int x, int y,
-                                                      ScreenPoint screen) {
+                                                      Point screen) {
     StartLeftPress(x, y, screen);
     if (PressStopped(fields))
         return {.stopped = true};
@@ -36,7 +36,7 @@ SolverPointer::LeftPressPlan SolverPointer::LeftPress(SolverFields& fields,
 
 SolverPointer::RightPressPlan SolverPointer::RightPress(SolverFields& fields,
                                                         const PointerContext& context, int x, int y,
-                                                        ScreenPoint screen) {
+                                                        Point screen) {
     if (PressStopped(fields))
         return {.stopped = true};
     const PressPlan press = TakeRightPress(x, y, screen, fields.PlotShown(), ToolShownBy(shape));
@@ -50,7 +50,7 @@ SolverPointer::RightPressPlan SolverPointer::RightPress(SolverFields& fields,
 
 SolverPointer::MovePlan SolverPointer::Move(const SolverFields& fields,
                                             const PointerContext& context, PlotView& view, int x,
-                                            int y, ScreenPoint screen, bool leftHeld,
+                                            int y, Point screen, bool leftHeld,
                                             bool rightHeld, bool ctrl) {
     MovePlan::Readout readout = MovePlan::Readout::None;
     if (fields.tool == PlotTool::Mark && context.functionValid && fields.PlotShown()) {

@@ -24,20 +24,20 @@ class SolverPointer : public ToolPointer {
         bool readout = false;      // pointer readout with selection
     };
     LeftPressPlan LeftPress(SolverFields& fields, const PointerContext& context, int x, int y,
-                            ScreenPoint screen);
+                            Point screen);
 
     struct RightPressPlan {
         bool stopped = false;
         bool readout = false;
     };
     RightPressPlan RightPress(SolverFields& fields, const PointerContext& context, int x, int y,
-                              ScreenPoint screen);
+                              Point screen);
 
     struct MovePlan : ToolPointer::MovePlan {
         enum class Readout { None, Show, Clear } readout = Readout::None;
     };
     MovePlan Move(const SolverFields& fields, const PointerContext& context, PlotView& view, int x,
-                  int y, ScreenPoint screen, bool leftHeld, bool rightHeld, bool ctrl);
+                  int y, Point screen, bool leftHeld, bool rightHeld, bool ctrl);
 
     // Pointer shape for a move that is part of no drag.
     SkinCursor ShapeAt(const SolverFields& fields, int x, int y) const;

@@ -1,6 +1,6 @@
 #include "solver/SteppedResize.h"
 
-#include "solver/SolverSkinLayout.h"
+#include "layout/SolverSkinLayout.h"
 
 #include <cstdlib>
 

@@ -3,16 +3,12 @@
 // (1, 4, 9, ... pixels from the start), then pixel by pixel to the end, one dimension at a
 // time. No Qt.
 
+#include "layout/Size.h"
+
 #include <vector>
 
-struct WindowSize {
-    int width = 0;
-    int height = 0;
-    constexpr bool operator==(const WindowSize&) const = default;
-};
-
 struct ResizeStep {
-    WindowSize size;
+    Size size;
     bool pause = false; // wait a moment after this step (rolling up)
 };
 

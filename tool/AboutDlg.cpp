@@ -1,7 +1,8 @@
 #include "tool/AboutDlg.h"
 
-#include "platform/DialogUnits.h"
+#include "layout/Rect.h"
 #include "platform/FontCache.h"
+#include "platform/QtGeometry.h"
 #include "res/ResourcePaths.h"
 
 #include <QLabel>
@@ -12,8 +13,7 @@ namespace {
 
 // A control's place given in dialog units.
 QRect Box(int x, int y, int width, int height) {
-    const Rect r = DluRect(x, y, width, height);
-    return QRect(r.left, r.top, r.Width(), r.Height());
+    return ToQRect(Rect::FromDialogUnits(x, y, width, height));
 }
 
 struct TextLine {

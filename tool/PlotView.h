@@ -3,17 +3,22 @@
 // many pixels a unit takes, the conversions both ways, and the pan, zoom and reset rules that
 // the solver and the curve-fitting window share. No Qt.
 
+#include "layout/ToolFrameLayout.h"
+
 #include <string>
 
 class Program;
 
-// The plot area of both tool windows, in client pixels.
+// The plot area of both tool windows (layout/ToolFrameLayout.h), in client pixels: its first
+// and last column and row, frame included.
 namespace PlotArea {
-inline constexpr int kLeft = 340; // first column, inclusive
-inline constexpr int kTop = 40;   // first row, inclusive
-inline constexpr int kRight = 588;
-inline constexpr int kBottom = 188;
-inline constexpr int kColumns = 250; // one evaluation each; the last falls on 589, clamped to 588
+inline constexpr int kLeft = ToolFrame::kPlotArea.left;
+inline constexpr int kTop = ToolFrame::kPlotArea.top;
+inline constexpr int kRight = ToolFrame::kPlotArea.right - 1;
+inline constexpr int kBottom = ToolFrame::kPlotArea.bottom - 1;
+// One evaluation each, from the first column to the area's right edge: the last falls on 589,
+// clamped to 588.
+inline constexpr int kColumns = ToolFrame::kPlotArea.Width() + 1;
 inline constexpr int kCentreX = 465;
 inline constexpr int kCentreY = 115;
 // A curve point whose row lies from 200 pixels above the area's top row to 400 pixels below

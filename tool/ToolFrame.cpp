@@ -1,5 +1,6 @@
 #include "tool/ToolFrame.h"
 
+#include "layout/ToolFrameLayout.h"
 #include "platform/X11Window.h"
 #include "skin/PaintSkinPart.h"
 #include "tool/AboutDlg.h"
@@ -8,18 +9,11 @@
 #include <QEventLoop>
 #include <algorithm>
 
-namespace {
-Rect Inclusive(const Layout::Rect& r) {
-    return Rect{r.left, r.top, r.right, r.bottom};
-}
-} // namespace
-
 void InitButtons(std::span<SkinButton> buttons, std::span<const Layout::Button> table) {
     for (std::size_t i = 0; i < buttons.size() && i < table.size(); ++i) {
         const Layout::Button& b = table[i];
         buttons[i].ResetState();
-        buttons[i].Init(Inclusive(b.lit), Inclusive(b.normal), Inclusive(b.window),
-                        b.elliptic ? 1 : 0);
+        buttons[i].Init(b.lit, b.normal, b.window, b.elliptic ? 1 : 0);
     }
 }
 
@@ -27,12 +21,12 @@ void InitStrips(std::span<SkinStripButton> strips, std::span<const Layout::Strip
     for (std::size_t i = 0; i < strips.size() && i < table.size(); ++i) {
         const Layout::Strip& s = table[i];
         strips[i].ResetState();
-        strips[i].Init(Inclusive(s.firstFrame), Inclusive(s.window), s.layout);
+        strips[i].Init(s.firstFrame, s.window, s.layout);
     }
 }
 
 void PaintTitleStrip(DeviceContext& dc, const SkinDib& sprites, int row) {
-    PaintSkinPart(dc, Rect{0, 0, 300, 16}, sprites, Rect{0, row, 300, row + 16});
+    PaintSkinPart(dc, ToolFrame::kTitleStrip, sprites, ToolFrame::TitleSource(row));
 }
 
 bool AnyArmed(std::span<const SkinStripButton> group) {
@@ -71,7 +65,7 @@ int ToolWindow::RunModal() {
     return loop.exec();
 }
 
-ScreenPoint ToolWindow::PointerOnScreen() const {
+Point ToolWindow::PointerOnScreen() const {
     const QPoint pointer = CursorScreenPos();
     return {pointer.x(), pointer.y()};
 }

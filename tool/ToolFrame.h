@@ -3,8 +3,8 @@
 // title strip, the radio rule of a group of strip buttons, dragging by the title strip, the
 // About box, and a modal run that hiding does not end.
 
+#include "layout/SkinLayout.h"
 #include "platform/SkinnedWindow.h"
-#include "res/SkinLayout.h"
 #include "skin/SkinButton.h"
 #include "skin/SkinStripButton.h"
 #include "skin/WindowSkin.h"
@@ -17,7 +17,7 @@
 void InitButtons(std::span<SkinButton> buttons, std::span<const Layout::Button> table);
 void InitStrips(std::span<SkinStripButton> strips, std::span<const Layout::Strip> table);
 
-// The title strip (0, 0)-(299, 15) painted from the sprite sheet's rows row .. row + 15.
+// The title strip (layout/ToolFrameLayout.h) painted from the sprite sheet's look at `row`.
 void PaintTitleStrip(DeviceContext& dc, const SkinDib& sprites, int row);
 
 // The radio rule on release: every button of the group takes latched = armed; each whose latch
@@ -38,7 +38,7 @@ class ToolWindow : public SkinnedWindow {
 
   protected:
     // The pointer on screen, as the pointer rules take it.
-    ScreenPoint PointerOnScreen() const;
+    Point PointerOnScreen() const;
     // A title drag step: the window moves by (dx, dy), keeping its size.
     void MoveBy(int dx, int dy);
     // The About box, modal to this window.

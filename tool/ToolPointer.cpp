@@ -2,7 +2,7 @@
 
 #include "tool/ToolRegions.h"
 
-void ToolPointer::StartLeftPress(int x, int y, ScreenPoint screen) {
+void ToolPointer::StartLeftPress(int x, int y, Point screen) {
     buttonPress = false;
     // The strip's buttons are no drag area, also for a press the window then ignores.
     titleDrag = TitleStrip::InDragArea(x, y);
@@ -30,7 +30,7 @@ ToolPointer::PressPlan ToolPointer::TakeLeftPress(int x, int y, bool plotShown,
     return plan;
 }
 
-ToolPointer::PressPlan ToolPointer::TakeRightPress(int x, int y, ScreenPoint screen, bool plotShown,
+ToolPointer::PressPlan ToolPointer::TakeRightPress(int x, int y, Point screen, bool plotShown,
                                                    std::optional<PlotTool> tool) {
     PressPlan plan;
     anchor = screen;
@@ -52,7 +52,7 @@ void ToolPointer::NoteMove(bool buttonHeld) {
         zoomRecentred = false;
 }
 
-ToolPointer::MovePlan ToolPointer::Move(PlotView& view, ScreenPoint screen, bool leftHeld,
+ToolPointer::MovePlan ToolPointer::Move(PlotView& view, Point screen, bool leftHeld,
                                         bool rightHeld, bool ctrl) {
     MovePlan plan;
     if (zoomDrag) {

@@ -6,16 +6,12 @@
 // (right) around the clicked point. The windows carry out the plans these return and extend
 // them with their own tools. No Qt.
 
+#include "layout/Point.h"
 #include "skin/SkinCursorKind.h"
 #include "tool/PlotTool.h"
 #include "tool/PlotView.h"
 
 #include <optional>
-
-struct ScreenPoint {
-    int x = 0;
-    int y = 0;
-};
 
 class ToolPointer {
   public:
@@ -29,12 +25,12 @@ class ToolPointer {
     bool zoomDragged = false;      // the zoom drag moved, so its release is no zoom click
     bool zoomPressPending = false; // no move yet since the zoom press
     bool zoomRecentred = false;    // a zoom click recentred and the pointer has not moved since
-    ScreenPoint anchor;            // the pointer on screen at the press or the last drag step
+    Point anchor;                  // the pointer on screen at the press or the last drag step
     SkinCursor shape = SkinCursor::None; // the pointer shape shown; None until the first move
 
     // The start of every left press, also of one the window then ignores: a title drag in the
     // strip's drag area, and the anchor.
-    void StartLeftPress(int x, int y, ScreenPoint screen);
+    void StartLeftPress(int x, int y, Point screen);
 
     struct PressPlan {
         bool trackButtons = false; // the press fell on the buttons' side: press tracking
@@ -45,7 +41,7 @@ class ToolPointer {
     // press acts with over the plot.
     PressPlan TakeLeftPress(int x, int y, bool plotShown, std::optional<PlotTool> tool);
     // A right press the window takes: over the plot it begins a zoom drag with the zoom tool.
-    PressPlan TakeRightPress(int x, int y, ScreenPoint screen, bool plotShown,
+    PressPlan TakeRightPress(int x, int y, Point screen, bool plotShown,
                              std::optional<PlotTool> tool);
 
     // A move that is no drag ends the zoom press: the first move after a zoom press only ends
@@ -60,7 +56,7 @@ class ToolPointer {
         bool pressTracking = false; // the held press follows the pointer over the buttons
         bool hover = false;         // no drag: hover update and the pointer shape
     };
-    MovePlan Move(PlotView& view, ScreenPoint screen, bool leftHeld, bool rightHeld, bool ctrl);
+    MovePlan Move(PlotView& view, Point screen, bool leftHeld, bool rightHeld, bool ctrl);
 
     struct ReleasePlan {
         bool wasTitleDrag = false;

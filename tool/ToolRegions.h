@@ -1,17 +1,19 @@
 #pragma once
 // Regions of the tool windows' title strip and the pointer shape each region shows. No Qt.
 
+#include "layout/ToolFrameLayout.h"
 #include "tool/PlotTool.h"
 
+// The strip's numbers from the frame's table; Left and Right are the first and last column.
 namespace TitleStrip {
-inline constexpr int kHeight = 16; // y < 16 is the strip
+inline constexpr int kHeight = ToolFrame::kTitleStrip.Height(); // y < 16 is the strip
 // A press between these columns drags the window; outside them lie the strip's buttons.
-inline constexpr int kDragLeft = 15;
-inline constexpr int kDragRight = 268;
+inline constexpr int kDragLeft = ToolFrame::kTitleDragArea.left;
+inline constexpr int kDragRight = ToolFrame::kTitleDragArea.right - 1;
 // The drag pointer is shown over a slightly narrower band.
-inline constexpr int kPointerLeft = 17;
-inline constexpr int kPointerRight = 268;
-inline constexpr int kWidth = 300;
+inline constexpr int kPointerLeft = ToolFrame::kTitleDragPointerBand.left;
+inline constexpr int kPointerRight = ToolFrame::kTitleDragPointerBand.right - 1;
+inline constexpr int kWidth = ToolFrame::kTitleStrip.Width();
 
 constexpr bool InDragArea(int x, int y) {
     return y < kHeight && kDragLeft <= x && x <= kDragRight;

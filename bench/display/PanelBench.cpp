@@ -65,11 +65,9 @@ void BM_Panel(benchmark::State& state, const char* typed) {
     QImage surface(600, 400, QImage::Format_RGB32);
     surface.fill(0xFF000000u);
     FontCache fonts; // lives as long as the window, as in the solver
-    const Rect panel{kFormulaPanelRect.left, kFormulaPanelRect.top, kFormulaPanelRect.right,
-                     kFormulaPanelRect.bottom};
     for (auto _ : state) {
         DeviceContext dc(surface);
-        dc.FillRect(panel, 0xFF000000u); // stands in for the skin repaint
+        dc.FillRect(kFormulaPanelRect, 0xFF000000u); // stands in for the skin repaint
         DeviceTextTarget target(dc, fonts);
         DrawPanelFormulas(target, *formulas->f, *formulas->derivative);
     }

@@ -27,9 +27,9 @@ BenchSolver& Window() {
     if (!solver) {
         solver = std::make_unique<BenchSolver>();
         solver->show();
-        const Layout::Rect& r = SolverSkin::kStrips[SolverSkin::ExpandStrip].window;
-        const int x = (r.left + r.right) / 2;
-        const int y = (r.top + r.bottom) / 2;
+        const Rect& r = SolverSkin::kStrips[SolverSkin::ExpandStrip].window;
+        const int x = (r.left + r.right - 1) / 2;
+        const int y = (r.top + r.bottom - 1) / 2;
         solver->OnMouseMove(0, x, y);
         solver->OnLButtonDown(MK_LBUTTON, x, y);
         solver->OnLButtonUp(0, x, y);
@@ -58,9 +58,9 @@ void PlotDragStep(benchmark::State& state, PlotTool tool) {
     BenchSolver& solver = Window();
     solver.Edit(IDC_FUNCTION).setText("x^3-2x-5+sen(20x)");
     const int toolStrip = tool == PlotTool::Pan ? SolverSkin::PanStrip : SolverSkin::ZoomStrip;
-    const Layout::Rect& r = SolverSkin::kStrips[toolStrip].window;
-    const int tx = (r.left + r.right) / 2;
-    const int ty = (r.top + r.bottom) / 2;
+    const Rect& r = SolverSkin::kStrips[toolStrip].window;
+    const int tx = (r.left + r.right - 1) / 2;
+    const int ty = (r.top + r.bottom - 1) / 2;
     solver.OnMouseMove(0, tx, ty);
     solver.OnLButtonDown(MK_LBUTTON, tx, ty);
     solver.OnLButtonUp(0, tx, ty);

@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr int kPanelWidth = kFormulaPanelRect.right - kFormulaPanelRect.left;
-constexpr int kPanelHeight = kFormulaPanelRect.bottom - kFormulaPanelRect.top;
+constexpr int kPanelWidth = kFormulaPanelRect.Width();
+constexpr int kPanelHeight = kFormulaPanelRect.Height();
 constexpr int kCaptionHeight = 18;
 constexpr int kColumns = 4;
 

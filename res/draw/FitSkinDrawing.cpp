@@ -1,20 +1,16 @@
-#include "fit/FitSkinLayout.h"
+#include "layout/FitSkinLayout.h"
 #include "res/draw/SkinDrawings.h"
 #include "res/draw/SkinLook.h"
 #include "res/draw/ToolWindowPictures.h"
 
 namespace {
 
-QRect Q(const Layout::Rect& r) {
+QRect Q(const Rect& r) {
     return SkinLook::ToQRect(r);
 }
 
 QRect Control(int id) {
-    for (const Layout::ControlBox& c : FitSkin::kControls) {
-        if (c.id == id)
-            return Q(c.box);
-    }
-    return {};
+    return Q(Layout::BoxOf(FitSkin::kControls, id));
 }
 
 // Labels of methods 1 to 7; the least-squares line's key is 90 pixels wide, too narrow for
@@ -31,10 +27,10 @@ void BodyAndWells(SkinCanvas& canvas) {
 
     SkinLook::Caption(p, QRect(40, 48, 90, 14), "Matrices", Qt::AlignHCenter);
     SkinLook::Caption(p, QRect(150, 48, 136, 14), "Ajuste", Qt::AlignHCenter);
-    const QRect degree = Control(1004);
+    const QRect degree = Control(IDC_DEGREE);
     SkinLook::Well(p, degree);
     SkinLook::Caption(p, QRect(131, degree.top(), 33, degree.height()), "Grado");
-    const QRect grid = Control(1025);
+    const QRect grid = Control(IDC_GRID);
     SkinLook::Well(p, grid);
     SkinLook::Caption(p, QRect(grid.left(), 203, grid.width(), 14), "Datos");
 
@@ -72,13 +68,12 @@ SkinCanvas DrawFitSkin() {
 
     const SkinLook::Glyph glyphs[4] = {SkinLook::Glyph::About, SkinLook::Glyph::Hide,
                                        SkinLook::Glyph::Dot, SkinLook::Glyph::Close};
-    ToolWindowPictures::TitleStrips(canvas, "Ajuste de curvas", {{0, true, false}},
-                                    &kButtons[AboutButton], glyphs, 0);
+    ToolWindowPictures::TitleStrips(canvas, "Ajuste de curvas",
+                                    {{ToolFrame::kTitleActiveRow, true, false}}, glyphs, 0);
     for (int i = RewriteStrip; i <= LagrangeStrip; ++i)
         ToolWindowPictures::MethodStrip(canvas, kStrips[i], QString::fromUtf8(kMethodLabels[i]));
     ToolWindowPictures::LabelKey(canvas, kButtons[RunPress], kButtons[RunHover], "Resolver", 13);
-    ToolWindowPictures::PlotCorner(canvas, kPlotArea, Control(1009), Control(1010),
-                                   kButtons[ResetViewPress], kButtons[ResetViewHover]);
+    ToolWindowPictures::PlotCorner(canvas);
     ToolWindowPictures::ToolStrip(canvas, kStrips[PanStrip], ToolWindowPictures::Tool::Pan);
     ToolWindowPictures::ToolStrip(canvas, kStrips[ZoomStrip], ToolWindowPictures::Tool::Zoom);
     ToolWindowPictures::ToolStrip(canvas, kStrips[PointStrip], ToolWindowPictures::Tool::Point);

@@ -1,4 +1,4 @@
-#include "app/MainSkinLayout.h"
+#include "layout/MainSkinLayout.h"
 #include "res/draw/SkinDrawings.h"
 #include "res/draw/SkinLook.h"
 
@@ -10,13 +10,13 @@ using SkinLook::State;
 
 namespace {
 
-QRect Q(const Layout::Rect& r) {
+QRect Q(const Rect& r) {
     return SkinLook::ToQRect(r);
 }
 
 QPainterPath Outline() {
     QPolygon polygon;
-    for (const MainSkin::Point& pt : MainSkin::kOutlinePolygon)
+    for (const Point& pt : MainSkin::kOutlinePolygon)
         polygon << QPoint(pt.x, pt.y);
     QPainterPath body;
     body.setFillRule(Qt::OddEvenFill);
@@ -171,14 +171,14 @@ SkinCanvas DrawMainSkin() {
     for (int button = 0; button < 3; ++button) {
         const Layout::Button& hover = kButtons[2 * button];
         const Layout::Button& pressed = kButtons[2 * button + 1];
-        const Layout::Rect window = Layout::Exclusive(hover.window);
+        const Rect window = hover.window;
         const Face face = faces[button];
         auto draw = [face](State s) {
             return [face, s](QPainter& p, const QRect& r) { EllipseKey(p, r, s, face); };
         };
-        canvas.Picture(window, Layout::Exclusive(hover.lit), draw(State::Hover));
-        canvas.Picture(window, Layout::Exclusive(pressed.lit), draw(State::Pressed));
-        canvas.Picture(window, Layout::Exclusive(hover.normal), draw(State::Normal));
+        canvas.Picture(window, hover.lit, draw(State::Hover));
+        canvas.Picture(window, pressed.lit, draw(State::Pressed));
+        canvas.Picture(window, hover.normal, draw(State::Normal));
         canvas.OnBackground(window, draw(State::Normal));
     }
     return canvas;

@@ -9,8 +9,7 @@ SkinCanvas::SkinCanvas(int width, int height, int sheetWidth, int sheetHeight)
     sheet_.fill(Qt::black);
 }
 
-void SkinCanvas::Picture(const Layout::Rect& window, const Layout::Rect& picture,
-                         const Drawing& draw) {
+void SkinCanvas::Picture(const Rect& window, const Rect& picture, const Drawing& draw) {
     const QRect from = SkinLook::ToQRect(window);
     const QRect to = SkinLook::ToQRect(picture);
     Q_ASSERT(from.size() == to.size());
@@ -23,7 +22,7 @@ void SkinCanvas::Picture(const Layout::Rect& window, const Layout::Rect& picture
     sheet.drawImage(to.topLeft(), patch);
 }
 
-void SkinCanvas::OnBackground(const Layout::Rect& window, const Drawing& draw) {
+void SkinCanvas::OnBackground(const Rect& window, const Drawing& draw) {
     const QRect at = SkinLook::ToQRect(window);
     QImage patch = background_.copy(at);
     {
@@ -34,7 +33,7 @@ void SkinCanvas::OnBackground(const Layout::Rect& window, const Drawing& draw) {
     bg.drawImage(at.topLeft(), patch);
 }
 
-void SkinCanvas::CopyToSheet(const Layout::Rect& window, const Layout::Rect& picture) {
+void SkinCanvas::CopyToSheet(const Rect& window, const Rect& picture) {
     QPainter sheet(&sheet_);
     sheet.drawImage(SkinLook::ToQRect(picture).topLeft(),
                     background_.copy(SkinLook::ToQRect(window)));

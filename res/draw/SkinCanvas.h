@@ -1,6 +1,6 @@
 #pragma once
 
-#include "res/SkinLayout.h"
+#include "layout/SkinLayout.h"
 
 #include <QImage>
 #include <QPainter>
@@ -24,11 +24,11 @@ class SkinCanvas {
 
     // The picture under `window` (exclusive, background coordinates) with `draw` over it, put
     // into the sheet at `picture` (exclusive, same size).
-    void Picture(const Layout::Rect& window, const Layout::Rect& picture, const Drawing& draw);
+    void Picture(const Rect& window, const Rect& picture, const Drawing& draw);
     // The same drawing straight onto the background: the normal look every button shows there.
-    void OnBackground(const Layout::Rect& window, const Drawing& draw);
+    void OnBackground(const Rect& window, const Drawing& draw);
     // Copies a rectangle of the background into the sheet unchanged.
-    void CopyToSheet(const Layout::Rect& window, const Layout::Rect& picture);
+    void CopyToSheet(const Rect& window, const Rect& picture);
 
   private:
     QImage background_;

@@ -42,7 +42,7 @@ std::vector<QRgb> ReservedColours() {
             kKeyEdge.rgb(), qRgb(0, 255, 0),     qRgb(255, 0, 0)};
 }
 
-QRect ToQRect(const Layout::Rect& r) {
+QRect ToQRect(const Rect& r) {
     return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 

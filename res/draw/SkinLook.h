@@ -1,6 +1,6 @@
 #pragma once
 
-#include "res/SkinLayout.h"
+#include "layout/SkinLayout.h"
 
 #include <QColor>
 #include <QFont>
@@ -24,7 +24,7 @@ const QColor kLabel{226, 230, 235};
 const QColor kLampGreen{70, 255, 110};
 const QColor kLampAmber{255, 184, 40};
 
-QRect ToQRect(const Layout::Rect& exclusive);
+QRect ToQRect(const Rect& exclusive);
 
 // A sans-serif at a pixel size (8 to 9 points at 96 dpi is 11 to 12 pixels).
 QFont SansFont(int pixelSize, bool bold = false, bool narrow = false);

@@ -1,22 +1,18 @@
+#include "layout/SolverSkinLayout.h"
 #include "res/draw/SkinDrawings.h"
 #include "res/draw/SkinLook.h"
 #include "res/draw/ToolWindowPictures.h"
-#include "solver/SolverSkinLayout.h"
 
 using SkinLook::State;
 
 namespace {
 
-QRect Q(const Layout::Rect& r) {
+QRect Q(const Rect& r) {
     return SkinLook::ToQRect(r);
 }
 
 QRect Control(int id) {
-    for (const Layout::ControlBox& c : SolverSkin::kControls) {
-        if (c.id == id)
-            return Q(c.box);
-    }
-    return {};
+    return Q(Layout::BoxOf(SolverSkin::kControls, id));
 }
 
 // Two chevrons: pointing right, the window grows; pointing left (latched, while it is expanded),
@@ -51,14 +47,15 @@ void BodyAndWells(SkinCanvas& canvas) {
     SkinLook::Groove(p, QPoint(1, 200), QPoint(598, 200));
 
     // Function field with the validity bar under it, in one well.
-    const QRect function = Control(1002);
+    const QRect function = Control(IDC_FUNCTION);
     const QRect bar = Q(SolverSkin::kValidityBar);
     SkinLook::Well(p, function.united(bar));
     SkinLook::Caption(p, QRect(function.left(), 33, 120, 14), "f(x) =");
-    const QRect root = Control(1004);
+    const QRect root = Control(IDC_ROOT);
     SkinLook::Well(p, root);
     SkinLook::Caption(p, QRect(root.left(), 81, 120, 14), "Raíz");
-    const QRect a = Control(1006), b = Control(1007), tolerance = Control(1008);
+    const QRect a = Control(IDC_FIRST_LIMIT), b = Control(IDC_SECOND_LIMIT),
+                tolerance = Control(IDC_TOLERANCE);
     for (const QRect& box : {a, b, tolerance})
         SkinLook::Well(p, box);
     SkinLook::Caption(p, QRect(a.left(), 152, a.width(), 14), "a", Qt::AlignHCenter);
@@ -68,7 +65,7 @@ void BodyAndWells(SkinCanvas& canvas) {
     SkinLook::Caption(p, QRect(188, 19, 90, 14), "Método", Qt::AlignHCenter);
 
     // The report list and the formula panel.
-    const QRect report = Control(1005);
+    const QRect report = Control(IDC_REPORT);
     SkinLook::Well(p, report);
     SkinLook::Caption(p, QRect(report.left(), 203, report.width(), 14), "Iteraciones");
     const QRect formulas = Q(SolverSkin::kFormulaPanel).adjusted(6, 6, -6, -6);
@@ -94,11 +91,11 @@ SkinCanvas DrawSolverSkin() {
     const SkinLook::Glyph glyphs[4] = {SkinLook::Glyph::About, SkinLook::Glyph::Hide,
                                        SkinLook::Glyph::RollUp, SkinLook::Glyph::Close};
     ToolWindowPictures::TitleStrips(canvas, "Resolución de ecuaciones",
-                                    {{kTitleActiveRow, true, false},
-                                     {kTitleInactiveRow, false, false},
-                                     {kTitleRolledActiveRow, true, true},
-                                     {kTitleRolledInactiveRow, false, true}},
-                                    &kButtons[AboutButton], glyphs, kRolledPictureShift);
+                                    {{ToolFrame::kTitleActiveRow, true, false},
+                                     {ToolFrame::kTitleInactiveRow, false, false},
+                                     {ToolFrame::kTitleRolledActiveRow, true, true},
+                                     {ToolFrame::kTitleRolledInactiveRow, false, true}},
+                                    glyphs, kRolledPictureShift);
 
     for (int i = NewtonStrip; i <= FalsePositionStrip; ++i)
         ToolWindowPictures::MethodStrip(canvas, kStrips[i], QString::fromUtf8(kStrips[i].name));
@@ -106,7 +103,7 @@ SkinCanvas DrawSolverSkin() {
                                  13);
 
     const Layout::Strip& expand = kStrips[ExpandStrip];
-    const Layout::Rect expandWindow = Layout::Exclusive(expand.window);
+    const Rect expandWindow = expand.window;
     for (auto [s, frame] : {std::pair{State::Hover, Layout::StripHover(expand)},
                             std::pair{State::Normal, Layout::StripNormal(expand)},
                             std::pair{State::Latched, Layout::StripLatched(expand)}}) {
@@ -116,8 +113,7 @@ SkinCanvas DrawSolverSkin() {
     canvas.OnBackground(expandWindow,
                         [](QPainter& p, const QRect& r) { ExpandPicture(p, r, State::Normal); });
 
-    ToolWindowPictures::PlotCorner(canvas, kPlotArea, Control(1009), Control(1010),
-                                   kButtons[ResetViewPress], kButtons[ResetViewHover]);
+    ToolWindowPictures::PlotCorner(canvas);
     ToolWindowPictures::ToolStrip(canvas, kStrips[PanStrip], ToolWindowPictures::Tool::Pan);
     ToolWindowPictures::ToolStrip(canvas, kStrips[ZoomStrip], ToolWindowPictures::Tool::Zoom);
     ToolWindowPictures::ToolStrip(canvas, kStrips[IntervalStrip],

@@ -11,11 +11,11 @@ namespace {
 
 constexpr State kStates[] = {State::Normal, State::Hover, State::Pressed, State::Latched};
 
-QRect Q(const Layout::Rect& r) {
+QRect Q(const Rect& r) {
     return SkinLook::ToQRect(r);
 }
 
-void DrawTitleGlyphAt(SkinCanvas& canvas, const Layout::Rect& window, const Layout::Rect& picture,
+void DrawTitleGlyphAt(SkinCanvas& canvas, const Rect& window, const Rect& picture,
                       SkinLook::Glyph glyph, bool lit) {
     canvas.Picture(window, picture, [&](QPainter& p, const QRect& r) {
         SkinLook::TitleGlyph(p, r, glyph, lit, true);
@@ -134,18 +134,17 @@ void MethodPicture(QPainter& p, const QRect& r, State s, const QString& label) {
 } // namespace
 
 void TitleStrips(SkinCanvas& canvas, const QString& title, const std::vector<TitleLook>& looks,
-                 const Layout::Button* titleButtons, const SkinLook::Glyph* glyphs,
-                 int rolledShift) {
-    const QRect strip(0, 0, 299, 15);
+                 const SkinLook::Glyph* glyphs, int rolledShift) {
+    const QRect strip = Q(ToolFrame::kTitleLook);
+    const auto& titleButtons = ToolFrame::kTitleButtons;
     auto drawStrip = [&](QPainter& p, const QRect& at, bool active, bool rolled) {
         SkinLook::TitleStrip(p, at, title, active);
         for (int i = 0; i < 4; ++i) {
             SkinLook::Glyph g = glyphs[i];
             if (rolled && g == SkinLook::Glyph::RollUp)
                 g = SkinLook::Glyph::RollDown;
-            SkinLook::TitleGlyph(
-                p, Q(Layout::Exclusive(titleButtons[i].window)).translated(at.topLeft()), g, false,
-                active);
+            SkinLook::TitleGlyph(p, Q(titleButtons[i].window).translated(at.topLeft()), g, false,
+                                 active);
         }
     };
     for (const TitleLook& look : looks) {
@@ -158,15 +157,13 @@ void TitleStrips(SkinCanvas& canvas, const QString& title, const std::vector<Tit
     }
     for (int i = 0; i < 4; ++i) {
         const Layout::Button& b = titleButtons[i];
-        const Layout::Rect window = Layout::Exclusive(b.window);
-        DrawTitleGlyphAt(canvas, window, Layout::Exclusive(b.lit), glyphs[i], true);
-        DrawTitleGlyphAt(canvas, window, Layout::Exclusive(b.normal), glyphs[i], false);
+        const Rect& window = b.window;
+        DrawTitleGlyphAt(canvas, window, b.lit, glyphs[i], true);
+        DrawTitleGlyphAt(canvas, window, b.normal, glyphs[i], false);
         if (rolledShift > 0 && glyphs[i] == SkinLook::Glyph::RollUp) {
-            DrawTitleGlyphAt(canvas, window,
-                             Layout::Offset(Layout::Exclusive(b.lit), rolledShift, 0),
+            DrawTitleGlyphAt(canvas, window, b.lit.Offset(rolledShift, 0),
                              SkinLook::Glyph::RollDown, true);
-            DrawTitleGlyphAt(canvas, window,
-                             Layout::Offset(Layout::Exclusive(b.normal), rolledShift, 0),
+            DrawTitleGlyphAt(canvas, window, b.normal.Offset(rolledShift, 0),
                              SkinLook::Glyph::RollDown, false);
         }
     }
@@ -183,19 +180,19 @@ void LabelKey(SkinCanvas& canvas, const Layout::Button& press, const Layout::But
                        label);
         };
     };
-    const Layout::Rect window = Layout::Exclusive(press.window);
-    canvas.Picture(window, Layout::Exclusive(press.lit), draw(State::Pressed));
-    canvas.Picture(window, Layout::Exclusive(hover.lit), draw(State::Hover));
-    canvas.Picture(window, Layout::Exclusive(press.normal), draw(State::Normal));
-    if (!(press.normal == hover.normal))
-        canvas.Picture(window, Layout::Exclusive(hover.normal), draw(State::Normal));
+    const Rect& window = press.window;
+    canvas.Picture(window, press.lit, draw(State::Pressed));
+    canvas.Picture(window, hover.lit, draw(State::Hover));
+    canvas.Picture(window, press.normal, draw(State::Normal));
+    if (press.normal != hover.normal)
+        canvas.Picture(window, hover.normal, draw(State::Normal));
     canvas.OnBackground(window, draw(State::Normal));
 }
 
 void MethodStrip(SkinCanvas& canvas, const Layout::Strip& strip, const QString& label) {
-    const Layout::Rect window = Layout::Exclusive(strip.window);
+    const Rect window = strip.window;
     for (State s : kStates) {
-        Layout::Rect frame;
+        Rect frame;
         switch (s) {
         case State::Normal:
             frame = Layout::StripNormal(strip);
@@ -221,8 +218,8 @@ void MethodStrip(SkinCanvas& canvas, const Layout::Strip& strip, const QString& 
 }
 
 void ToolStrip(SkinCanvas& canvas, const Layout::Strip& strip, Tool tool) {
-    const Layout::Rect window = Layout::Exclusive(strip.window);
-    const std::pair<State, Layout::Rect> frames[] = {
+    const Rect window = strip.window;
+    const std::pair<State, Rect> frames[] = {
         {State::Hover, Layout::StripHover(strip)},
         {State::Normal, Layout::StripNormal(strip)},
         {State::Pressed, Layout::StripPressed(strip)},
@@ -236,12 +233,12 @@ void ToolStrip(SkinCanvas& canvas, const Layout::Strip& strip, Tool tool) {
         window, [&](QPainter& p, const QRect& r) { ToolPicture(p, r, State::Normal, tool); });
 }
 
-void PlotCorner(SkinCanvas& canvas, const Layout::Rect& plotArea, const QRect& readoutX,
-                const QRect& readoutY, const Layout::Button& resetPress,
-                const Layout::Button& resetHover) {
+void PlotCorner(SkinCanvas& canvas) {
+    const QRect readoutX = Q(ToolFrame::kPointerXBox.box);
+    const QRect readoutY = Q(ToolFrame::kPointerYBox.box);
     {
         QPainter p(&canvas.Background());
-        SkinLook::Well(p, Q(plotArea), 1);
+        SkinLook::Well(p, Q(ToolFrame::kPlotArea), 1);
         // The readouts sit 11 pixels from the top: a thin bevel leaves room for their captions.
         const QRect both = readoutX.united(readoutY);
         SkinLook::Well(p, both, 1);
@@ -250,7 +247,7 @@ void PlotCorner(SkinCanvas& canvas, const Layout::Rect& plotArea, const QRect& r
         SkinLook::Caption(p, QRect(readoutY.left(), 0, readoutY.width(), 10), "f(x)",
                           Qt::AlignHCenter | Qt::AlignBottom, 9);
     }
-    LabelKey(canvas, resetPress, resetHover, "Inicio", 11);
+    LabelKey(canvas, ToolFrame::kResetViewPress, ToolFrame::kResetViewHover, "Inicio", 11);
 }
 
 } // namespace ToolWindowPictures

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "res/SkinLayout.h"
+#include "layout/SkinLayout.h"
+#include "layout/ToolFrameLayout.h"
 #include "res/draw/SkinCanvas.h"
 #include "res/draw/SkinLook.h"
 
@@ -21,8 +22,7 @@ struct TitleLook {
 // the active strip onto the background. `glyphs` gives the four buttons' glyphs in order;
 // `rolledShift` > 0 adds the roll button's rolled-up pictures that far to the right.
 void TitleStrips(SkinCanvas& canvas, const QString& title, const std::vector<TitleLook>& looks,
-                 const Layout::Button* titleButtons, const SkinLook::Glyph* glyphs,
-                 int rolledShift);
+                 const SkinLook::Glyph* glyphs, int rolledShift);
 
 // A push key made of a press record and a hover record on one rectangle.
 void LabelKey(SkinCanvas& canvas, const Layout::Button& press, const Layout::Button& hover,
@@ -34,8 +34,6 @@ enum class Tool { Pan, Zoom, Interval, Point };
 void ToolStrip(SkinCanvas& canvas, const Layout::Strip& strip, Tool tool);
 
 // Plot well, reset-view key and the two pointer readouts with their captions.
-void PlotCorner(SkinCanvas& canvas, const Layout::Rect& plotArea, const QRect& readoutX,
-                const QRect& readoutY, const Layout::Button& resetPress,
-                const Layout::Button& resetHover);
+void PlotCorner(SkinCanvas& canvas);
 
 } // namespace ToolWindowPictures

@@ -1,6 +1,6 @@
 #include "LauncherSkins.h"
 
-#include "app/MainSkinLayout.h"
+#include "layout/MainSkinLayout.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,23 +67,19 @@ void WriteBmp(const QString& path, int width, int height, const std::function<in
         throw std::runtime_error("cannot write a test skin");
 }
 
-bool Inside(const Layout::Rect& r, int x, int y) {
-    return r.left <= x && x < r.right && r.top <= y && y < r.bottom;
-}
-
 int SpriteAt(int x, int y) {
-    if (Inside(MainSkin::kTitleActive, x, y))
+    if (MainSkin::kTitleActive.Contains(x, y))
         return kTitleActiveIndex;
-    if (Inside(MainSkin::kTitleInactive, x, y))
+    if (MainSkin::kTitleInactive.Contains(x, y))
         return kTitleInactiveIndex;
     for (int button = 0; button < 3; ++button) {
         const Layout::Button& hover = MainSkin::kButtons[2 * button];
         const Layout::Button& pressed = MainSkin::kButtons[2 * button + 1];
-        if (Inside(Layout::Exclusive(hover.lit), x, y))
+        if (hover.lit.Contains(x, y))
             return ButtonIndex(button, Look::Hover);
-        if (Inside(Layout::Exclusive(hover.normal), x, y))
+        if (hover.normal.Contains(x, y))
             return ButtonIndex(button, Look::Normal);
-        if (Inside(Layout::Exclusive(pressed.lit), x, y))
+        if (pressed.lit.Contains(x, y))
             return ButtonIndex(button, Look::Pressed);
     }
     return 0;

@@ -1,6 +1,6 @@
 #include "app/MainDlg.h"
 #include "LauncherSkins.h"
-#include "app/MainSkinLayout.h"
+#include "layout/MainSkinLayout.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -28,8 +28,8 @@ class TestLauncher : public CMainDlg {
 };
 
 QPoint Centre(int button) {
-    const Layout::Rect& r = MainSkin::kButtons[2 * button].window;
-    return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    const Rect& r = MainSkin::kButtons[2 * button].window;
+    return QPoint((r.left + r.right - 1) / 2, (r.top + r.bottom - 1) / 2);
 }
 
 const QPoint kOnHandle(120, 20);
@@ -81,7 +81,7 @@ TEST_F(LauncherTest, OpensDrawnOnItsSkin) {
 }
 
 TEST_F(LauncherTest, HoverAndPressedPicturesCoverTheRightButton) {
-    const Layout::Rect& r = MainSkin::kButtons[MainSkin::Button2Hover].window;
+    const Rect& r = MainSkin::kButtons[MainSkin::Button2Hover].window;
     const QPoint corner(r.left, r.top);
 
     Move(Centre(1));

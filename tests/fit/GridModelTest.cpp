@@ -65,13 +65,13 @@ TEST(GridModelTest, EditorRectFollowsTheTwipsOfFixedAndScrolledCells) {
         const char* name;
         bool border;
         int top, left, row, col;
-        GridPixelRect want;
+        int x, y, width, height; // the editor's place and size in pixels
     } cases[] = {
         // 500 twips = 33.3 pixels a column, 240 twips = 16 pixels a row; size (w - 2) / 15.
-        {"first cell", false, 1, 1, 1, 1, {33, 16, 33, 15}},
-        {"third column", false, 1, 1, 1, 3, {100, 16, 33, 15}},
-        {"border adds one pixel", true, 1, 1, 1, 1, {34, 17, 33, 15}},
-        {"scrolled", false, 4, 3, 6, 5, {100, 48, 33, 15}},
+        {"first cell", false, 1, 1, 1, 1, 33, 16, 33, 15},
+        {"third column", false, 1, 1, 1, 3, 100, 16, 33, 15},
+        {"border adds one pixel", true, 1, 1, 1, 1, 34, 17, 33, 15},
+        {"scrolled", false, 4, 3, 6, 5, 100, 48, 33, 15},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -79,15 +79,15 @@ TEST(GridModelTest, EditorRectFollowsTheTwipsOfFixedAndScrolledCells) {
         grid.SetTopRow(c.top);
         grid.SetLeftCol(c.left);
         grid.MoveTo(c.row, c.col);
-        const GridPixelRect r = grid.EditorRect(c.border);
-        EXPECT_EQ(r.x, c.want.x);
-        EXPECT_EQ(r.y, c.want.y);
-        EXPECT_EQ(r.width, c.want.width);
-        EXPECT_EQ(r.height, c.want.height);
+        const Rect r = grid.EditorRect(c.border);
+        EXPECT_EQ(r.left, c.x);
+        EXPECT_EQ(r.top, c.y);
+        EXPECT_EQ(r.Width(), c.width);
+        EXPECT_EQ(r.Height(), c.height);
         if (!c.border) {
             // The painted cell starts where the editor does.
-            EXPECT_EQ(grid.ColumnLeft(c.col), r.x);
-            EXPECT_EQ(grid.RowTop(c.row), r.y);
+            EXPECT_EQ(grid.ColumnLeft(c.col), r.left);
+            EXPECT_EQ(grid.RowTop(c.row), r.top);
         }
     }
 }

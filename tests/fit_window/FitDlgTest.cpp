@@ -38,8 +38,8 @@ class SkinFolder {
     QString previous_;
 };
 
-QPoint CentreOf(const Layout::Rect& r) {
-    return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+QPoint CentreOf(const Rect& r) {
+    return QPoint((r.left + r.right - 1) / 2, (r.top + r.bottom - 1) / 2);
 }
 
 class FitDlgTest : public ::testing::Test {

@@ -1,10 +1,11 @@
 // The six skin files as the windows will read them: through the skin reader, with every
 // rectangle of the layout tables inside its picture and every button drawn on the background in
 // its normal look.
-#include "app/MainSkinLayout.h"
-#include "fit/FitSkinLayout.h"
+#include "layout/FitSkinLayout.h"
+#include "layout/MainSkinLayout.h"
+#include "layout/SolverSkinLayout.h"
+#include "layout/ToolFrameLayout.h"
 #include "skin/SkinDib.h"
-#include "solver/SolverSkinLayout.h"
 
 #include <QFile>
 #include <QString>
@@ -46,14 +47,13 @@ Picture Decode(const SkinDib& dib) {
     return p;
 }
 
-bool Inside(const Layout::Rect& r, const Picture& p) {
+bool Inside(const Rect& r, const Picture& p) {
     return 0 <= r.left && r.left < r.right && r.right <= p.width && 0 <= r.top &&
            r.top < r.bottom && r.bottom <= p.height;
 }
 
 // Number of pixels where two equally sized rectangles differ.
-int Differences(const Picture& a, const Layout::Rect& ra, const Picture& b,
-                const Layout::Rect& rb) {
+int Differences(const Picture& a, const Rect& ra, const Picture& b, const Rect& rb) {
     int count = 0;
     for (int y = 0; y < ra.bottom - ra.top; ++y) {
         for (int x = 0; x < ra.right - ra.left; ++x)
@@ -62,7 +62,7 @@ int Differences(const Picture& a, const Layout::Rect& ra, const Picture& b,
     return count;
 }
 
-double MeanLightness(const Picture& p, const Layout::Rect& r) {
+double MeanLightness(const Picture& p, const Rect& r) {
     double sum = 0;
     for (int y = r.top; y < r.bottom; ++y) {
         for (int x = r.left; x < r.right; ++x)
@@ -80,10 +80,10 @@ struct WindowCase {
     int height;
     std::vector<Layout::Button> buttons;
     std::vector<Layout::Strip> strips;
-    std::vector<Layout::Rect> onBackground; // title destination, control boxes, regions
-    std::vector<Layout::Rect> onSheet;      // title sources and extra pictures
-    Layout::Rect title;                     // where the title strip goes on the window
-    Layout::Rect activeTitle;               // and its active picture
+    std::vector<Rect> onBackground; // title destination, control boxes, regions
+    std::vector<Rect> onSheet;      // title sources and extra pictures
+    Rect title;                     // the drawn title look on the window
+    Rect activeTitle;               // and its active picture
 };
 
 void PrintTo(const WindowCase& c, std::ostream* os) {
@@ -112,17 +112,17 @@ std::vector<WindowCase> Windows() {
                       SolverSkin::kHeight,
                       {std::begin(SolverSkin::kButtons), std::end(SolverSkin::kButtons)},
                       {std::begin(SolverSkin::kStrips), std::end(SolverSkin::kStrips)},
-                      {SolverSkin::kTitleStrip, SolverSkin::kValidityBar, SolverSkin::kPlotArea,
+                      {ToolFrame::kTitleStrip, SolverSkin::kValidityBar, ToolFrame::kPlotArea,
                        SolverSkin::kFormulaPanel},
                       {},
-                      SolverSkin::kTitleStrip,
-                      SolverSkin::TitleSource(SolverSkin::kTitleActiveRow)};
-    for (int row : {SolverSkin::kTitleActiveRow, SolverSkin::kTitleInactiveRow,
-                    SolverSkin::kTitleRolledActiveRow, SolverSkin::kTitleRolledInactiveRow})
-        solver.onSheet.push_back(SolverSkin::TitleSource(row));
+                      ToolFrame::kTitleLook,
+                      ToolFrame::kTitleLook.Offset(0, ToolFrame::kTitleActiveRow)};
+    for (int row : {ToolFrame::kTitleActiveRow, ToolFrame::kTitleInactiveRow,
+                    ToolFrame::kTitleRolledActiveRow, ToolFrame::kTitleRolledInactiveRow})
+        solver.onSheet.push_back(ToolFrame::TitleSource(row));
     const Button& roll = SolverSkin::kButtons[SolverSkin::RollButton];
-    solver.onSheet.push_back(Offset(Exclusive(roll.lit), SolverSkin::kRolledPictureShift, 0));
-    solver.onSheet.push_back(Offset(Exclusive(roll.normal), SolverSkin::kRolledPictureShift, 0));
+    solver.onSheet.push_back(roll.lit.Offset(SolverSkin::kRolledPictureShift, 0));
+    solver.onSheet.push_back(roll.normal.Offset(SolverSkin::kRolledPictureShift, 0));
     for (const ControlBox& c : SolverSkin::kControls)
         solver.onBackground.push_back(c.box);
 
@@ -133,10 +133,10 @@ std::vector<WindowCase> Windows() {
                    FitSkin::kHeight,
                    {std::begin(FitSkin::kButtons), std::end(FitSkin::kButtons)},
                    {std::begin(FitSkin::kStrips), std::end(FitSkin::kStrips)},
-                   {FitSkin::kTitleStrip, FitSkin::kPlotArea},
-                   {FitSkin::kTitleSource},
-                   FitSkin::kTitleStrip,
-                   FitSkin::kTitleSource};
+                   {ToolFrame::kTitleStrip, ToolFrame::kPlotArea},
+                   {ToolFrame::TitleSource(ToolFrame::kTitleActiveRow)},
+                   ToolFrame::kTitleLook,
+                   ToolFrame::kTitleLook.Offset(0, ToolFrame::kTitleActiveRow)};
     for (const ControlBox& c : FitSkin::kControls)
         fit.onBackground.push_back(c.box);
     return {main, solver, fit};
@@ -179,13 +179,13 @@ TEST_P(SkinFiles, EveryListedRectangleLiesInsideItsPicture) {
     using namespace Layout;
     for (const Button& b : GetParam().buttons) {
         SCOPED_TRACE(b.name);
-        EXPECT_TRUE(Inside(Exclusive(b.window), background_));
-        EXPECT_TRUE(Inside(Exclusive(b.lit), sheet_));
-        EXPECT_TRUE(Inside(Exclusive(b.normal), sheet_));
+        EXPECT_TRUE(Inside(b.window, background_));
+        EXPECT_TRUE(Inside(b.lit, sheet_));
+        EXPECT_TRUE(Inside(b.normal, sheet_));
     }
     for (const Strip& s : GetParam().strips) {
         SCOPED_TRACE(s.name);
-        EXPECT_TRUE(Inside(Exclusive(s.window), background_));
+        EXPECT_TRUE(Inside(s.window, background_));
         for (int k = 0; k < StripFrameCount(s); ++k)
             EXPECT_TRUE(Inside(StripFrame(s, k), sheet_)) << "frame " << k;
     }
@@ -199,11 +199,11 @@ TEST_P(SkinFiles, BackgroundShowsEveryButtonInItsNormalLookAndTheActiveTitle) {
     using namespace Layout;
     for (const Button& b : GetParam().buttons) {
         SCOPED_TRACE(b.name);
-        EXPECT_EQ(Differences(background_, Exclusive(b.window), sheet_, Exclusive(b.normal)), 0);
+        EXPECT_EQ(Differences(background_, b.window, sheet_, b.normal), 0);
     }
     for (const Strip& s : GetParam().strips) {
         SCOPED_TRACE(s.name);
-        EXPECT_EQ(Differences(background_, Exclusive(s.window), sheet_, StripNormal(s)), 0);
+        EXPECT_EQ(Differences(background_, s.window, sheet_, StripNormal(s)), 0);
     }
     // So erasing never flashes a different title before the strip is painted.
     EXPECT_EQ(Differences(background_, GetParam().title, sheet_, GetParam().activeTitle), 0);
@@ -213,8 +213,8 @@ TEST_P(SkinFiles, HoverIsLighterAndPressedDarkerThanNormal) {
     using namespace Layout;
     for (const Button& b : GetParam().buttons) {
         SCOPED_TRACE(b.name);
-        const double lit = MeanLightness(sheet_, Exclusive(b.lit));
-        const double normal = MeanLightness(sheet_, Exclusive(b.normal));
+        const double lit = MeanLightness(sheet_, b.lit);
+        const double normal = MeanLightness(sheet_, b.normal);
         // A press record lights its pressed picture, any other its hover picture.
         if (std::string(b.name).find("press") != std::string::npos) {
             EXPECT_LT(lit, normal - 8);
@@ -246,15 +246,15 @@ TEST(SkinFiles, InactiveTitleStripsAreClearlyDimmer) {
     struct Pair {
         const char* name;
         const Picture& sheet;
-        Layout::Rect active;
-        Layout::Rect inactive;
+        Rect active;
+        Rect inactive;
     };
     const Pair pairs[] = {
         {"launcher", mainBars, MainSkin::kTitleActive, MainSkin::kTitleInactive},
-        {"solver", solverBars, SolverSkin::TitleSource(SolverSkin::kTitleActiveRow),
-         SolverSkin::TitleSource(SolverSkin::kTitleInactiveRow)},
-        {"solver rolled", solverBars, SolverSkin::TitleSource(SolverSkin::kTitleRolledActiveRow),
-         SolverSkin::TitleSource(SolverSkin::kTitleRolledInactiveRow)},
+        {"solver", solverBars, ToolFrame::TitleSource(ToolFrame::kTitleActiveRow),
+         ToolFrame::TitleSource(ToolFrame::kTitleInactiveRow)},
+        {"solver rolled", solverBars, ToolFrame::TitleSource(ToolFrame::kTitleRolledActiveRow),
+         ToolFrame::TitleSource(ToolFrame::kTitleRolledInactiveRow)},
     };
     for (const Pair& p : pairs) {
         SCOPED_TRACE(p.name);

@@ -33,15 +33,15 @@ class ButtonFixture : public ::testing::Test {
     void Wipe(const Rect& r) { DeviceContext(screen).FillRect(r, kSentinel); }
 };
 
-constexpr Rect kBand0{0, 0, 39, 9}; // inclusive, as Init takes them
-constexpr Rect kBand1{0, 10, 39, 19};
+constexpr Rect kBand0 = Rect::FromInclusive(0, 0, 39, 9);
+constexpr Rect kBand1 = Rect::FromInclusive(0, 10, 39, 19);
 
 } // namespace
 
 TEST_F(ButtonFixture, RectangularButtonDrawsOnlyOnEnteringAndLeaving) {
     SkinButton button;
     button.ResetState();
-    button.Init(kBand0, kBand1, Rect{20, 20, 59, 29}, 0);
+    button.Init(kBand0, kBand1, Rect::FromInclusive(20, 20, 59, 29), 0);
     EXPECT_EQ(button.window, (Rect{20, 20, 60, 30}));
     EXPECT_EQ(button.litPart, (Rect{0, 0, 40, 10}));
     DeviceContext dc(screen);
@@ -77,7 +77,7 @@ TEST_F(ButtonFixture, RectangularButtonDrawsOnlyOnEnteringAndLeaving) {
 // Leaving the ellipse through the corner of its rectangle turns the button normal at once.
 TEST_F(ButtonFixture, EllipticButtonFollowsTheEllipse) {
     SkinButton button;
-    button.Init(kBand0, kBand1, Rect{20, 20, 59, 29}, 1);
+    button.Init(kBand0, kBand1, Rect::FromInclusive(20, 20, 59, 29), 1);
     DeviceContext dc(screen);
     button.Track(dc, sprites, 21, 21);
     EXPECT_EQ(button.lit, 0) << "the corner is outside";
@@ -93,7 +93,7 @@ TEST_F(ButtonFixture, EllipticButtonFollowsTheEllipse) {
 TEST(SkinStripButtonInit, FramesFollowTheFirstFrame) {
     SkinStripButton four;
     four.latched = 1;
-    four.Init(Rect{45, 65, 76, 96}, Rect{10, 20, 41, 51}, 0);
+    four.Init(Rect::FromInclusive(45, 65, 76, 96), Rect::FromInclusive(10, 20, 41, 51), 0);
     EXPECT_EQ(four.hoverPart, (Rect{45, 64, 77, 96}));
     EXPECT_EQ(four.normalPart, (Rect{45, 96, 77, 128}));
     EXPECT_EQ(four.pressedPart, (Rect{45, 128, 77, 160}));
@@ -102,7 +102,7 @@ TEST(SkinStripButtonInit, FramesFollowTheFirstFrame) {
     EXPECT_EQ(four.latched, 1) << "Init leaves the state alone";
 
     SkinStripButton three;
-    three.Init(Rect{45, 65, 76, 96}, Rect{10, 20, 41, 51}, 1);
+    three.Init(Rect::FromInclusive(45, 65, 76, 96), Rect::FromInclusive(10, 20, 41, 51), 1);
     EXPECT_EQ(three.pressedPart, three.hoverPart);
     EXPECT_EQ(three.latchedPart, (Rect{45, 128, 77, 160}));
 }
@@ -116,7 +116,7 @@ class StripFixture : public ButtonFixture {
     void SetUp() override {
         ButtonFixture::SetUp();
         button.ResetState();
-        button.Init(Rect{0, 1, 39, 10}, Rect{20, 20, 59, 29}, 0);
+        button.Init(Rect::FromInclusive(0, 1, 39, 10), Rect::FromInclusive(20, 20, 59, 29), 0);
     }
     // One Update on a wiped button; the band it drew, or -1 for none.
     int Step(int x, int y, int held, int force = 0, int quiet = 0) {
@@ -184,7 +184,7 @@ TEST_F(StripFixture, ForcedResetDrawsLatchedOrNormal) {
 }
 
 TEST_F(StripFixture, ThreeFrameStripPressesWithTheHoverPicture) {
-    button.Init(Rect{0, 1, 39, 10}, Rect{20, 20, 59, 29}, 1);
+    button.Init(Rect::FromInclusive(0, 1, 39, 10), Rect::FromInclusive(20, 20, 59, 29), 1);
     EXPECT_EQ(Step(kIn, 25, 1), kHover);
     EXPECT_EQ(button.armed, 1);
     button.latched = 1;

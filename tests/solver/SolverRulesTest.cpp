@@ -41,16 +41,16 @@ TEST(SteppedResize, ExpandWidensFirstAndCollapseLowersFirst) {
     const std::vector<int> heights = SteppedSizes(200, 400);
     ASSERT_EQ(expand.size(), widths.size() + heights.size());
     for (std::size_t i = 0; i < widths.size(); ++i)
-        EXPECT_EQ(expand[i].size, (WindowSize{widths[i], 200}));
+        EXPECT_EQ(expand[i].size, (Size{widths[i], 200}));
     for (std::size_t i = 0; i < heights.size(); ++i)
-        EXPECT_EQ(expand[widths.size() + i].size, (WindowSize{600, heights[i]}));
-    EXPECT_EQ(expand.back().size, (WindowSize{600, 400}));
+        EXPECT_EQ(expand[widths.size() + i].size, (Size{600, heights[i]}));
+    EXPECT_EQ(expand.back().size, (Size{600, 400}));
 
     const std::vector<ResizeStep> collapse = CollapseSteps();
     ASSERT_EQ(collapse.size(), expand.size());
-    EXPECT_EQ(collapse.front().size, (WindowSize{600, 399}));
-    EXPECT_EQ(collapse[heights.size()].size, (WindowSize{599, 200}));
-    EXPECT_EQ(collapse.back().size, (WindowSize{300, 200}));
+    EXPECT_EQ(collapse.front().size, (Size{600, 399}));
+    EXPECT_EQ(collapse[heights.size()].size, (Size{599, 200}));
+    EXPECT_EQ(collapse.back().size, (Size{300, 200}));
     for (const ResizeStep& step : expand)
         EXPECT_FALSE(step.pause);
 }
@@ -66,17 +66,17 @@ TEST(SteppedResize, RollingCollapsesFirstAndPausesOnlyOnTheStripStage) {
         EXPECT_FALSE(up[i].pause);
     }
     for (std::size_t i = 0; i < strip.size(); ++i) {
-        EXPECT_EQ(up[collapse.size() + i].size, (WindowSize{300, strip[i]}));
+        EXPECT_EQ(up[collapse.size() + i].size, (Size{300, strip[i]}));
         EXPECT_TRUE(up[collapse.size() + i].pause);
     }
     EXPECT_EQ(RollUpSteps(false).size(), strip.size());
-    EXPECT_EQ(RollUpSteps(false).back().size, (WindowSize{300, 15}));
+    EXPECT_EQ(RollUpSteps(false).back().size, (Size{300, 15}));
 
     const std::vector<ResizeStep> down = RollDownSteps(true);
-    EXPECT_EQ(down.front().size, (WindowSize{300, 16}));
-    EXPECT_EQ(down[SteppedSizes(15, 200).size()].size, (WindowSize{301, 200}));
-    EXPECT_EQ(down.back().size, (WindowSize{600, 400}));
-    EXPECT_EQ(RollDownSteps(false).back().size, (WindowSize{300, 200}));
+    EXPECT_EQ(down.front().size, (Size{300, 16}));
+    EXPECT_EQ(down[SteppedSizes(15, 200).size()].size, (Size{301, 200}));
+    EXPECT_EQ(down.back().size, (Size{600, 400}));
+    EXPECT_EQ(RollDownSteps(false).back().size, (Size{300, 200}));
 }
 
 // --- fields
@@ -176,14 +176,14 @@ struct PointerFixture : ::testing::Test {
     void SetUp() override { fields.expanded = true; }
 
     // A move with no button over (x, y), which sets the pointer kind as the window does.
-    SolverPointer::MovePlan Hover(int x, int y, ScreenPoint screen = {}) {
+    SolverPointer::MovePlan Hover(int x, int y, Point screen = {}) {
         SolverPointer::MovePlan plan =
             pointer.Move(fields, valid, view, x, y, screen, false, false, false);
         if (plan.hover)
             pointer.shape = pointer.ShapeAt(fields, x, y);
         return plan;
     }
-    SolverPointer::MovePlan Drag(int x, int y, ScreenPoint screen, bool ctrl = false) {
+    SolverPointer::MovePlan Drag(int x, int y, Point screen, bool ctrl = false) {
         return pointer.Move(fields, valid, view, x, y, screen, true, false, ctrl);
     }
 };

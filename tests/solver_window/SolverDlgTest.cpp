@@ -2,8 +2,8 @@
 // synthetic mouse and key events.
 #include "solver/SolverDlg.h"
 #include "SolverSkins.h"
-#include "tool/OpenTools.h"
 #include "platform/ReportList.h"
+#include "tool/OpenTools.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -21,8 +21,8 @@ class TestSolver : public CSolverDlg {
 };
 
 QPoint CentreOf(SolverSkin::StripIndex i) {
-    const Layout::Rect& r = SolverSkin::kStrips[i].window;
-    return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    const Rect& r = SolverSkin::kStrips[i].window;
+    return QPoint((r.left + r.right - 1) / 2, (r.top + r.bottom - 1) / 2);
 }
 
 constexpr QRgb kRed = qRgb(255, 0, 0);

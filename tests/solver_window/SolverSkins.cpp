@@ -1,6 +1,6 @@
 #include "SolverSkins.h"
 
-#include "solver/SolverSkinLayout.h"
+#include "layout/SolverSkinLayout.h"
 #include "tests/skin/BmpBuilder.h"
 
 #include <QDir>

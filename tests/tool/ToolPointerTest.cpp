@@ -21,11 +21,11 @@ struct ToolPointerFixture : ::testing::Test {
         return plan;
     }
     // A left press that acts with the tool the pointer shows.
-    ToolPointer::PressPlan Press(int x, int y, ScreenPoint screen = {}) {
+    ToolPointer::PressPlan Press(int x, int y, Point screen = {}) {
         pointer.StartLeftPress(x, y, screen);
         return pointer.TakeLeftPress(x, y, true, ToolShownBy(pointer.shape));
     }
-    ToolPointer::MovePlan Drag(ScreenPoint screen, bool ctrl = false) {
+    ToolPointer::MovePlan Drag(Point screen, bool ctrl = false) {
         pointer.NoteMove(true);
         return pointer.Move(view, screen, true, false, ctrl);
     }
