@@ -76,7 +76,7 @@ class CMainDlg : public SkinnedWindow {
     SkinnedWindow* m_solver = nullptr;
     bool m_dragging = false;
     SkinCursor m_cursor = SkinCursor::None;
-    QPoint m_dragAnchor; // last pointer position on screen while dragging
+    Point m_dragAnchor; // last pointer position on screen while dragging
     WindowSkin m_skin;
     bool m_pressedSet = false; // a press outside the handle: the pressed records follow
     bool m_inactive = false;

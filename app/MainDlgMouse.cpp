@@ -4,6 +4,7 @@
 #include "app/MainDlg.h"
 
 #include "app/MainOutline.h"
+#include "platform/WindowDrag.h"
 
 #include <cstddef>
 #include <iterator>
@@ -29,7 +30,7 @@ void CMainDlg::OnLButtonDown(unsigned, int x, int y) {
         return;
     // Qt's grab from press to release keeps the pointer ours, also outside the outline.
     m_dragging = InMainDragArea(x, y);
-    m_dragAnchor = CursorScreenPos();
+    m_dragAnchor = PointerOnScreen();
     if (!m_dragging) {
         m_pressedSet = true;
         if (!m_skipClick)
@@ -44,11 +45,9 @@ void CMainDlg::OnLButtonDblClk(unsigned flags, int x, int y) {
 
 void CMainDlg::OnMouseMove(unsigned, int x, int y) {
     if (m_dragging) {
-        const QPoint pointer = CursorScreenPos();
-        if (pointer != m_dragAnchor) {
-            MoveWindow(WindowRect().translated(pointer - m_dragAnchor), true);
-            m_dragAnchor = pointer;
-        }
+        const Point step = DragStep(m_dragAnchor, PointerOnScreen());
+        if (step != Point{})
+            MoveBy(step.x, step.y);
         return;
     }
     UpdateHover(x, y);

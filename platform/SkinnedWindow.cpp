@@ -1,5 +1,7 @@
 #include "platform/SkinnedWindow.h"
 
+#include "platform/QtGeometry.h"
+
 #include <QApplication>
 #include <QChildEvent>
 #include <QCursor>
@@ -57,6 +59,14 @@ void SkinnedWindow::MoveWindow(const QRect& screenRect, bool repaint) {
 
 QPoint SkinnedWindow::CursorScreenPos() const {
     return haveScreenPos_ ? lastScreenPos_ : QCursor::pos();
+}
+
+Point SkinnedWindow::PointerOnScreen() const {
+    return FromQPoint(CursorScreenPos());
+}
+
+void SkinnedWindow::MoveBy(int dx, int dy) {
+    MoveWindow(WindowRect().translated(dx, dy), true);
 }
 
 void SkinnedWindow::SetPointer(const QCursor& cursor) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layout/Point.h"
 #include "platform/DeviceContext.h"
 
 #include <QDialog>
@@ -53,6 +54,10 @@ class SkinnedWindow : public QDialog {
     void MoveWindow(const QRect& screenRect, bool repaint);
     // Screen position of the pointer at the last mouse event (or now, when there was none).
     QPoint CursorScreenPos() const;
+    // The pointer on screen, as the pointer rules take it.
+    Point PointerOnScreen() const;
+    // A drag step: the window moves by (dx, dy), keeping its size.
+    void MoveBy(int dx, int dy);
     // Pointer shape over the window.
     void SetPointer(const QCursor& cursor);
     void SetArrowPointer();

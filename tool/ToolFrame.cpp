@@ -65,15 +65,6 @@ int ToolWindow::RunModal() {
     return loop.exec();
 }
 
-Point ToolWindow::PointerOnScreen() const {
-    const QPoint pointer = CursorScreenPos();
-    return {pointer.x(), pointer.y()};
-}
-
-void ToolWindow::MoveBy(int dx, int dy) {
-    MoveWindow(WindowRect().translated(dx, dy), true);
-}
-
 void ToolWindow::ShowAbout() {
     CAboutDlg about(this);
     about.exec();

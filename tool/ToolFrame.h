@@ -37,10 +37,6 @@ class ToolWindow : public SkinnedWindow {
     int RunModal();
 
   protected:
-    // The pointer on screen, as the pointer rules take it.
-    Point PointerOnScreen() const;
-    // A title drag step: the window moves by (dx, dy), keeping its size.
-    void MoveBy(int dx, int dy);
     // The About box, modal to this window.
     void ShowAbout();
 

@@ -1,5 +1,6 @@
 #include "tool/ToolPointer.h"
 
+#include "platform/WindowDrag.h"
 #include "tool/ToolRegions.h"
 
 void ToolPointer::StartLeftPress(int x, int y, Point screen) {
@@ -52,8 +53,8 @@ void ToolPointer::NoteMove(bool buttonHeld) {
         zoomRecentred = false;
 }
 
-ToolPointer::MovePlan ToolPointer::Move(PlotView& view, Point screen, bool leftHeld,
-                                        bool rightHeld, bool ctrl) {
+ToolPointer::MovePlan ToolPointer::Move(PlotView& view, Point screen, bool leftHeld, bool rightHeld,
+                                        bool ctrl) {
     MovePlan plan;
     if (zoomDrag) {
         if ((leftHeld || rightHeld) && ZoomDragStep(view, anchor.x, anchor.y, screen.x, screen.y)) {
@@ -64,10 +65,10 @@ ToolPointer::MovePlan ToolPointer::Move(PlotView& view, Point screen, bool leftH
         if (panning) {
             plan.replotDots = PanStep(view, anchor.x, anchor.y, screen.x, screen.y, ctrl);
         } else if (titleDrag) {
-            plan.dx = screen.x - anchor.x;
-            plan.dy = screen.y - anchor.y;
-            plan.moveWindow = plan.dx != 0 || plan.dy != 0;
-            anchor = screen;
+            const Point step = DragStep(anchor, screen);
+            plan.dx = step.x;
+            plan.dy = step.y;
+            plan.moveWindow = step != Point{};
         } else if (buttonPress) {
             plan.pressTracking = true;
         }
