@@ -50,7 +50,7 @@ void CFitDlg::PlotPress(int x, int y) {
         m_connect = false;
         break;
     case kPointTool: {
-        if (m_state.m_method <= METHOD_MATRIX_INVERSE)
+        if (!IsFittingMethod(m_state.m_method))
             return;
         const double px = m_view.XOfColumn(m_view.ColumnOfClientX(x));
         const double py = m_view.YOfPixels(m_view.originY + PlotArea::kTop - y);
@@ -79,7 +79,7 @@ void CFitDlg::OnLButtonUp(unsigned, int, int) {
         if (AnyArmed(Methods())) {
             const int chosen = CommitRadioGroup(dc, m_skin.sprites, Methods());
             if (chosen >= 0)
-                m_state.m_method = chosen + 1;
+                m_state.m_method = TableMethodAtButton(chosen);
         }
         if (AnyArmed(Tools())) {
             const int chosen = CommitRadioGroup(dc, m_skin.sprites, Tools());

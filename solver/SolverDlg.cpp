@@ -155,7 +155,7 @@ void CSolverDlg::OnInitDialog() {
     InitStrips(strips_, SolverSkin::kStrips);
     strips_[SolverSkin::IntervalStrip].latched = 1;
     strips_[SolverSkin::NewtonStrip].latched = 1;
-    fields_.method = METHOD_NEWTON_RAPHSON;
+    fields_.method = RootMethod::NewtonRaphson;
     cursor_ = SkinCursor::None;
     initialised_ = true;
     functionEdit_->raise();

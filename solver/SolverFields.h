@@ -2,7 +2,7 @@
 // The solver window's fields and flags: the texts of its edits, the two limits as numbers, the
 // chosen method and plot tool, the window's shape and its activation state. No Qt.
 
-#include "methods/RootFinding.h"
+#include "methods/RootMethod.h"
 
 #include <string>
 
@@ -25,7 +25,7 @@ struct SolverFields {
 
     double a = 0;
     double b = 0;
-    int method = METHOD_NEWTON_RAPHSON;
+    RootMethod method = RootMethod::NewtonRaphson;
     int tool = kIntervalTool;
 
     bool expanded = false;
@@ -37,7 +37,7 @@ struct SolverFields {
     // a and b from their texts; text that is not a number reads as 0.
     void ReadLimits();
     // Newton-Raphson and fixed point start from one point: the second limit follows the first.
-    static bool UsesOnePoint(int method);
+    static bool UsesOnePoint(RootMethod method);
     void CopyFirstLimitToSecond();
     void ResetLimits();
 
