@@ -22,7 +22,7 @@ void SolveEquation(RootMethod method, bool functionValid, const Program* f, cons
 void SolveEquation(RootMethod method, bool functionValid, const ExprNode* f, const ExprNode* fPrime,
                    double a, double b, const std::string& toleranceText, ReportSink& sink);
 
-// The method routines. Each returns after its last line, or early with EvalStatus non-zero
+// The method routines. Each returns after its last line, or early with EvalStatus not Ok
 // when an evaluation failed or gave a value that is not finite.
 void RunNewtonRaphson(const Program& f, const Program& fPrime, double a,
                       const std::string& toleranceText, ReportSink& sink);
