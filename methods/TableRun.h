@@ -29,7 +29,8 @@ struct TableRun {
     std::vector<GridCellText> cells;
     // The degree a regression used: the wanted one, clamped to what the points allow.
     std::optional<int> degreeUsed;
-    // None when no polynomial was made (a matrix method, or no line through the points).
+    // None when no polynomial was made: a matrix method, a refused or empty run, or no line
+    // through the points.
     std::optional<FittedText> fitted;
     // The state's function is now the fitted polynomial.
     bool functionChanged = false;
