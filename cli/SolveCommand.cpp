@@ -26,11 +26,11 @@ class StreamSink : public ReportSink {
     std::ostream& out_;
 };
 
-int MethodCode(const std::string& name) {
-    static const std::map<std::string, int> codes = {
-        {"newton", METHOD_NEWTON_RAPHSON},      {"secante", METHOD_SECANT},
-        {"biseccion", METHOD_BISECTION},        {"punto-fijo", METHOD_FIXED_POINT},
-        {"regla-falsa", METHOD_FALSE_POSITION},
+RootMethod MethodCode(const std::string& name) {
+    static const std::map<std::string, RootMethod> codes = {
+        {"newton", RootMethod::NewtonRaphson},      {"secante", RootMethod::Secant},
+        {"biseccion", RootMethod::Bisection},       {"punto-fijo", RootMethod::FixedPoint},
+        {"regla-falsa", RootMethod::FalsePosition},
     };
     const auto found = codes.find(name);
     if (found == codes.end())
@@ -44,7 +44,7 @@ int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std
     const Arguments parsed = ParseArguments(args, {"--metodo", "-a", "-b", "--tolerancia"}, {});
     if (parsed.words.size() != 1)
         throw UsageError("resolver espera una sola FUNCION");
-    const int method = MethodCode(parsed.Value("--metodo", "newton"));
+    const RootMethod method = MethodCode(parsed.Value("--metodo", "newton"));
     const double a = ParseNumber(parsed.Value("-a", "0"), "-a");
     const double b = ParseNumber(parsed.Value("-b", "0"), "-b");
     const std::string tolerance = parsed.Value("--tolerancia", "0.000001");
@@ -53,7 +53,7 @@ int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std
     ExprTree fPrime;
     const bool valid = CompileFunction(parsed.words[0], f) == 0;
     // Only Newton-Raphson reads the derivative; the other methods need not pay for it.
-    if (valid && method == METHOD_NEWTON_RAPHSON)
+    if (valid && method == RootMethod::NewtonRaphson)
         fPrime = SimplifiedDerivative(*f, true);
     StreamSink sink(out);
     SolveEquation(method, valid, f.get(), fPrime.get(), a, b, tolerance, sink);

@@ -3,43 +3,21 @@
 
 #include "cli/CommandLine.h"
 #include "cli/TableInput.h"
-#include "expr/Prepare.h"
 #include "methods/FitMethods.h"
-#include "methods/PolynomialText.h"
 
 #include <algorithm>
 #include <map>
-#include <optional>
 #include <ostream>
 #include <utility>
 
 namespace {
 
-int CodeOf(const std::map<std::string, int>& codes, const std::string& name) {
-    const auto found = codes.find(name);
-    if (found == codes.end())
+TableMethod MethodOf(const std::map<std::string, TableMethod>& methods, const std::string& name) {
+    const auto found = methods.find(name);
+    if (found == methods.end())
         throw UsageError("método desconocido: " + Quoted(name));
     return found->second;
 }
-
-// The grid as the matrix methods leave it, and whether they beeped.
-class GridRecorder : public FitWindowOps {
-  public:
-    void WriteCellText(int gridRow, int gridCol, const std::string& text) override {
-        cells[{gridRow, gridCol}] = text;
-        rows = std::max(rows, gridRow);
-        cols = std::max(cols, gridCol);
-    }
-    void CloseCellEditor() override {}
-    void ExchangeData(bool) override {}
-    void Beep() override { beeped = true; }
-    void RedrawPlot() override {}
-
-    std::map<std::pair<int, int>, std::string> cells;
-    int rows = 0;
-    int cols = 0;
-    bool beeped = false;
-};
 
 } // namespace
 
@@ -50,47 +28,39 @@ int RunFitCommand(const std::vector<std::string>& args, std::istream& in, std::o
         throw UsageError("ajustar lee los puntos de la entrada y no lleva más argumentos");
     if (!parsed.Has("--metodo"))
         throw UsageError("ajustar necesita --metodo recta|regresion|lagrange");
-    const int method = CodeOf({{"recta", METHOD_LEAST_SQUARES_LINE},
-                               {"regresion", METHOD_POLYNOMIAL_REGRESSION},
-                               {"lagrange", METHOD_LAGRANGE_INTERPOLATION}},
+    FitState state;
+    state.m_method = MethodOf({{"recta", TableMethod::LeastSquaresLine},
+                               {"regresion", TableMethod::PolynomialRegression},
+                               {"lagrange", TableMethod::LagrangeInterpolation}},
                               parsed.Value("--metodo", ""));
     int degree = 1;
     if (parsed.Has("--grado")) {
-        if (method != METHOD_POLYNOMIAL_REGRESSION)
+        if (state.m_method != TableMethod::PolynomialRegression)
             throw UsageError("--grado solo vale con --metodo regresion");
         degree = ParseInteger(parsed.Value("--grado", ""), "--grado");
         if (degree < 1 || degree > 100)
             throw UsageError("--grado debe estar entre 1 y 100");
     }
-    DataMatrix points;
-    ReadTable(in, 2, points);
-    points.Trim();
-    if (points.rows == 0) {
+    state.m_degree = degree;
+    ReadTable(in, 2, state.m_data);
+    state.m_data.Trim();
+    if (state.m_data.rows == 0) {
         err << "quentar-cli: no hay puntos\n";
         return 1;
     }
 
-    std::optional<std::string> text;
-    if (method == METHOD_LEAST_SQUARES_LINE) {
-        text = LeastSquaresLineText(points);
-    } else if (method == METHOD_POLYNOMIAL_REGRESSION) {
-        const int used = ClampDegree(degree, points.rows);
-        if (used != degree)
-            err << "quentar-cli: grado usado: " << used << '\n';
-        text = PolynomialRegressionText(points, used);
-    } else {
-        text = LagrangeInterpolationText(points);
-    }
-    if (!text) {
+    const TableRun run = RunTableMethod(state);
+    if (run.degreeUsed && *run.degreeUsed != degree)
+        err << "quentar-cli: grado usado: " << *run.degreeUsed << '\n';
+    if (!run.fitted) {
         err << "quentar-cli: no hay recta de mínimos cuadrados para estos puntos\n";
         return 1;
     }
-    if (!text->empty())
-        out << *text << '\n';
-    std::string prepared = *text;
-    const int result = PrepareExpression(prepared);
-    if (result != 0) {
-        err << "quentar-cli: el polinomio no es una función válida (código " << result << ")\n";
+    if (!run.fitted->text.empty())
+        out << run.fitted->text << '\n';
+    if (!run.functionChanged) {
+        err << "quentar-cli: el polinomio no es una función válida (código "
+            << run.fitted->prepareResult << ")\n";
         return 1;
     }
     return 0;
@@ -104,25 +74,33 @@ int RunMatrixCommand(const std::vector<std::string>& args, std::istream& in, std
     if (!parsed.Has("--metodo"))
         throw UsageError("matriz necesita --metodo reescribir|gauss|gauss-jordan|inversa");
     FitState state;
-    state.m_method = CodeOf({{"reescribir", METHOD_REWRITE_TABLE},
-                             {"gauss", METHOD_GAUSS_ELIMINATION},
-                             {"gauss-jordan", METHOD_GAUSS_JORDAN},
-                             {"inversa", METHOD_MATRIX_INVERSE}},
-                            parsed.Value("--metodo", ""));
+    state.m_method = MethodOf({{"reescribir", TableMethod::RewriteTable},
+                               {"gauss", TableMethod::GaussElimination},
+                               {"gauss-jordan", TableMethod::GaussJordan},
+                               {"inversa", TableMethod::MatrixInverse}},
+                              parsed.Value("--metodo", ""));
     ReadTable(in, 0, state.m_data);
-    GridRecorder grid;
-    RunMethod(state, grid);
-    if (grid.beeped) {
+    const TableRun run = RunTableMethod(state);
+    if (run.beep) {
         err << "quentar-cli: el resultado no cabe en la cuadrícula\n";
         return 1;
     }
-    if (grid.cells.empty()) {
+    if (run.cells.empty()) {
         err << "quentar-cli: la tabla está vacía\n";
         return 1;
     }
-    for (int r = 1; r <= grid.rows; ++r) {
-        for (int c = 1; c <= grid.cols; ++c)
-            out << (c > 1 ? "\t" : "") << grid.cells[{r, c}];
+    // The grid as the method leaves it, a cell never written shown empty.
+    std::map<std::pair<int, int>, std::string> grid;
+    int rows = 0;
+    int cols = 0;
+    for (const GridCellText& cell : run.cells) {
+        grid[{cell.gridRow, cell.gridCol}] = cell.text;
+        rows = std::max(rows, cell.gridRow);
+        cols = std::max(cols, cell.gridCol);
+    }
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = 1; c <= cols; ++c)
+            out << (c > 1 ? "\t" : "") << grid[{r, c}];
         out << '\n';
     }
     return 0;

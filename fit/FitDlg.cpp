@@ -57,7 +57,7 @@ CFitDlg::CFitDlg(QWidget* launcher) : ToolWindow(launcher) {
     setWindowTitle(QString::fromUtf8("Ajuste de curvas"));
     m_state.m_data.Clear();
     m_state.m_degree = 1;
-    m_state.m_lastFit = 0;
+    m_state.m_lastFit.reset();
     for (SkinButton& button : m_buttons)
         button.ResetState();
     for (SkinStripButton& strip : m_strips)
@@ -105,7 +105,7 @@ void CFitDlg::OnInitDialog() {
     m_view.Reset();
     m_pointer = FitPointer{};
     m_editing = 0;
-    m_state.m_method = METHOD_GAUSS_ELIMINATION;
+    m_state.m_method = TableMethod::GaussElimination;
     m_cellEdit->m_pGrid = m_grid.get();
 
     InitButtons(m_buttons, FitSkin::kButtons);
@@ -169,8 +169,25 @@ void CFitDlg::ShowDegreePrompt(const char* text) {
 void CFitDlg::RunMethod() {
     // The text being typed belongs to its own cell before any method or point moves things.
     CloseEditor();
-    ::RunMethod(m_state, *this);
+    // A regression takes the degree field as it stands; an invalid one keeps the old degree.
+    UpdateData(true);
+    ShowTableRun(RunTableMethod(m_state));
     AfterTableChange();
+}
+
+void CFitDlg::ShowTableRun(const TableRun& run) {
+    if (run.closeEditorFirst)
+        CloseEditor();
+    for (const GridCellText& cell : run.cells)
+        m_grid->SetTextMatrix(cell.gridRow, cell.gridCol, cell.text);
+    if (run.degreeUsed) {
+        m_state.m_degree = *run.degreeUsed;
+        UpdateData(false);
+    }
+    if (run.functionChanged)
+        RedrawPlot();
+    if (run.beep)
+        Beep();
 }
 
 void CFitDlg::OnCommand(int id) {
@@ -191,18 +208,6 @@ void CFitDlg::OnCommand(int id) {
     default:
         break;
     }
-}
-
-void CFitDlg::WriteCellText(int gridRow, int gridCol, const std::string& text) {
-    m_grid->SetTextMatrix(gridRow, gridCol, text);
-}
-
-void CFitDlg::CloseCellEditor() {
-    CloseEditor();
-}
-
-void CFitDlg::ExchangeData(bool readFields) {
-    UpdateData(readFields);
 }
 
 void CFitDlg::Beep() {

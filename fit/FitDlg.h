@@ -6,7 +6,6 @@
 // friends; this class only turns events into calls on them and paints.
 
 #include "fit/FitPointer.h"
-#include "fit/FitWindowOps.h"
 #include "layout/FitSkinLayout.h"
 #include "methods/FitMethods.h"
 #include "platform/FieldExchange.h"
@@ -35,7 +34,7 @@ enum FitCommand : int {
     ID_RESOLVER = 1033,
 };
 
-class CFitDlg : public ToolWindow, private FitWindowOps {
+class CFitDlg : public ToolWindow {
     Q_OBJECT
   public:
     explicit CFitDlg(QWidget* launcher);
@@ -76,12 +75,11 @@ class CFitDlg : public ToolWindow, private FitWindowOps {
     bool PreTranslateKey(QObject* target, QKeyEvent& event) override;
 
   private:
-    // FitWindowOps, for the methods.
-    void WriteCellText(int gridRow, int gridCol, const std::string& text) override;
-    void CloseCellEditor() override;
-    void ExchangeData(bool readFields) override;
-    void Beep() override;
-    void RedrawPlot() override;
+    // Shows what a table method did, in the order it happened.
+    void ShowTableRun(const TableRun& run);
+    void Beep();
+    // Redraws the plot of the window's function m_expr.
+    void RedrawPlot();
 
     void CreateControls();
     // What the window shows for an invalid degree field.

@@ -6,7 +6,6 @@
 
 #include "fit/FlexGrid.h"
 #include "fit/GridEditing.h"
-#include "platform/Beep.h"
 
 namespace {
 
@@ -18,8 +17,8 @@ constexpr FitSkin::ButtonIndex kPressTracked[] = {
 } // namespace
 
 void CFitDlg::OnLButtonDown(unsigned, int x, int y) {
-    const FitPointer::LeftPressPlan plan = m_pointer.LeftPress(
-        m_view, x, y, PointerOnScreen(), m_state.m_method > METHOD_MATRIX_INVERSE);
+    const FitPointer::LeftPressPlan plan =
+        m_pointer.LeftPress(m_view, x, y, PointerOnScreen(), IsFittingMethod(m_state.m_method));
     if (plan.trackButtons) {
         DeviceContext dc = ClientDC();
         for (FitSkin::ButtonIndex i : kPressTracked)
@@ -35,7 +34,7 @@ void CFitDlg::PutPointAndRun(PlotPoint point) {
     // The text being typed stays in its own cell, not in the row the point moves to.
     CloseEditor();
     if (!PutPoint(m_grid->Model(), m_state.m_data, point.x, point.y)) {
-        ::Beep();
+        Beep();
         return;
     }
     m_state.m_degree = DegreeForRows(m_state.m_data);
@@ -52,7 +51,7 @@ void CFitDlg::OnLButtonUp(unsigned, int x, int y) {
         if (AnyArmed(Methods())) {
             const int chosen = CommitRadioGroup(dc, m_skin.sprites, Methods());
             if (chosen >= 0)
-                m_state.m_method = chosen + 1;
+                m_state.m_method = TableMethodAtButton(chosen);
         }
         if (AnyArmed(Tools())) {
             const int chosen = CommitRadioGroup(dc, m_skin.sprites, Tools());

@@ -1,90 +1,87 @@
+// The entry point of the seven table methods, and methods 5 to 7: a polynomial through or near
+// the points (x in column 0, y in column 1) handed over to the engine as the window's function.
 #include "methods/FitMethods.h"
 
 #include "expr/Parser.h"
 #include "expr/Prepare.h"
 #include "expr/Simplifier.h"
+#include "methods/MatrixMethods.h"
 #include "methods/PolynomialText.h"
 
 namespace {
 
-bool IsFittingMethod(int method) {
-    return method >= METHOD_LEAST_SQUARES_LINE && method <= METHOD_LAGRANGE_INTERPOLATION;
+// Makes the text the function: validated, parsed and simplified. A text the engine refuses
+// beeps and keeps the old function.
+TableRun HandOverText(FitState& state, const std::string& text) {
+    TableRun run;
+    run.fitted = FittedText{text, 0};
+    std::string prepared = text;
+    run.fitted->prepareResult = PrepareExpression(prepared);
+    if (run.fitted->prepareResult != 0) {
+        run.beep = true;
+        return run;
+    }
+    ExprTree tree = ParseExpression(prepared);
+    if (!tree) {
+        run.beep = true;
+        return run;
+    }
+    TakeFunction(state, std::move(tree));
+    run.functionChanged = true;
+    return run;
+}
+
+TableRun LeastSquaresLine(FitState& state) {
+    const auto text = LeastSquaresLineText(state.m_data);
+    if (!text)
+        return RefusedRun();
+    return HandOverText(state, *text);
+}
+
+TableRun PolynomialRegression(FitState& state) {
+    const int degree = ClampDegree(state.m_degree, state.m_data.rows);
+    TableRun run = HandOverText(state, PolynomialRegressionText(state.m_data, degree));
+    run.degreeUsed = degree;
+    return run;
+}
+
+TableRun LagrangeInterpolation(FitState& state) {
+    return HandOverText(state, LagrangeInterpolationText(state.m_data));
+}
+
+TableRun RunOnTrimmedTable(FitState& state) {
+    switch (state.m_method) {
+    case TableMethod::RewriteTable:
+        return RewriteTable(state.m_data);
+    case TableMethod::GaussElimination:
+        return GaussElimination(state.m_data);
+    case TableMethod::GaussJordan:
+        return GaussJordan(state.m_data);
+    case TableMethod::MatrixInverse:
+        return MatrixInverse(state.m_data);
+    case TableMethod::LeastSquaresLine:
+        return LeastSquaresLine(state);
+    case TableMethod::PolynomialRegression:
+        return PolynomialRegression(state);
+    case TableMethod::LagrangeInterpolation:
+        return LagrangeInterpolation(state);
+    }
+    return {};
 }
 
 } // namespace
 
-void RunMethod(FitState& state, FitWindowOps& ops) {
-    if (state.m_lastFit != state.m_method && state.m_lastFit > METHOD_MATRIX_INVERSE) {
-        ops.Beep();
-        return;
-    }
+TableRun RunTableMethod(FitState& state) {
+    if (state.m_lastFit && *state.m_lastFit != state.m_method)
+        return RefusedRun();
     state.m_data.Trim();
     if (state.m_data.cols == 0 || state.m_data.rows == 0)
-        return;
-    switch (state.m_method) {
-    case METHOD_REWRITE_TABLE:
-        RewriteTable(state, ops);
-        break;
-    case METHOD_GAUSS_ELIMINATION:
-        GaussElimination(state, ops);
-        break;
-    case METHOD_GAUSS_JORDAN:
-        GaussJordan(state, ops);
-        break;
-    case METHOD_MATRIX_INVERSE:
-        MatrixInverse(state, ops);
-        break;
-    case METHOD_LEAST_SQUARES_LINE:
-        LeastSquaresLine(state, ops);
-        break;
-    case METHOD_POLYNOMIAL_REGRESSION:
-        PolynomialRegression(state, ops);
-        break;
-    case METHOD_LAGRANGE_INTERPOLATION:
-        LagrangeInterpolation(state, ops);
-        break;
-    default:
-        return;
-    }
-    // Set whether the method succeeded or beeped.
+        return {};
+    TableRun run = RunOnTrimmedTable(state);
+    // Set whether the fit took its text or beeped.
     if (IsFittingMethod(state.m_method))
         state.m_lastFit = state.m_method;
-}
-
-void LeastSquaresLine(FitState& state, FitWindowOps& ops) {
-    const auto text = LeastSquaresLineText(state.m_data);
-    if (!text) {
-        ops.Beep();
-        return;
-    }
-    HandOverText(state, ops, *text);
-}
-
-void PolynomialRegression(FitState& state, FitWindowOps& ops) {
-    ops.ExchangeData(true);
-    state.m_degree = ClampDegree(state.m_degree, state.m_data.rows);
-    ops.ExchangeData(false);
-    HandOverText(state, ops, PolynomialRegressionText(state.m_data, state.m_degree));
-}
-
-void LagrangeInterpolation(FitState& state, FitWindowOps& ops) {
-    HandOverText(state, ops, LagrangeInterpolationText(state.m_data));
-}
-
-bool HandOverText(FitState& state, FitWindowOps& ops, const std::string& text) {
-    std::string prepared = text;
-    if (PrepareExpression(prepared) != 0) {
-        ops.Beep();
-        return false;
-    }
-    ExprTree tree = ParseExpression(prepared);
-    if (!tree) {
-        ops.Beep();
-        return false;
-    }
-    TakeFunction(state, std::move(tree));
-    ops.RedrawPlot();
-    return true;
+    return run;
 }
 
 void TakeFunction(FitState& state, ExprTree tree) {

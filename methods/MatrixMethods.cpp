@@ -1,5 +1,4 @@
-// Methods 1 to 4: the table as a matrix, rewritten in place and written back to the grid.
-#include "methods/FitMethods.h"
+#include "methods/MatrixMethods.h"
 
 #include "expr/NumberFormat.h"
 #include "methods/MatrixSteps.h"
@@ -9,27 +8,30 @@
 namespace {
 
 // Every cell of the extent, as the grid shows it.
-void WriteTableBack(const DataMatrix& data, FitWindowOps& ops) {
+void WriteTableBack(const DataMatrix& data, TableRun& run) {
+    run.cells.reserve(static_cast<std::size_t>(data.rows) * static_cast<std::size_t>(data.cols));
     for (int r = 0; r < data.rows; ++r)
         for (int c = 0; c < data.cols; ++c)
-            ops.WriteCellText(r + 1, c + 1, FormatNumber(data.Get(c, r), 20, false));
+            run.cells.push_back({r + 1, c + 1, FormatNumber(data.Get(c, r), 20, false)});
 }
 
 } // namespace
 
-void RewriteTable(FitState& state, FitWindowOps& ops) {
-    WriteTableBack(state.m_data, ops);
+TableRun RewriteTable(const DataMatrix& table) {
+    TableRun run;
+    WriteTableBack(table, run);
+    return run;
 }
 
-void GaussElimination(FitState& state, FitWindowOps& ops) {
-    DataMatrix& a = state.m_data;
+TableRun GaussElimination(DataMatrix& a) {
+    TableRun run;
+    run.closeEditorFirst = true;
     const int n = a.rows;
-    ops.CloseCellEditor();
     // The solution goes right of the augmented system, also when fewer columns were typed.
     const int s = std::max(a.cols, n + 1);
     if (s >= kGridDataColumns) {
-        ops.Beep();
-        return;
+        run.beep = true;
+        return run;
     }
     // Every column the elimination and the solution write lies inside the extent from here on.
     a.Set(s, 0, a.Get(s, 0));
@@ -55,32 +57,27 @@ void GaussElimination(FitState& state, FitWindowOps& ops) {
             sum += a.Get(s, j) * a.Get(j, i);
         a.Set(s, i, (a.Get(n, i) - sum) / a.Get(i, i));
     }
-    WriteTableBack(a, ops);
+    WriteTableBack(a, run);
+    return run;
 }
 
-void GaussJordan(FitState& state, FitWindowOps& ops) {
-    DataMatrix& a = state.m_data;
+TableRun GaussJordan(DataMatrix& a) {
     const int n = a.rows;
-    if (n >= kGridDataColumns) {
-        ops.Beep();
-        return;
-    }
+    if (n >= kGridDataColumns)
+        return RefusedRun();
     GaussJordanReduce(a, n);
-    WriteTableBack(a, ops);
+    return RewriteTable(a);
 }
 
-void MatrixInverse(FitState& state, FitWindowOps& ops) {
-    DataMatrix& a = state.m_data;
+TableRun MatrixInverse(DataMatrix& a) {
     const int n = a.rows;
-    if (2 * n > kGridDataColumns) {
-        ops.Beep();
-        return;
-    }
+    if (2 * n > kGridDataColumns)
+        return RefusedRun();
     for (int i = 0; i < n; ++i) {
         for (int c = n; c < 2 * n; ++c)
             a.Set(c, i, 0.0);
         a.Set(n + i, i, 1.0);
     }
     GaussJordanReduce(a, 2 * n - 1);
-    WriteTableBack(a, ops);
+    return RewriteTable(a);
 }

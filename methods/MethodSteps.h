@@ -9,10 +9,10 @@
 // Rows are numbered up to kIterationCap - 1; reaching the cap ends the run.
 inline constexpr int kIterationCap = 150;
 
-// f(x) into value. False, with EvalStatus non-zero, when the evaluation failed or its value is
+// f(x) into value. False, with EvalStatus not Ok, when the evaluation failed or its value is
 // not finite: an infinite or undefined value can neither be compared nor shown as a root.
 bool EvaluateFinite(const Program& f, double x, double& value);
-// False, with EvalStatus set to EvalResult::Undefined, for an estimate that is not finite (a zero
+// False, with EvalStatus set to Undefined, for an estimate that is not finite (a zero
 // denominator or an overflow).
 bool CheckFinite(double value);
 

@@ -14,15 +14,15 @@ struct MethodLayout {
     std::vector<int> tabStops;
 };
 
-MethodLayout LayoutOf(int method) {
+MethodLayout LayoutOf(RootMethod method) {
     switch (method) {
-    case METHOD_NEWTON_RAPHSON:
+    case RootMethod::NewtonRaphson:
         return {"Método de Newton Raphson", {20, 80}};
-    case METHOD_SECANT:
+    case RootMethod::Secant:
         return {"Método de la Secante", {20, 80}};
-    case METHOD_BISECTION:
+    case RootMethod::Bisection:
         return {"Método de la Bisección", {20, 55, 90, 125}};
-    case METHOD_FIXED_POINT:
+    case RootMethod::FixedPoint:
         return {"Método del Punto Fijo", {20, 80}};
     default:
         return {"Método de la Regla Falsa", {20, 55, 90, 125}};
@@ -37,7 +37,7 @@ ExprTree NewtonDerivative(const ExprNode& f) {
     return derivative;
 }
 
-void SolveEquation(int method, bool functionValid, const ExprNode* f, const ExprNode* fPrime,
+void SolveEquation(RootMethod method, bool functionValid, const ExprNode* f, const ExprNode* fPrime,
                    double a, double b, const std::string& toleranceText, ReportSink& sink) {
     const Program fProgram = f ? Program(*f) : Program();
     const Program fPrimeProgram = fPrime ? Program(*fPrime) : Program();
@@ -45,32 +45,32 @@ void SolveEquation(int method, bool functionValid, const ExprNode* f, const Expr
                   a, b, toleranceText, sink);
 }
 
-void SolveEquation(int method, bool functionValid, const Program* f, const Program* fPrime,
+void SolveEquation(RootMethod method, bool functionValid, const Program* f, const Program* fPrime,
                    double a, double b, const std::string& toleranceText, ReportSink& sink) {
     sink.SetRootText("");
     sink.ClearLines();
     EvalStatus = EvalResult::Ok;
-    const bool needsDerivative = method == METHOD_NEWTON_RAPHSON;
+    const bool needsDerivative = method == RootMethod::NewtonRaphson;
     if (!functionValid || f == nullptr || (needsDerivative && fPrime == nullptr)) {
         sink.AddLine(kInvalidFunctionLine);
         return;
     }
-    if (method < METHOD_NEWTON_RAPHSON || method > METHOD_FALSE_POSITION)
+    if (method < RootMethod::NewtonRaphson || method > RootMethod::FalsePosition)
         return;
     const MethodLayout layout = LayoutOf(method);
     sink.SetTabStops(layout.tabStops);
     sink.AddLine(layout.title);
     switch (method) {
-    case METHOD_NEWTON_RAPHSON:
+    case RootMethod::NewtonRaphson:
         RunNewtonRaphson(*f, *fPrime, a, toleranceText, sink);
         break;
-    case METHOD_SECANT:
+    case RootMethod::Secant:
         RunSecant(*f, a, b, toleranceText, sink);
         break;
-    case METHOD_BISECTION:
+    case RootMethod::Bisection:
         RunBisection(*f, a, b, toleranceText, sink);
         break;
-    case METHOD_FIXED_POINT:
+    case RootMethod::FixedPoint:
         RunFixedPoint(*f, a, toleranceText, sink);
         break;
     default:

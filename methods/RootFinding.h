@@ -4,16 +4,9 @@
 #include "expr/ExprNode.h"
 #include "expr/Program.h"
 #include "methods/ReportSink.h"
+#include "methods/RootMethod.h"
 
 #include <string>
-
-enum : int {
-    METHOD_NEWTON_RAPHSON = 1,
-    METHOD_SECANT = 2,
-    METHOD_BISECTION = 3,
-    METHOD_FIXED_POINT = 4,
-    METHOD_FALSE_POSITION = 5,
-};
 
 // The derivative Newton-Raphson steps with: trigonometric functions take degrees, so their
 // derivatives carry the factor pi/180 that the displayed f' leaves out. Simplified.
@@ -23,13 +16,13 @@ ExprTree NewtonDerivative(const ExprNode& f);
 // f and fPrime are the compiled function and the compiled NewtonDerivative of f; only
 // Newton-Raphson reads fPrime. A null program counts as an invalid function. The tolerance is
 // in percent, as text.
-void SolveEquation(int method, bool functionValid, const Program* f, const Program* fPrime,
+void SolveEquation(RootMethod method, bool functionValid, const Program* f, const Program* fPrime,
                    double a, double b, const std::string& toleranceText, ReportSink& sink);
 // The same from the trees, compiled for this run.
-void SolveEquation(int method, bool functionValid, const ExprNode* f, const ExprNode* fPrime,
+void SolveEquation(RootMethod method, bool functionValid, const ExprNode* f, const ExprNode* fPrime,
                    double a, double b, const std::string& toleranceText, ReportSink& sink);
 
-// The method routines. Each returns after its last line, or early with EvalStatus non-zero
+// The method routines. Each returns after its last line, or early with EvalStatus not Ok
 // when an evaluation failed or gave a value that is not finite.
 void RunNewtonRaphson(const Program& f, const Program& fPrime, double a,
                       const std::string& toleranceText, ReportSink& sink);

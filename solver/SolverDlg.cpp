@@ -152,7 +152,7 @@ void CSolverDlg::OnInitDialog() {
     InitStrips(strips_, SolverSkin::kStrips);
     strips_[SolverSkin::IntervalStrip].latched = 1;
     strips_[SolverSkin::NewtonStrip].latched = 1;
-    fields_.method = METHOD_NEWTON_RAPHSON;
+    fields_.method = RootMethod::NewtonRaphson;
     initialised_ = true;
     functionEdit_->raise();
     functionEdit_->setFocus();

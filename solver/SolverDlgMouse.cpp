@@ -209,7 +209,7 @@ void CSolverDlg::MethodCommit() {
     const int chosen = CommitRadioGroup(dc, skin_.sprites, Methods());
     if (chosen < 0)
         return;
-    fields_.method = METHOD_NEWTON_RAPHSON + chosen;
+    fields_.method = RootMethodAtButton(chosen);
     if (SolverFields::UsesOnePoint(fields_.method))
         CopyFirstLimitToSecond();
 }

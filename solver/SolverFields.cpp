@@ -8,8 +8,8 @@ void SolverFields::ReadLimits() {
     b = ReadLeadingNumber(secondLimitText);
 }
 
-bool SolverFields::UsesOnePoint(int method) {
-    return method == METHOD_NEWTON_RAPHSON || method == METHOD_FIXED_POINT;
+bool SolverFields::UsesOnePoint(RootMethod method) {
+    return method == RootMethod::NewtonRaphson || method == RootMethod::FixedPoint;
 }
 
 void SolverFields::CopyFirstLimitToSecond() {

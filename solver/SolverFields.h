@@ -2,7 +2,7 @@
 // The solver window's fields and flags: the texts of its edits, the two limits as numbers, the
 // chosen method and plot tool, the window's shape and its activation state. No Qt.
 
-#include "methods/RootFinding.h"
+#include "methods/RootMethod.h"
 #include "tool/PlotTool.h"
 
 #include <string>
@@ -23,7 +23,7 @@ struct SolverFields {
 
     double a = 0;
     double b = 0;
-    int method = METHOD_NEWTON_RAPHSON;
+    RootMethod method = RootMethod::NewtonRaphson;
     PlotTool tool = PlotTool::Mark; // Mark: the interval tool
 
     bool expanded = false;
@@ -35,7 +35,7 @@ struct SolverFields {
     // a and b from their texts; text that is not a number reads as 0.
     void ReadLimits();
     // Newton-Raphson and fixed point start from one point: the second limit follows the first.
-    static bool UsesOnePoint(int method);
+    static bool UsesOnePoint(RootMethod method);
     void CopyFirstLimitToSecond();
     void ResetLimits();
 

@@ -48,7 +48,7 @@ void BM_TypedKey(benchmark::State& state) {
 
 void BM_GaussJordan98WithGrid(benchmark::State& state) {
     auto dlg = OpenWindow();
-    dlg->State().m_method = METHOD_GAUSS_JORDAN;
+    dlg->State().m_method = TableMethod::GaussJordan;
     for (auto _ : state) {
         state.PauseTiming();
         DataMatrix& data = dlg->State().m_data;
@@ -79,7 +79,7 @@ void BM_GridPageScroll(benchmark::State& state) {
 
 void BM_Regression10With99PointsAndPlot(benchmark::State& state) {
     auto dlg = OpenWindow();
-    dlg->State().m_method = METHOD_POLYNOMIAL_REGRESSION;
+    dlg->State().m_method = TableMethod::PolynomialRegression;
     for (int i = 0; i < 99; ++i) {
         const double x = -1.0 + i / 49.0;
         dlg->State().m_data.Set(0, i, x);

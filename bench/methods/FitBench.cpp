@@ -10,18 +10,6 @@
 
 namespace {
 
-// A window that only counts: the grid writes are part of the method's cost.
-class CountingWindow : public FitWindowOps {
-  public:
-    void WriteCellText(int, int, const std::string& text) override { chars += text.size(); }
-    void CloseCellEditor() override {}
-    void ExchangeData(bool) override {}
-    void Beep() override { ++beeps; }
-    void RedrawPlot() override {}
-    std::size_t chars = 0;
-    int beeps = 0;
-};
-
 // A diagonally dominant n x n matrix, with a right-hand side when augmented.
 void FillSystem(DataMatrix& data, int n, bool augmented) {
     data.Clear();
@@ -33,27 +21,29 @@ void FillSystem(DataMatrix& data, int n, bool augmented) {
     }
 }
 
-void RunOnFreshTable(benchmark::State& state, int method, int n, bool augmented) {
+// The texts of the grid's cells are part of the method's cost.
+void RunOnFreshTable(benchmark::State& state, TableMethod method, int n, bool augmented) {
     FitState fit;
     fit.m_method = method;
-    CountingWindow window;
+    bool refused = false;
     for (auto _ : state) {
         state.PauseTiming();
         FillSystem(fit.m_data, n, augmented);
         state.ResumeTiming();
-        RunMethod(fit, window);
-        benchmark::DoNotOptimize(window.chars);
+        const TableRun run = RunTableMethod(fit);
+        refused = refused || run.beep;
+        benchmark::DoNotOptimize(run.cells.data());
     }
-    if (window.beeps)
+    if (refused)
         state.SkipWithError("method refused the table");
 }
 
 void BM_GaussJordan98(benchmark::State& state) {
-    RunOnFreshTable(state, METHOD_GAUSS_JORDAN, 98, true);
+    RunOnFreshTable(state, TableMethod::GaussJordan, 98, true);
 }
 
 void BM_MatrixInverse49(benchmark::State& state) {
-    RunOnFreshTable(state, METHOD_MATRIX_INVERSE, 49, false);
+    RunOnFreshTable(state, TableMethod::MatrixInverse, 49, false);
 }
 
 // Degree 10 on 99 points: the power sums, the normal equations and the text.
@@ -73,29 +63,21 @@ void BM_PolynomialRegression10(benchmark::State& state) {
     state.counters["chars"] = static_cast<double>(length);
 }
 
-// The same run through RunMethod, with the hand-over to the engine (validate, parse, simplify).
+// The same run through RunTableMethod, with the hand-over to the engine (validate, parse,
+// simplify).
 void BM_PolynomialRegression10WithEngine(benchmark::State& state) {
     FitState fit;
-    fit.m_method = METHOD_POLYNOMIAL_REGRESSION;
+    fit.m_method = TableMethod::PolynomialRegression;
+    fit.m_degree = 10;
     for (int i = 0; i < 99; ++i) {
         const double x = -1.0 + i / 49.0;
         fit.m_data.Set(0, i, x);
         fit.m_data.Set(1, i, std::cos(3 * x) + 0.01 * i);
     }
-    class DegreeTen : public CountingWindow {
-      public:
-        explicit DegreeTen(FitState& s) : state_(s) {}
-        void ExchangeData(bool read) override {
-            if (read)
-                state_.m_degree = 10;
-        }
-
-      private:
-        FitState& state_;
-    } window(fit);
+    bool refused = false;
     for (auto _ : state)
-        RunMethod(fit, window);
-    if (window.beeps)
+        refused = RunTableMethod(fit).beep || refused;
+    if (refused)
         state.SkipWithError("engine refused the polynomial");
 }
 

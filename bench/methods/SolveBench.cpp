@@ -24,8 +24,8 @@ class CountingSink : public ReportSink {
 // Classroom functions: x^3-2x-5 on [2, 3] (root 2.0945...); the fixed point iterates
 // x + f(x), so it gets cos x - x from 2, whose iteration is cos x in degrees.
 void BM_SolveEquation(benchmark::State& state) {
-    const int method = static_cast<int>(state.range(0));
-    std::string text = method == METHOD_FIXED_POINT ? "cos x-x" : "x^3-2x-5";
+    const auto method = static_cast<RootMethod>(state.range(0));
+    std::string text = method == RootMethod::FixedPoint ? "cos x-x" : "x^3-2x-5";
     if (PrepareExpression(text) != 0) {
         state.SkipWithError("function refused");
         return;
@@ -47,8 +47,8 @@ void BM_SolveEquation(benchmark::State& state) {
 
 BENCHMARK(BM_SolveEquation)
     ->ArgName("method")
-    ->Arg(METHOD_NEWTON_RAPHSON)
-    ->Arg(METHOD_SECANT)
-    ->Arg(METHOD_BISECTION)
-    ->Arg(METHOD_FIXED_POINT)
-    ->Arg(METHOD_FALSE_POSITION);
+    ->Arg(static_cast<int>(RootMethod::NewtonRaphson))
+    ->Arg(static_cast<int>(RootMethod::Secant))
+    ->Arg(static_cast<int>(RootMethod::Bisection))
+    ->Arg(static_cast<int>(RootMethod::FixedPoint))
+    ->Arg(static_cast<int>(RootMethod::FalsePosition));

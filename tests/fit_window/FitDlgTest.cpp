@@ -1,6 +1,7 @@
 // The curve-fitting window as a user drives it: typing into the grid, the key filter, running
 // methods, the plot and the point tool, the clipboard, closing.
 #include "fit/FitDlg.h"
+#include "expr/Evaluator.h"
 #include "fit/CellEdit.h"
 #include "fit/FlexGrid.h"
 #include "tests/platform/ModalAnswers.h"
@@ -115,7 +116,7 @@ class FitDlgTest : public ::testing::Test {
 TEST_F(FitDlgTest, OpensWithItsStartState) {
     EXPECT_EQ(FitOpen, 1);
     EXPECT_EQ(dlg->size(), QSize(600, 400));
-    EXPECT_EQ(dlg->State().m_method, METHOD_GAUSS_ELIMINATION);
+    EXPECT_EQ(dlg->State().m_method, TableMethod::GaussElimination);
     EXPECT_EQ(dlg->Tool(), PlotTool::Mark);
     EXPECT_EQ(dlg->View().originX, 125);
     EXPECT_EQ(dlg->View().scaleY, 3);
@@ -192,7 +193,7 @@ TEST_F(FitDlgTest, EditorDownOnRowEightScrollsOneRow) {
 TEST_F(FitDlgTest, GaussJordanWritesTheSolutionIntoTheGrid) {
     TypeTable({{"2", "1", "-1", "8"}, {"-3", "-1", "2", "-11"}, {"-2", "1", "2", "-3"}});
     ClickStrip(FitSkin::GaussJordanStrip);
-    EXPECT_EQ(dlg->State().m_method, METHOD_GAUSS_JORDAN);
+    EXPECT_EQ(dlg->State().m_method, TableMethod::GaussJordan);
     ClickRun();
     // Twenty digits show the rounding of the elimination.
     EXPECT_NEAR(std::stod(Cell(1, 4)), 2.0, 1e-9);
@@ -208,7 +209,7 @@ TEST_F(FitDlgTest, RegressionRunRedrawsTheCurve) {
     ClickStrip(FitSkin::RegressionStrip);
     dlg->DegreeField().setText("2");
     ClickRun();
-    EXPECT_EQ(dlg->State().m_lastFit, METHOD_POLYNOMIAL_REGRESSION);
+    EXPECT_EQ(dlg->State().m_lastFit, TableMethod::PolynomialRegression);
     const std::vector<QPoint> after = RedPixels();
     EXPECT_NE(before, after);
     // y = x^2 at 3 pixels a unit: the vertex on the x axis, the arms rising to the frame.
@@ -217,6 +218,27 @@ TEST_F(FitDlgTest, RegressionRunRedrawsTheCurve) {
     }));
     EXPECT_TRUE(std::any_of(after.begin(), after.end(),
                             [](QPoint p) { return p.y() == PlotArea::kTop + 1; }));
+}
+
+TEST_F(FitDlgTest, RegressionTakesTheDegreeFieldAndShowsTheDegreeUsed) {
+    // Three points: degree 2 at most, and the degree the table gives.
+    TypeTable({{"0", "1"}, {"1", "2"}, {"2", "5"}});
+    ClickStrip(FitSkin::RegressionStrip);
+    // An empty field keeps that degree, stays as it is and asks nothing.
+    dlg->DegreeField().setText("");
+    ClickRun();
+    EXPECT_TRUE(modals.prompts.empty());
+    EXPECT_EQ(dlg->DegreeField().text(), "");
+    EXPECT_NEAR(EvaluateAt(dlg->State().m_expr, 3), 10, 1e-9); // x^2+1
+    // More than the points allow: the field shows the degree used.
+    dlg->DegreeField().setText("7");
+    ClickRun();
+    EXPECT_EQ(dlg->DegreeField().text(), "2");
+    EXPECT_EQ(dlg->State().m_degree, 2);
+    dlg->DegreeField().setText("1");
+    ClickRun();
+    EXPECT_EQ(dlg->DegreeField().text(), "1");
+    EXPECT_NEAR(EvaluateAt(dlg->State().m_expr, 3), 20.0 / 3, 1e-9); // 2/3+2x
 }
 
 TEST_F(FitDlgTest, PointToolAddsWithAFittingMethodOnly) {
@@ -232,7 +254,7 @@ TEST_F(FitDlgTest, PointToolAddsWithAFittingMethodOnly) {
     EXPECT_EQ(dlg->Grid().Row(), 2);
     Click(onPlot + QPoint(6, 3)); // (12, 4)
     EXPECT_EQ(Cell(2, 1), "12");
-    EXPECT_EQ(dlg->State().m_lastFit, METHOD_LEAST_SQUARES_LINE);
+    EXPECT_EQ(dlg->State().m_lastFit, TableMethod::LeastSquaresLine);
     EXPECT_EQ(dlg->State().m_data.rows, 2);
 
     dlg->Grid().SetCurrentCell(99, 1);

@@ -34,9 +34,9 @@ struct Window {
     RecordingWindow window{state};
 
     explicit Window(const Points& points) { Fill(state.m_data, points); }
-    void Run(int method) {
+    void Run(TableMethod method) {
         state.m_method = method;
-        RunMethod(state, window);
+        window.Run();
     }
 };
 
@@ -113,7 +113,7 @@ TEST(FittingTexts, DegreeIsClamped) {
 TEST(FittingMethods, LineMatchesTheNormalEquations) {
     const Points points = {{1, 2.1}, {2, 3.9}, {3, 6.2}, {4, 7.8}, {5.5, 11.1}};
     Window w(points);
-    w.Run(METHOD_LEAST_SQUARES_LINE);
+    w.Run(TableMethod::LeastSquaresLine);
     EXPECT_EQ(w.window.redraws, 1);
     // Normal equations n a + Sx b = Sy, Sx a + Sxx b = Sxy, solved by Cramer's rule.
     double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
@@ -133,7 +133,7 @@ TEST(FittingMethods, QuadraticRegressionMatchesTheNormalEquations) {
     const Points points = {{-2, 4.5}, {-1, 1.2}, {0, 0.1}, {1, 0.8}, {2, 4.1}, {3, 9.7}};
     Window w(points);
     w.window.degreeField = 2;
-    w.Run(METHOD_POLYNOMIAL_REGRESSION);
+    w.Run(TableMethod::PolynomialRegression);
     ASSERT_EQ(w.window.beeps, 0);
     double a[3][3] = {};
     double b[3] = {};
@@ -154,7 +154,7 @@ TEST(FittingMethods, QuadraticRegressionMatchesTheNormalEquations) {
 TEST(FittingMethods, RegressionDegreeFieldShowsTheDegreeUsed) {
     Window w({{0, 1}, {1, 2}, {2, 5}, {3, 10}});
     w.window.degreeField = 5;
-    w.Run(METHOD_POLYNOMIAL_REGRESSION);
+    w.Run(TableMethod::PolynomialRegression);
     EXPECT_EQ(w.state.m_degree, 3);
     EXPECT_EQ(w.window.degreeField, 3);
     // x^2+1 through the four points.
@@ -164,7 +164,7 @@ TEST(FittingMethods, RegressionDegreeFieldShowsTheDegreeUsed) {
 TEST(FittingMethods, LagrangePassesThroughEveryPoint) {
     const Points points = {{-1.5, 2}, {0, -1}, {0.5, 0}, {2, 3.25}, {3, -0.75}};
     Window w(points);
-    w.Run(METHOD_LAGRANGE_INTERPOLATION);
+    w.Run(TableMethod::LagrangeInterpolation);
     ASSERT_EQ(w.window.beeps, 0);
     for (const auto& p : points) {
         SCOPED_TRACE(p[0]);
@@ -175,17 +175,25 @@ TEST(FittingMethods, LagrangePassesThroughEveryPoint) {
 TEST(FittingMethods, RefusedTextsBeepAndKeepTheFunction) {
     struct Case {
         const char* name;
-        int method;
+        TableMethod method;
         Points points;
+        bool polynomialMade; // and refused by the engine, which says why
     };
     const std::vector<Case> cases = {
-        {"Lagrange, every y zero", METHOD_LAGRANGE_INTERPOLATION, {{1, 0}, {2, 0}, {3, 0}}},
-        {"Lagrange, two points with the same x", METHOD_LAGRANGE_INTERPOLATION, {{1, 2}, {1, 3}}},
-        {"line, all x equal", METHOD_LEAST_SQUARES_LINE, {{2, 1}, {2, 3}}},
-        {"line, one point", METHOD_LEAST_SQUARES_LINE, {{2, 1}}},
+        {"Lagrange, every y zero",
+         TableMethod::LagrangeInterpolation,
+         {{1, 0}, {2, 0}, {3, 0}},
+         true},
+        {"Lagrange, two points with the same x",
+         TableMethod::LagrangeInterpolation,
+         {{1, 2}, {1, 3}},
+         true},
+        {"line, all x equal", TableMethod::LeastSquaresLine, {{2, 1}, {2, 3}}, false},
+        {"line, one point", TableMethod::LeastSquaresLine, {{2, 1}}, false},
         {"Lagrange, more numbers than the engine takes",
-         METHOD_LAGRANGE_INTERPOLATION,
-         {{1.5, 1.5}, {2.5, 2.5}, {3.5, 3.5}, {4.5, 4.5}, {5.5, 5.5}, {6.5, 6.5}}},
+         TableMethod::LagrangeInterpolation,
+         {{1.5, 1.5}, {2.5, 2.5}, {3.5, 3.5}, {4.5, 4.5}, {5.5, 5.5}, {6.5, 6.5}},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -197,51 +205,59 @@ TEST(FittingMethods, RefusedTextsBeepAndKeepTheFunction) {
         EXPECT_EQ(w.state.m_expr.code, '3');
         EXPECT_TRUE(w.state.m_expr.IsLeaf());
         EXPECT_EQ(w.state.m_lastFit, c.method); // the lock holds after a beep too
+        ASSERT_EQ(w.window.fitted.has_value(), c.polynomialMade);
+        if (c.polynomialMade) {
+            EXPECT_NE(w.window.fitted->prepareResult, 0);
+        }
     }
 }
 
 TEST(FittingMethods, AfterAFitOnlyThatFitRuns) {
     Window w({{0, 1}, {1, 3}, {2, 5}});
-    w.Run(METHOD_LEAST_SQUARES_LINE);
-    EXPECT_EQ(w.state.m_lastFit, METHOD_LEAST_SQUARES_LINE);
+    w.Run(TableMethod::LeastSquaresLine);
+    EXPECT_EQ(w.state.m_lastFit, TableMethod::LeastSquaresLine);
     EXPECT_EQ(w.window.redraws, 1);
-    for (int other : {METHOD_LAGRANGE_INTERPOLATION, METHOD_REWRITE_TABLE, METHOD_GAUSS_JORDAN}) {
-        SCOPED_TRACE(other);
+    ASSERT_TRUE(w.window.fitted.has_value());
+    EXPECT_EQ(w.window.fitted->text, "1+2x");
+    EXPECT_EQ(w.window.fitted->prepareResult, 0);
+    for (TableMethod other : {TableMethod::LagrangeInterpolation, TableMethod::RewriteTable,
+                              TableMethod::GaussJordan}) {
+        SCOPED_TRACE(static_cast<int>(other));
         w.Run(other);
-        EXPECT_EQ(w.state.m_lastFit, METHOD_LEAST_SQUARES_LINE);
+        EXPECT_EQ(w.state.m_lastFit, TableMethod::LeastSquaresLine);
         EXPECT_TRUE(w.window.cells.empty());
     }
     EXPECT_EQ(w.window.beeps, 3);
     EXPECT_EQ(w.window.redraws, 1);
-    w.Run(METHOD_LEAST_SQUARES_LINE);
+    w.Run(TableMethod::LeastSquaresLine);
     EXPECT_EQ(w.window.beeps, 3);
     EXPECT_EQ(w.window.redraws, 2);
 }
 
 TEST(FittingMethods, MatrixMethodsLeaveTheLockAlone) {
     Window w({{2, 1, 5}, {1, 3, 10}});
-    w.Run(METHOD_REWRITE_TABLE);
-    w.Run(METHOD_GAUSS_JORDAN);
-    EXPECT_EQ(w.state.m_lastFit, 0);
+    w.Run(TableMethod::RewriteTable);
+    w.Run(TableMethod::GaussJordan);
+    EXPECT_EQ(w.state.m_lastFit, std::nullopt);
     EXPECT_EQ(w.window.beeps, 0);
 }
 
 TEST(FittingMethods, EmptyTableDoesNothing) {
     Window w({{0, 0}, {0, 0}});
-    w.Run(METHOD_LAGRANGE_INTERPOLATION);
+    w.Run(TableMethod::LagrangeInterpolation);
     EXPECT_EQ(w.window.beeps, 0);
     EXPECT_EQ(w.window.redraws, 0);
-    EXPECT_EQ(w.state.m_lastFit, 0);
+    EXPECT_EQ(w.state.m_lastFit, std::nullopt);
 }
 
 TEST(FittingMethods, TrailingZeroPointIsNotAPoint) {
     // (0, 0) typed last is trimmed away: two points left, so the line goes through them.
     Window w({{1, 1}, {2, 3}, {0, 0}});
-    w.Run(METHOD_LEAST_SQUARES_LINE);
+    w.Run(TableMethod::LeastSquaresLine);
     EXPECT_NEAR(ValueAt(w.state, 0), -1, 1e-12);
     // Between other rows it counts: the three points (1,1), (0,0), (2,3).
     Window counted({{1, 1}, {0, 0}, {2, 3}});
-    counted.Run(METHOD_LEAST_SQUARES_LINE);
+    counted.Run(TableMethod::LeastSquaresLine);
     EXPECT_NEAR(ValueAt(counted.state, 0), -1.0 / 6.0, 1e-9);
 }
 
@@ -249,13 +265,13 @@ TEST(FittingMethods, RefusedTextLeavesThePreviousFunctionsValues) {
     // The kept function reads its numbers from the shared constant table, which a refused
     // text must not have refilled.
     Window w({{0.5, 1.25}, {1.5, 2.75}, {2.5, 0.5}});
-    w.Run(METHOD_LAGRANGE_INTERPOLATION);
+    w.Run(TableMethod::LagrangeInterpolation);
     ASSERT_EQ(w.window.beeps, 0);
     const double before = ValueAt(w.state, 1.0);
     // Six points need more than the 26 numbers one text may hold: refused after the first 26.
     w.state.m_data.Clear();
     Fill(w.state.m_data, {{1.5, 1.5}, {2.5, 2.5}, {3.5, 3.5}, {4.5, 4.5}, {5.5, 5.5}, {6.5, 6.5}});
-    w.Run(METHOD_LAGRANGE_INTERPOLATION);
+    w.Run(TableMethod::LagrangeInterpolation);
     EXPECT_EQ(w.window.beeps, 1);
     EXPECT_EQ(ValueAt(w.state, 1.0), before);
 }

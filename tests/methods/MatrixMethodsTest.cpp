@@ -12,15 +12,15 @@ namespace {
 
 using Matrix = std::vector<std::vector<double>>;
 
-struct TableRun {
+struct MatrixRun {
     FitState state;
     RecordingWindow window{state};
 
-    TableRun(int method, const Matrix& rows) {
+    MatrixRun(TableMethod method, const Matrix& rows) {
         state.m_method = method;
         Fill(state.m_data, rows);
     }
-    void Go() { RunMethod(state, window); }
+    void Go() { window.Run(); }
     double At(int row, int col) const { return state.m_data.Get(col, row); }
 };
 
@@ -31,7 +31,7 @@ const Matrix kSystems[] = {
 };
 
 // The solution read from column solutionCol satisfies the original equations.
-void ExpectSolves(const Matrix& system, const TableRun& run, int solutionCol) {
+void ExpectSolves(const Matrix& system, const MatrixRun& run, int solutionCol) {
     const int n = static_cast<int>(system.size());
     for (int i = 0; i < n; ++i) {
         double lhs = 0;
@@ -47,7 +47,7 @@ TEST(MatrixMethods, GaussEliminationSolutionSatisfiesTheSystem) {
     for (const Matrix& system : kSystems) {
         const int n = static_cast<int>(system.size());
         SCOPED_TRACE(n);
-        TableRun run(METHOD_GAUSS_ELIMINATION, system);
+        MatrixRun run(TableMethod::GaussElimination, system);
         run.Go();
         EXPECT_EQ(run.window.editorCloses, 1);
         ExpectSolves(system, run, n + 1);
@@ -61,7 +61,7 @@ TEST(MatrixMethods, GaussEliminationSolutionSatisfiesTheSystem) {
 }
 
 TEST(MatrixMethods, GaussEliminationOfTwoByThreeShowsSolutionInGridColumnFour) {
-    TableRun run(METHOD_GAUSS_ELIMINATION, {{2, 1, 5}, {1, 3, 10}});
+    MatrixRun run(TableMethod::GaussElimination, {{2, 1, 5}, {1, 3, 10}});
     run.Go();
     EXPECT_EQ(run.window.Row(1), (std::vector<std::string>{"2", "1", "5", "1"}));
     EXPECT_EQ(run.window.Row(2), (std::vector<std::string>{"0", "2.5", "7.5", "3"}));
@@ -70,7 +70,7 @@ TEST(MatrixMethods, GaussEliminationOfTwoByThreeShowsSolutionInGridColumnFour) {
 TEST(MatrixMethods, GaussEliminationOfANarrowTableKeepsTheSolutionRightOfTheSystem) {
     // The right-hand side was not typed: it reads as zeros, and the solution goes right of it
     // instead of over it.
-    TableRun run(METHOD_GAUSS_ELIMINATION, {{2, 1}, {1, 3}});
+    MatrixRun run(TableMethod::GaussElimination, {{2, 1}, {1, 3}});
     run.Go();
     EXPECT_EQ(run.window.Row(1), (std::vector<std::string>{"2", "1", "0", "0"}));
     EXPECT_EQ(run.window.Row(2), (std::vector<std::string>{"0", "2.5", "0", "0"}));
@@ -80,7 +80,7 @@ TEST(MatrixMethods, GaussJordanLeavesIdentityAndSolution) {
     for (const Matrix& system : kSystems) {
         const int n = static_cast<int>(system.size());
         SCOPED_TRACE(n);
-        TableRun run(METHOD_GAUSS_JORDAN, system);
+        MatrixRun run(TableMethod::GaussJordan, system);
         run.Go();
         ExpectSolves(system, run, n);
         for (int i = 0; i < n; ++i)
@@ -99,7 +99,7 @@ TEST(MatrixMethods, InverseTimesOriginalIsIdentity) {
     for (const Matrix& a : matrices) {
         const int n = static_cast<int>(a.size());
         SCOPED_TRACE(n);
-        TableRun run(METHOD_MATRIX_INVERSE, a);
+        MatrixRun run(TableMethod::MatrixInverse, a);
         run.Go();
         ASSERT_EQ(run.state.m_data.cols, 2 * n);
         for (int i = 0; i < n; ++i)
@@ -113,18 +113,18 @@ TEST(MatrixMethods, InverseTimesOriginalIsIdentity) {
 }
 
 TEST(MatrixMethods, InverseShownInTheGrid) {
-    TableRun diagonal(METHOD_MATRIX_INVERSE, {{2, 0}, {0, 4}});
+    MatrixRun diagonal(TableMethod::MatrixInverse, {{2, 0}, {0, 4}});
     diagonal.Go();
     EXPECT_EQ(diagonal.window.Row(1), (std::vector<std::string>{"1", "0", ".5", "0"}));
     EXPECT_EQ(diagonal.window.Row(2), (std::vector<std::string>{"0", "1", "0", ".25"}));
-    TableRun swap(METHOD_MATRIX_INVERSE, {{0, 1}, {1, 0}});
+    MatrixRun swap(TableMethod::MatrixInverse, {{0, 1}, {1, 0}});
     swap.Go();
     EXPECT_EQ(swap.window.Row(1), (std::vector<std::string>{"1", "0", "0", "1"}));
     EXPECT_EQ(swap.window.Row(2), (std::vector<std::string>{"0", "1", "1", "0"}));
 }
 
 TEST(MatrixMethods, RewriteShowsTheTrimmedTable) {
-    TableRun run(METHOD_REWRITE_TABLE, {{1.5, 2}, {0, 0}, {-3, 0.25}, {0, 0}});
+    MatrixRun run(TableMethod::RewriteTable, {{1.5, 2}, {0, 0}, {-3, 0.25}, {0, 0}});
     run.Go();
     EXPECT_EQ(run.window.cells.size(), 6u);
     EXPECT_EQ(run.window.Row(1), (std::vector<std::string>{"1.5", "2"}));
@@ -135,7 +135,7 @@ TEST(MatrixMethods, RewriteShowsTheTrimmedTable) {
 TEST(MatrixMethods, MissingColumnsReadAsZeros) {
     // Two columns over three rows: Gauss-Jordan works on columns 0..3 and the result is the
     // arithmetic of a singular system, without any division by a zero pivot.
-    TableRun run(METHOD_GAUSS_JORDAN, {{1, 2}, {3, 4}, {5, 6}});
+    MatrixRun run(TableMethod::GaussJordan, {{1, 2}, {3, 4}, {5, 6}});
     run.Go();
     EXPECT_EQ(run.window.beeps, 0);
     for (const auto& [cell, text] : run.window.cells)
@@ -145,17 +145,17 @@ TEST(MatrixMethods, MissingColumnsReadAsZeros) {
 TEST(MatrixMethods, TablesTooLargeForTheGridBeepAndChangeNothing) {
     struct Case {
         const char* name;
-        int method;
+        TableMethod method;
         int rows, cols;
     };
     const Case cases[] = {
-        {"inverse of 50 rows needs 100 columns", METHOD_MATRIX_INVERSE, 50, 50},
-        {"Gauss-Jordan of 99 rows needs column 99", METHOD_GAUSS_JORDAN, 99, 99},
-        {"Gauss elimination solution in column 99", METHOD_GAUSS_ELIMINATION, 5, 99},
+        {"inverse of 50 rows needs 100 columns", TableMethod::MatrixInverse, 50, 50},
+        {"Gauss-Jordan of 99 rows needs column 99", TableMethod::GaussJordan, 99, 99},
+        {"Gauss elimination solution in column 99", TableMethod::GaussElimination, 5, 99},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TableRun run(c.method, {});
+        MatrixRun run(c.method, {});
         for (int r = 0; r < c.rows; ++r)
             run.state.m_data.Set(r % c.cols, r, r + 1.0);
         run.state.m_data.Set(c.cols - 1, 0, 1.0);
@@ -168,7 +168,7 @@ TEST(MatrixMethods, TablesTooLargeForTheGridBeepAndChangeNothing) {
             for (int col = 0; col < c.cols; ++col)
                 ASSERT_EQ(run.state.m_data.Get(col, r), before.Get(col, r));
     }
-    TableRun fits(METHOD_MATRIX_INVERSE, {});
+    MatrixRun fits(TableMethod::MatrixInverse, {});
     for (int r = 0; r < 49; ++r)
         fits.state.m_data.Set(r, r, 2.0);
     fits.Go();

@@ -1,29 +1,34 @@
 #pragma once
-// A stand-in for the curve-fitting window: records what the methods ask of it.
+// A stand-in for the curve-fitting window: runs the table methods as the window does, its degree
+// field read first, and keeps what each run asked it to show.
 
 #include "methods/FitMethods.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-class RecordingWindow : public FitWindowOps {
+class RecordingWindow {
   public:
     explicit RecordingWindow(FitState& state) : state_(state) {}
 
-    void WriteCellText(int gridRow, int gridCol, const std::string& text) override {
-        cells[{gridRow, gridCol}] = text;
+    void Run() {
+        state_.m_degree = degreeField;
+        const TableRun run = RunTableMethod(state_);
+        if (run.closeEditorFirst)
+            ++editorCloses;
+        for (const GridCellText& cell : run.cells)
+            cells[{cell.gridRow, cell.gridCol}] = cell.text;
+        if (run.degreeUsed)
+            state_.m_degree = degreeField = *run.degreeUsed;
+        if (run.functionChanged)
+            ++redraws;
+        if (run.beep)
+            ++beeps;
+        fitted = run.fitted;
     }
-    void CloseCellEditor() override { ++editorCloses; }
-    void ExchangeData(bool readFields) override {
-        if (readFields)
-            state_.m_degree = degreeField;
-        else
-            degreeField = state_.m_degree;
-    }
-    void Beep() override { ++beeps; }
-    void RedrawPlot() override { ++redraws; }
 
     // One grid row's texts, from grid column 1 on, as far as cells were written.
     std::vector<std::string> Row(int gridRow) const {
@@ -38,7 +43,7 @@ class RecordingWindow : public FitWindowOps {
     int editorCloses = 0;
     int beeps = 0;
     int redraws = 0;
-
+    std::optional<FittedText> fitted; // of the last run
   private:
     FitState& state_;
 };

@@ -26,7 +26,7 @@ double Error(double xn, double xp) {
 
 TEST(RootFinding, BisectionReportLineByLine) {
     // x^2-2 on [0, 2]: midpoints 1, 1.5, 1.25, 1.375, 1.4375, 1.40625, 1.421875.
-    const RecordingSink sink = Solve(METHOD_BISECTION, "x^2-2", 0, 2, "2");
+    const RecordingSink sink = Solve(RootMethod::Bisection, "x^2-2", 0, 2, "2");
     const std::vector<std::string> expected = {
         "Método de la Bisección",
         kFiveHeader,
@@ -48,10 +48,10 @@ TEST(RootFinding, BisectionReportLineByLine) {
 }
 
 TEST(RootFinding, LimitsInReverseOrderGiveTheSameReport) {
-    EXPECT_EQ(Solve(METHOD_BISECTION, "x^2-2", 2, 0, "2").events,
-              Solve(METHOD_BISECTION, "x^2-2", 0, 2, "2").events);
-    EXPECT_EQ(Solve(METHOD_FALSE_POSITION, "x^3-x-1", 2, 1, "0.01").events,
-              Solve(METHOD_FALSE_POSITION, "x^3-x-1", 1, 2, "0.01").events);
+    EXPECT_EQ(Solve(RootMethod::Bisection, "x^2-2", 2, 0, "2").events,
+              Solve(RootMethod::Bisection, "x^2-2", 0, 2, "2").events);
+    EXPECT_EQ(Solve(RootMethod::FalsePosition, "x^3-x-1", 2, 1, "0.01").events,
+              Solve(RootMethod::FalsePosition, "x^3-x-1", 1, 2, "0.01").events);
 }
 
 // Builds the expected report of an open method from its plain-arithmetic step.
@@ -74,7 +74,7 @@ std::vector<std::string> OpenReport(const char* title, double x0, double tol,
 }
 
 TEST(RootFinding, NewtonRaphsonReportLineByLine) {
-    const RecordingSink sink = Solve(METHOD_NEWTON_RAPHSON, "x^2-2", 1, 0, "0.0001");
+    const RecordingSink sink = Solve(RootMethod::NewtonRaphson, "x^2-2", 1, 0, "0.0001");
     const auto expected = OpenReport("Método de Newton Raphson", 1, 0.0001,
                                      [](double& x) { return x - (x * x - 2) / (2 * x); });
     EXPECT_EQ(sink.lines, expected);
@@ -83,7 +83,7 @@ TEST(RootFinding, NewtonRaphsonReportLineByLine) {
 }
 
 TEST(RootFinding, SecantComparesWithTheOlderOfTheTwoPoints) {
-    const RecordingSink sink = Solve(METHOD_SECANT, "x^2-2", 1, 2, "0.001");
+    const RecordingSink sink = Solve(RootMethod::Secant, "x^2-2", 1, 2, "0.001");
     // p0 starts as the larger limit; each row's error is against p0.
     double p0 = 2, p1 = 1;
     const auto expected = OpenReport("Método de la Secante", 2, 0.001, [&](double& previous) {
@@ -100,7 +100,7 @@ TEST(RootFinding, SecantComparesWithTheOlderOfTheTwoPoints) {
 
 TEST(RootFinding, FixedPointIteratesXPlusF) {
     // g(x) = x + (2-x)/2 = x/2 + 1 converges to 2.
-    const RecordingSink sink = Solve(METHOD_FIXED_POINT, "(2-x)/2", 0, 0, "10");
+    const RecordingSink sink = Solve(RootMethod::FixedPoint, "(2-x)/2", 0, 0, "10");
     const std::vector<std::string> expected = {
         "Método del Punto Fijo",
         kThreeHeader,
@@ -116,7 +116,7 @@ TEST(RootFinding, FixedPointIteratesXPlusF) {
 }
 
 TEST(RootFinding, FalsePositionReportLineByLine) {
-    const RecordingSink sink = Solve(METHOD_FALSE_POSITION, "x^2-2", 1, 2, "0.01");
+    const RecordingSink sink = Solve(RootMethod::FalsePosition, "x^2-2", 1, 2, "0.01");
     auto f = [](double x) { return x * x - 2; };
     auto point = [&](double lo, double hi) { return hi - f(hi) * (lo - hi) / (f(lo) - f(hi)); };
     std::vector<std::string> expected = {"Método de la Regla Falsa", kFiveHeader, kRule76};
@@ -142,7 +142,7 @@ TEST(RootFinding, FalsePositionReportLineByLine) {
 
 TEST(RootFinding, NewtonRaphsonStepsWithTheDerivativeInDegrees) {
     // With the displayed derivative (no pi/180) the steps are 57 times too short.
-    const RecordingSink sink = Solve(METHOD_NEWTON_RAPHSON, "sen x-0.5", 20, 0, "0.000001");
+    const RecordingSink sink = Solve(RootMethod::NewtonRaphson, "sen x-0.5", 20, 0, "0.000001");
     EXPECT_EQ(sink.rootText, "30");
     EXPECT_EQ(sink.lines.back(), "30 (Aproximada)");
     EXPECT_LT(sink.lines.size(), 12u);
@@ -151,21 +151,21 @@ TEST(RootFinding, NewtonRaphsonStepsWithTheDerivativeInDegrees) {
 TEST(RootFinding, ExactRootsEndRightUnderTheRule) {
     struct Case {
         const char* name;
-        int method;
+        RootMethod method;
         const char* function;
         double a, b;
         std::string rule;
         std::string result;
     };
     const Case cases[] = {
-        {"first midpoint is the root", METHOD_BISECTION, "x-1", 0, 2, kRule76, "1 (Exacta)"},
-        {"new estimate 0", METHOD_NEWTON_RAPHSON, "x", 1, 0, kRule60, "0 (Exacta)"},
-        {"fixed point reaches 0", METHOD_FIXED_POINT, "-x", 5, 0, kRule60, "0 (Exacta)"},
-        {"false position lands on the root", METHOD_FALSE_POSITION, "2x-2", 0, 3, kRule76,
+        {"first midpoint is the root", RootMethod::Bisection, "x-1", 0, 2, kRule76, "1 (Exacta)"},
+        {"new estimate 0", RootMethod::NewtonRaphson, "x", 1, 0, kRule60, "0 (Exacta)"},
+        {"fixed point reaches 0", RootMethod::FixedPoint, "-x", 5, 0, kRule60, "0 (Exacta)"},
+        {"false position lands on the root", RootMethod::FalsePosition, "2x-2", 0, 3, kRule76,
          "1 (Exacta)"},
         // f(lo) = 0 makes the product 0: the root is the lower limit, not the midpoint.
-        {"bisection with f(lo) = 0", METHOD_BISECTION, "x", 0, 2, kRule76, "0 (Exacta)"},
-        {"false position with f(lo) = 0", METHOD_FALSE_POSITION, "x-1", 1, 4, kRule76,
+        {"bisection with f(lo) = 0", RootMethod::Bisection, "x", 0, 2, kRule76, "0 (Exacta)"},
+        {"false position with f(lo) = 0", RootMethod::FalsePosition, "x-1", 1, 4, kRule76,
          "1 (Exacta)"},
     };
     for (const Case& c : cases) {
@@ -180,13 +180,13 @@ TEST(RootFinding, ExactRootsEndRightUnderTheRule) {
 
 TEST(RootFinding, ErrorEqualToToleranceDoesNotStop) {
     // x-3 on [0, 8]: the first row is 2 with error exactly 100, the next 3 with 33.3.
-    EXPECT_EQ(Solve(METHOD_BISECTION, "x-3", 0, 8, "100").lines.back(), "3 (Aproximada)");
-    EXPECT_EQ(Solve(METHOD_BISECTION, "x-3", 0, 8, "100.001").lines.back(), "2 (Aproximada)");
+    EXPECT_EQ(Solve(RootMethod::Bisection, "x-3", 0, 8, "100").lines.back(), "3 (Aproximada)");
+    EXPECT_EQ(Solve(RootMethod::Bisection, "x-3", 0, 8, "100.001").lines.back(), "2 (Aproximada)");
 }
 
 TEST(RootFinding, ZeroMidpointWritesNoRowButCounts) {
     // x+0.5 on [-2, 6]: the midpoint after the first pass is 0, so the first row is numbered 3.
-    const RecordingSink sink = Solve(METHOD_BISECTION, "x+0.5", -2, 6, "50");
+    const RecordingSink sink = Solve(RootMethod::Bisection, "x+0.5", -2, 6, "50");
     const std::vector<std::string> expected = {
         "Método de la Bisección", kFiveHeader,    kRule76, "3\t~-1\t~-2\t~0\t~100",
         "4\t~-.5\t~-1\t~0\t~100", "-.5 (Exacta)",
@@ -198,11 +198,11 @@ TEST(RootFinding, ZeroMidpointWritesNoRowButCounts) {
 TEST(RootFinding, SecantThatLandsOnTheRootEndsExact) {
     // From 9.1 and 1 the secant of x - pi lands on pi itself; the next secant would run through
     // two points of value 0 and has no slope.
-    const RecordingSink sink = Solve(METHOD_SECANT, "x-pi", 9.1, 1, "0.000001");
+    const RecordingSink sink = Solve(RootMethod::Secant, "x-pi", 9.1, 1, "0.000001");
     ASSERT_GE(sink.lines.size(), 4u);
     const std::string root = FormatNumber(3.14159265358979, 10, false);
     EXPECT_EQ(sink.lines.back(), sink.rootText + " (Exacta)");
     EXPECT_EQ(sink.rootText, root);
     // A root met exactly on the first limit's side ends the same way.
-    EXPECT_EQ(Solve(METHOD_SECANT, "x-2", 2, 5, "0.000001").lines.back(), "2 (Exacta)");
+    EXPECT_EQ(Solve(RootMethod::Secant, "x-2", 2, 5, "0.000001").lines.back(), "2 (Exacta)");
 }

@@ -21,7 +21,7 @@ std::vector<std::string> Tail(const std::vector<std::string>& lines, std::size_t
 TEST(SolveFailure, InvalidFunctionWritesOneLineOnly) {
     RecordingSink sink;
     const Program* none = nullptr;
-    SolveEquation(METHOD_BISECTION, false, none, none, 0, 2, "0.000001", sink);
+    SolveEquation(RootMethod::Bisection, false, none, none, 0, 2, "0.000001", sink);
     EXPECT_EQ(sink.events,
               (std::vector<std::string>{"root ", "clear", "line  La función es incorrecta!"}));
 }
@@ -29,65 +29,70 @@ TEST(SolveFailure, InvalidFunctionWritesOneLineOnly) {
 TEST(SolveFailure, EndingsWithoutRoot) {
     struct Case {
         const char* name;
-        int method;
+        RootMethod method;
         const char* function;
         double a, b;
         std::vector<std::string> tail; // the lines after title, header and rule
     };
     const std::vector<Case> cases = {
         {"secant, equal limits",
-         METHOD_SECANT,
+         RootMethod::Secant,
          "x-1",
          0,
          0,
          {"Los límites no pueden ser los mismos"}},
         {"bisection, equal limits",
-         METHOD_BISECTION,
+         RootMethod::Bisection,
          "x-1",
          3,
          3,
          {"Los límites no pueden ser los mismos"}},
         {"false position, equal limits",
-         METHOD_FALSE_POSITION,
+         RootMethod::FalsePosition,
          "x-1",
          0,
          0,
          {"Los límites no pueden ser los mismos"}},
         {"bisection, same sign",
-         METHOD_BISECTION,
+         RootMethod::Bisection,
          "x^2+1",
          -1,
          2,
          {" -- No se encontro una raiz en el intervalo --"}},
         {"false position, same sign",
-         METHOD_FALSE_POSITION,
+         RootMethod::FalsePosition,
          "x-5",
          0,
          2,
          {" -- No se encontro una raiz en el intervalo --"}},
         {"Newton-Raphson, zero derivative",
-         METHOD_NEWTON_RAPHSON,
+         RootMethod::NewtonRaphson,
          "x^2-4",
          0,
          0,
          {kEvalFailed, kTryAgain}},
-        {"bisection, undefined midpoint", METHOD_BISECTION, "1/x", -1, 1, {kEvalFailed, kTryAgain}},
+        {"bisection, undefined midpoint",
+         RootMethod::Bisection,
+         "1/x",
+         -1,
+         1,
+         {kEvalFailed, kTryAgain}},
         {"Newton-Raphson, imaginary value",
-         METHOD_NEWTON_RAPHSON,
+         RootMethod::NewtonRaphson,
          "ln x",
          -1,
          0,
          {kEvalFailed, kTryAgain}},
         // Equal values divide by zero: the next estimate is not finite.
-        {"secant, f(p1) = f(p0)", METHOD_SECANT, "x^2", -1, 1, {kEvalFailed, kTryAgain}},
+        {"secant, f(p1) = f(p0)", RootMethod::Secant, "x^2", -1, 1, {kEvalFailed, kTryAgain}},
         {"false position, f(lo) = f(hi)",
-         METHOD_FALSE_POSITION,
+         RootMethod::FalsePosition,
          "x^2-1",
          -1,
          1,
          {kEvalFailed, kTryAgain}},
         {"bisection, infinite value",
-         METHOD_BISECTION,
+         RootMethod::Bisection,
          "e^x-2",
          -1,
          1000,
@@ -104,7 +109,7 @@ TEST(SolveFailure, EndingsWithoutRoot) {
 
 TEST(SolveFailure, OverflowAfterSomeRowsKeepsTheRows) {
     // x + x^2 from 10 grows past the largest double within a few steps.
-    const RecordingSink sink = Solve(METHOD_FIXED_POINT, "x^2", 10, 0, "0");
+    const RecordingSink sink = Solve(RootMethod::FixedPoint, "x^2", 10, 0, "0");
     ASSERT_GT(sink.lines.size(), 6u);
     EXPECT_EQ(sink.lines[3].substr(0, 2), "1\t");
     EXPECT_EQ(Tail(sink.lines, 2), (std::vector<std::string>{kEvalFailed, kTryAgain}));
@@ -114,21 +119,21 @@ TEST(SolveFailure, OverflowAfterSomeRowsKeepsTheRows) {
 TEST(SolveFailure, ZeroToleranceRunsToTheCap) {
     struct Case {
         const char* name;
-        int method;
+        RootMethod method;
         const char* tolerance;
         std::size_t rows;
     };
     // No run can end by tolerance 0 (or a text that is no number); only the cap ends them.
     const Case cases[] = {
-        {"bisection", METHOD_BISECTION, "0", 148},
-        {"false position", METHOD_FALSE_POSITION, "abc", 148},
-        {"Newton-Raphson", METHOD_NEWTON_RAPHSON, "0", 149},
-        {"fixed point", METHOD_FIXED_POINT, "", 149},
+        {"bisection", RootMethod::Bisection, "0", 148},
+        {"false position", RootMethod::FalsePosition, "abc", 148},
+        {"Newton-Raphson", RootMethod::NewtonRaphson, "0", 149},
+        {"fixed point", RootMethod::FixedPoint, "", 149},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // No double squares to exactly 2, so x^2-2 is never exactly 0.
-        const char* function = c.method == METHOD_FIXED_POINT ? "(2-x)/3" : "x^2-2";
+        const char* function = c.method == RootMethod::FixedPoint ? "(2-x)/3" : "x^2-2";
         const RecordingSink sink = Solve(c.method, function, 1, 2, c.tolerance);
         ASSERT_EQ(sink.lines.size(), 3 + c.rows + 1);
         EXPECT_EQ(sink.lines.back(), " -- No se encontro la raiz --");
@@ -142,8 +147,8 @@ TEST(SolveFailure, EachRunStartsFromACleanStatus) {
     const TypedFunction function = Compile("x-1");
     EvalStatus = EvalResult::Undefined;
     RecordingSink sink;
-    SolveEquation(METHOD_BISECTION, true, function.f.get(), function.newtonDerivative.get(), 2, 2,
-                  "1", sink);
+    SolveEquation(RootMethod::Bisection, true, function.f.get(), function.newtonDerivative.get(), 2,
+                  2, "1", sink);
     EXPECT_EQ(sink.lines.back(), "Los límites no pueden ser los mismos");
     EXPECT_EQ(sink.lines.size(), 4u);
 }

@@ -30,7 +30,7 @@ inline TypedFunction Compile(const std::string& text) {
     return function;
 }
 
-inline RecordingSink Solve(int method, const std::string& text, double a, double b,
+inline RecordingSink Solve(RootMethod method, const std::string& text, double a, double b,
                            const std::string& tolerance) {
     const TypedFunction function = Compile(text);
     RecordingSink sink;

@@ -86,7 +86,7 @@ TEST(SolverFields, StartsFromTheDefaults) {
     EXPECT_EQ(fields.firstLimitText, "0");
     EXPECT_EQ(fields.secondLimitText, "0");
     EXPECT_EQ(fields.toleranceText, "0.000001");
-    EXPECT_EQ(fields.method, METHOD_NEWTON_RAPHSON);
+    EXPECT_EQ(fields.method, RootMethod::NewtonRaphson);
     EXPECT_EQ(fields.tool, PlotTool::Mark);
     EXPECT_FALSE(fields.expanded || fields.rolled || fields.inactive || fields.skipClick ||
                  fields.bandShown);
@@ -102,9 +102,9 @@ TEST(SolverFields, LimitsReadAsLeadingNumbers) {
     fields.CopyFirstLimitToSecond();
     EXPECT_EQ(fields.secondLimitText, "  -2.5e1abc");
     EXPECT_EQ(fields.b, -25);
-    EXPECT_TRUE(SolverFields::UsesOnePoint(METHOD_NEWTON_RAPHSON));
-    EXPECT_TRUE(SolverFields::UsesOnePoint(METHOD_FIXED_POINT));
-    EXPECT_FALSE(SolverFields::UsesOnePoint(METHOD_SECANT));
+    EXPECT_TRUE(SolverFields::UsesOnePoint(RootMethod::NewtonRaphson));
+    EXPECT_TRUE(SolverFields::UsesOnePoint(RootMethod::FixedPoint));
+    EXPECT_FALSE(SolverFields::UsesOnePoint(RootMethod::Secant));
 }
 
 TEST(SolverFields, ActivationByClickKeepsTheSkipAndTitleRowsFollowTheState) {
@@ -281,7 +281,7 @@ TEST(ReadoutSelection, OnePointMethodsMoveBothLimits) {
 
 TEST(ReadoutSelection, TwoPointMethodsMoveTheHeldButtonsLimitByAStrip) {
     SolverFields fields;
-    fields.method = METHOD_BISECTION;
+    fields.method = RootMethod::Bisection;
     fields.a = 1;
     fields.b = 4;
     const ReadoutSelection right = ApplyReadout(fields, {7, "7", "- - - - -"}, true, false, true);

@@ -91,7 +91,7 @@ TEST_F(SolverWindowTest, OpensCollapsedWithItsDefaults) {
     EXPECT_EQ(solver.Edit(IDC_FIRST_LIMIT).text(), "0");
     EXPECT_EQ(solver.Edit(IDC_SECOND_LIMIT).text(), "0");
     EXPECT_EQ(solver.Edit(IDC_TOLERANCE).text(), "0.000001");
-    EXPECT_EQ(solver.Fields().method, METHOD_NEWTON_RAPHSON);
+    EXPECT_EQ(solver.Fields().method, RootMethod::NewtonRaphson);
     EXPECT_TRUE(solver.Strip(SolverSkin::NewtonStrip).latched);
     EXPECT_TRUE(solver.Strip(SolverSkin::IntervalStrip).latched);
     EXPECT_EQ(SolverOpen, 1);
@@ -183,9 +183,9 @@ TEST_F(SolverWindowTest, FirstClickOnAnInactiveWindowOnlyActivatesIt) {
     solver.OnActivate(Activation::Inactive);
     solver.OnActivate(Activation::ClickActive);
     Click(CentreOf(SolverSkin::SecantStrip));
-    EXPECT_EQ(solver.Fields().method, METHOD_NEWTON_RAPHSON);
+    EXPECT_EQ(solver.Fields().method, RootMethod::NewtonRaphson);
     Click(CentreOf(SolverSkin::SecantStrip));
-    EXPECT_EQ(solver.Fields().method, METHOD_SECANT);
+    EXPECT_EQ(solver.Fields().method, RootMethod::Secant);
     EXPECT_TRUE(solver.Strip(SolverSkin::SecantStrip).latched);
     EXPECT_FALSE(solver.Strip(SolverSkin::NewtonStrip).latched);
 }
@@ -198,14 +198,14 @@ TEST_F(SolverWindowTest, MethodsAreARadioGroupAndAPressDraggedOffChangesNothing)
     Press(bisection);
     Move(QPoint(100, 150), Qt::LeftButton);
     Release(QPoint(100, 150));
-    EXPECT_EQ(solver.Fields().method, METHOD_NEWTON_RAPHSON);
+    EXPECT_EQ(solver.Fields().method, RootMethod::NewtonRaphson);
 
     Click(bisection);
-    EXPECT_EQ(solver.Fields().method, METHOD_BISECTION);
+    EXPECT_EQ(solver.Fields().method, RootMethod::Bisection);
     EXPECT_EQ(solver.Edit(IDC_SECOND_LIMIT).text(), "5");
     // Fixed point starts from one point: the second limit follows the first.
     Click(CentreOf(SolverSkin::FixedPointStrip));
-    EXPECT_EQ(solver.Fields().method, METHOD_FIXED_POINT);
+    EXPECT_EQ(solver.Fields().method, RootMethod::FixedPoint);
     EXPECT_EQ(solver.Edit(IDC_SECOND_LIMIT).text(), "2");
     EXPECT_EQ(solver.Fields().b, 2);
     int latched = 0;
