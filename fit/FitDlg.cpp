@@ -24,17 +24,6 @@ const char* const kDegreeOutOfRange = "Introduzca un número entero entre 1 y 10
 // Readouts show their texts in light grey on the black well.
 constexpr QRgb kReadoutText = qRgb(200, 205, 210);
 
-QRect ControlRect(int id) {
-    return ToQRect(Layout::BoxOf(FitSkin::kControls, id));
-}
-
-std::unique_ptr<QLineEdit> MakeEdit(QWidget* parent, int id, const EditStyle& style) {
-    auto edit = std::make_unique<QLineEdit>(parent);
-    ApplyEditStyle(*edit, style);
-    edit->setGeometry(ControlRect(id));
-    return edit;
-}
-
 // The whole text as an int, or nothing: "12" yes, "12a", "" and "1.5" no.
 bool ParseWholeNumber(const std::string& text, int& value) {
     const char* first = text.data();
@@ -73,15 +62,17 @@ CFitDlg::~CFitDlg() {
 
 void CFitDlg::CreateControls() {
     m_grid = std::make_unique<CMSFlexGrid>(this);
-    m_grid->setGeometry(ControlRect(IDC_GRID));
+    PlaceControl(*m_grid, FitSkin::kControls, IDC_GRID);
     m_cellEdit = std::make_unique<CCellEdit>(this);
-    m_degreeField = MakeEdit(this, IDC_DEGREE, EditStyle{});
+    // It moves over the grid and has no well of its own.
+    m_cellEdit->setObjectName(QStringLiteral("cell editor"));
+    m_degreeField = MakePlacedEdit(this, FitSkin::kControls, IDC_DEGREE, EditStyle{});
     EditStyle readout;
     readout.centred = true;
     readout.readOnly = true;
     readout.textColour = kReadoutText;
-    m_readXField = MakeEdit(this, ToolFrame::kPointerXControl, readout);
-    m_readYField = MakeEdit(this, ToolFrame::kPointerYControl, readout);
+    m_readXField = MakePlacedEdit(this, FitSkin::kControls, ToolFrame::kPointerXControl, readout);
+    m_readYField = MakePlacedEdit(this, FitSkin::kControls, ToolFrame::kPointerYControl, readout);
     // Tab order as the controls come: grid, degree.
     setTabOrder(m_grid.get(), m_degreeField.get());
 

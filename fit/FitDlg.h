@@ -49,17 +49,11 @@ class CFitDlg : public ToolWindow {
     // The close button's path: the degree field must hold a whole number from 1 to 100.
     void OnOK() override;
 
-    // State the tests read.
+    // The window's state, read only.
     const FitState& State() const { return m_state; }
-    FitState& State() { return m_state; }
     const PlotView& View() const { return m_view; }
     PlotTool Tool() const { return m_pointer.tool; }
     bool Editing() const { return m_editing != 0; }
-    CMSFlexGrid& Grid() { return *m_grid; }
-    CCellEdit& CellEditor() { return *m_cellEdit; }
-    QLineEdit& DegreeField() { return *m_degreeField; }
-    const std::string& ReadX() const { return m_readX; }
-    const std::string& ReadY() const { return m_readY; }
 
     // Reads or writes the fields; false when reading finds the degree field invalid (the
     // degree then keeps its value).
@@ -75,6 +69,9 @@ class CFitDlg : public ToolWindow {
     bool PreTranslateKey(QObject* target, QKeyEvent& event) override;
 
   private:
+    // Benchmarks set up the table through it (tests/platform/WindowProbe.h).
+    friend struct WindowProbe;
+
     // Shows what a table method did, in the order it happened.
     void ShowTableRun(const TableRun& run);
     void Beep();

@@ -68,11 +68,17 @@ struct ControlBox {
 };
 
 // The box of the control with this id; an empty rectangle when the table has none.
-constexpr Rect BoxOf(std::span<const ControlBox> controls, int id) {
+// The entry of control `id`, or nothing when the table has none.
+constexpr const ControlBox* ControlOf(std::span<const ControlBox> controls, int id) {
     for (const ControlBox& c : controls)
         if (c.id == id)
-            return c.box;
-    return Rect{};
+            return &c;
+    return nullptr;
+}
+
+constexpr Rect BoxOf(std::span<const ControlBox> controls, int id) {
+    const ControlBox* control = ControlOf(controls, id);
+    return control ? control->box : Rect{};
 }
 
 } // namespace Layout

@@ -1,8 +1,8 @@
 // The solver window's construction, start-up, controls, field handlers and Solve.
 #include "solver/SolverDlg.h"
 
-#include "methods/RootFinding.h"
 #include "layout/DialogUnits.h"
+#include "methods/RootFinding.h"
 #include "platform/EditStyle.h"
 #include "platform/QtGeometry.h"
 #include "platform/ReportList.h"
@@ -20,17 +20,6 @@ constexpr int kFirstPlaceY = DluToPixelY(30);
 constexpr QRgb kEditText = qRgb(0, 255, 255);
 constexpr QRgb kReportText = qRgb(120, 255, 0);
 constexpr QRgb kReadoutText = qRgb(255, 255, 255);
-
-QRect BoxOf(int id) {
-    return ToQRect(Layout::BoxOf(SolverSkin::kControls, id));
-}
-
-std::unique_ptr<QLineEdit> MakeEdit(QWidget* parent, int id, const EditStyle& style) {
-    auto edit = std::make_unique<QLineEdit>(parent);
-    edit->setGeometry(BoxOf(id));
-    ApplyEditStyle(*edit, style);
-    return edit;
-}
 
 } // namespace
 
@@ -85,16 +74,16 @@ void CSolverDlg::CreateControls() {
     EditStyle pointer = readout;
     pointer.centred = true;
 
-    functionEdit_ = MakeEdit(this, IDC_FUNCTION, function);
+    functionEdit_ = MakePlacedEdit(this, SolverSkin::kControls, IDC_FUNCTION, function);
     report_ = std::make_unique<ReportList>(this);
-    report_->setGeometry(BoxOf(IDC_REPORT));
+    PlaceControl(*report_, SolverSkin::kControls, IDC_REPORT);
     report_->SetColours(kReportText, qRgb(0, 0, 0));
-    rootEdit_ = MakeEdit(this, IDC_ROOT, readout);
-    firstLimitEdit_ = MakeEdit(this, IDC_FIRST_LIMIT, limit);
-    secondLimitEdit_ = MakeEdit(this, IDC_SECOND_LIMIT, limit);
-    toleranceEdit_ = MakeEdit(this, IDC_TOLERANCE, tolerance);
-    pointerXEdit_ = MakeEdit(this, IDC_POINTER_X, pointer);
-    pointerYEdit_ = MakeEdit(this, IDC_POINTER_Y, pointer);
+    rootEdit_ = MakePlacedEdit(this, SolverSkin::kControls, IDC_ROOT, readout);
+    firstLimitEdit_ = MakePlacedEdit(this, SolverSkin::kControls, IDC_FIRST_LIMIT, limit);
+    secondLimitEdit_ = MakePlacedEdit(this, SolverSkin::kControls, IDC_SECOND_LIMIT, limit);
+    toleranceEdit_ = MakePlacedEdit(this, SolverSkin::kControls, IDC_TOLERANCE, tolerance);
+    pointerXEdit_ = MakePlacedEdit(this, SolverSkin::kControls, IDC_POINTER_X, pointer);
+    pointerYEdit_ = MakePlacedEdit(this, SolverSkin::kControls, IDC_POINTER_Y, pointer);
 
     exchange_.Bind(*functionEdit_, fields_.functionText);
     exchange_.Bind(*rootEdit_, fields_.rootText);
@@ -118,25 +107,6 @@ void CSolverDlg::CreateControls() {
         if (!writingFields_)
             ReadFields();
     });
-}
-
-QLineEdit& CSolverDlg::Edit(SolverControl id) {
-    switch (id) {
-    case IDC_ROOT:
-        return *rootEdit_;
-    case IDC_FIRST_LIMIT:
-        return *firstLimitEdit_;
-    case IDC_SECOND_LIMIT:
-        return *secondLimitEdit_;
-    case IDC_TOLERANCE:
-        return *toleranceEdit_;
-    case IDC_POINTER_X:
-        return *pointerXEdit_;
-    case IDC_POINTER_Y:
-        return *pointerYEdit_;
-    default:
-        return *functionEdit_;
-    }
 }
 
 void CSolverDlg::OnInitDialog() {

@@ -38,13 +38,11 @@ class CSolverDlg : public ToolWindow {
     // Runs SolveEquation with the present fields into the report and the root readout.
     void Solve();
 
-    // What tests and benchmarks look at.
+    // The window's state, read only.
     const SolverFields& Fields() const { return fields_; }
     const SolverFunction& Function() const { return function_; }
     const SolverPointer& Pointer() const { return pointer_; }
     const PlotView& View() const { return view_; }
-    QLineEdit& Edit(SolverControl id);
-    ReportList& Report() { return *report_; }
     const SkinStripButton& Strip(SolverSkin::StripIndex i) const { return strips_[i]; }
 
   protected:

@@ -1,13 +1,32 @@
 #include "tool/ToolFrame.h"
 
 #include "layout/ToolFrameLayout.h"
+#include "platform/QtGeometry.h"
 #include "platform/X11Window.h"
 #include "skin/PaintSkinPart.h"
 #include "tool/AboutDlg.h"
 #include "tool/ProgramIcon.h"
 
 #include <QEventLoop>
+#include <QLineEdit>
 #include <algorithm>
+
+void PlaceControl(QWidget& control, std::span<const Layout::ControlBox> table, int id) {
+    const Layout::ControlBox* box = Layout::ControlOf(table, id);
+    if (!box)
+        return;
+    control.setGeometry(ToQRect(box->box));
+    control.setObjectName(QString::fromUtf8(box->name));
+}
+
+std::unique_ptr<QLineEdit> MakePlacedEdit(QWidget* parent,
+                                          std::span<const Layout::ControlBox> table, int id,
+                                          const EditStyle& style) {
+    auto edit = std::make_unique<QLineEdit>(parent);
+    ApplyEditStyle(*edit, style);
+    PlaceControl(*edit, table, id);
+    return edit;
+}
 
 void InitButtons(std::span<SkinButton> buttons, std::span<const Layout::Button> table) {
     for (std::size_t i = 0; i < buttons.size() && i < table.size(); ++i) {

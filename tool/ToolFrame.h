@@ -4,6 +4,7 @@
 // About box, and a modal run that hiding does not end.
 
 #include "layout/SkinLayout.h"
+#include "platform/EditStyle.h"
 #include "platform/SkinnedWindow.h"
 #include "skin/SkinButton.h"
 #include "skin/SkinStripButton.h"
@@ -12,7 +13,16 @@
 
 #include <QPoint>
 #include <cstddef>
+#include <memory>
 #include <span>
+
+// Puts a control over its well, named as the window's control table names it (the name also
+// finds it among the window's children).
+void PlaceControl(QWidget& control, std::span<const Layout::ControlBox> table, int id);
+// A line edit in the given style, placed by PlaceControl.
+std::unique_ptr<QLineEdit> MakePlacedEdit(QWidget* parent,
+                                          std::span<const Layout::ControlBox> table, int id,
+                                          const EditStyle& style);
 
 void InitButtons(std::span<SkinButton> buttons, std::span<const Layout::Button> table);
 void InitStrips(std::span<SkinStripButton> strips, std::span<const Layout::Strip> table);

@@ -3,6 +3,8 @@
 #include "fit/CellEdit.h"
 #include "fit/FitDlg.h"
 #include "fit/FlexGrid.h"
+#include "tests/platform/FindControl.h"
+#include "tests/platform/WindowProbe.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,10 +26,15 @@ std::unique_ptr<CFitDlg> OpenWindow() {
     return dlg;
 }
 
+CMSFlexGrid& Grid(CFitDlg& dlg) {
+    return FindControl<CMSFlexGrid>(dlg, FitSkin::kControls, IDC_GRID);
+}
+
 // The grid's picture as it reaches the screen.
 void RepaintGrid(CFitDlg& dlg) {
-    QImage image(dlg.Grid().size(), QImage::Format_RGB32);
-    dlg.Grid().render(&image);
+    CMSFlexGrid& grid = Grid(dlg);
+    QImage image(grid.size(), QImage::Format_RGB32);
+    grid.render(&image);
     benchmark::DoNotOptimize(image.bits());
 }
 
@@ -38,20 +45,21 @@ void Key(QWidget* to, int key, const QString& text) {
 
 void BM_TypedKey(benchmark::State& state) {
     auto dlg = OpenWindow();
-    dlg->Grid().setFocus();
-    Key(&dlg->Grid(), Qt::Key_1, "1");
+    Grid(*dlg).setFocus();
+    Key(&Grid(*dlg), Qt::Key_1, "1");
+    CCellEdit& editor = FindControl<CCellEdit>(*dlg, "cell editor");
     for (auto _ : state) {
-        Key(&dlg->CellEditor(), Qt::Key_2, "2");
+        Key(&editor, Qt::Key_2, "2");
         QApplication::processEvents();
     }
 }
 
 void BM_GaussJordan98WithGrid(benchmark::State& state) {
     auto dlg = OpenWindow();
-    dlg->State().m_method = TableMethod::GaussJordan;
+    WindowProbe::State(*dlg).m_method = TableMethod::GaussJordan;
     for (auto _ : state) {
         state.PauseTiming();
-        DataMatrix& data = dlg->State().m_data;
+        DataMatrix& data = WindowProbe::State(*dlg).m_data;
         data.Clear();
         for (int r = 0; r < 98; ++r) {
             for (int c = 0; c < 98; ++c)
@@ -68,25 +76,27 @@ void BM_GridPageScroll(benchmark::State& state) {
     auto dlg = OpenWindow();
     for (int r = 1; r < 100; ++r)
         for (int c = 1; c < 100; ++c)
-            dlg->Grid().SetTextMatrix(r, c, "-0.1234567890123");
+            Grid(*dlg).SetTextMatrix(r, c, "-0.1234567890123");
     int top = 1;
     for (auto _ : state) {
         top = top + 8 > GridModel::kMaxTopRow ? 1 : top + 8;
-        dlg->Grid().SetTopRow(top);
+        Grid(*dlg).SetTopRow(top);
         RepaintGrid(*dlg);
     }
 }
 
 void BM_Regression10With99PointsAndPlot(benchmark::State& state) {
     auto dlg = OpenWindow();
-    dlg->State().m_method = TableMethod::PolynomialRegression;
+    FitState& fit = WindowProbe::State(*dlg);
+    fit.m_method = TableMethod::PolynomialRegression;
     for (int i = 0; i < 99; ++i) {
         const double x = -1.0 + i / 49.0;
-        dlg->State().m_data.Set(0, i, x);
-        dlg->State().m_data.Set(1, i, std::cos(3 * x) + 0.01 * i + 0.5);
+        fit.m_data.Set(0, i, x);
+        fit.m_data.Set(1, i, std::cos(3 * x) + 0.01 * i + 0.5);
     }
+    QLineEdit& degree = FindControl<QLineEdit>(*dlg, FitSkin::kControls, IDC_DEGREE);
     for (auto _ : state) {
-        dlg->DegreeField().setText("10");
+        degree.setText("10");
         dlg->RunMethod();
     }
 }
@@ -101,7 +111,7 @@ void BM_Paste99x99(benchmark::State& state) {
     }
     QApplication::clipboard()->setText(QString::fromStdString(text));
     for (auto _ : state) {
-        dlg->Grid().SetCurrentCell(1, 1);
+        Grid(*dlg).SetCurrentCell(1, 1);
         dlg->OnCommand(ID_PEGAR);
         RepaintGrid(*dlg);
     }

@@ -2,6 +2,7 @@
 // (drawn beside the program): one keystroke to the finished frame, one pan or zoom drag step,
 // and one step of the stepped resize with its repaint.
 #include "solver/SolverDlg.h"
+#include "tests/platform/FindControl.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,14 +34,14 @@ BenchSolver& Window() {
         solver->OnMouseMove(0, x, y);
         solver->OnLButtonDown(MK_LBUTTON, x, y);
         solver->OnLButtonUp(0, x, y);
-        solver->Edit(IDC_SECOND_LIMIT).setText("3");
+        FindControl<QLineEdit>(*solver, SolverSkin::kControls, IDC_SECOND_LIMIT).setText("3");
     }
     return *solver;
 }
 
 void Keystroke(benchmark::State& state, const char* text) {
     BenchSolver& solver = Window();
-    QLineEdit& function = solver.Edit(IDC_FUNCTION);
+    QLineEdit& function = FindControl<QLineEdit>(solver, SolverSkin::kControls, IDC_FUNCTION);
     const QString typed = QString::fromUtf8(text);
     // Each keystroke changes the text: the last character comes and goes. With repaint 1 the
     // whole window is also painted to its screen image at once, as a slow screen would force.
@@ -56,7 +57,8 @@ void Keystroke(benchmark::State& state, const char* text) {
 
 void PlotDragStep(benchmark::State& state, PlotTool tool) {
     BenchSolver& solver = Window();
-    solver.Edit(IDC_FUNCTION).setText("x^3-2x-5+sen(20x)");
+    FindControl<QLineEdit>(solver, SolverSkin::kControls, IDC_FUNCTION)
+        .setText("x^3-2x-5+sen(20x)");
     const int toolStrip = tool == PlotTool::Pan ? SolverSkin::PanStrip : SolverSkin::ZoomStrip;
     const Rect& r = SolverSkin::kStrips[toolStrip].window;
     const int tx = (r.left + r.right - 1) / 2;
@@ -86,7 +88,8 @@ void PlotDragStep(benchmark::State& state, PlotTool tool) {
 
 void OneResizeStep(benchmark::State& state) {
     BenchSolver& solver = Window();
-    solver.Edit(IDC_FUNCTION).setText("x^3-2x-5+sen(20x)");
+    FindControl<QLineEdit>(solver, SolverSkin::kControls, IDC_FUNCTION)
+        .setText("x^3-2x-5+sen(20x)");
     const QPoint corner = solver.WindowRect().topLeft();
     int width = 600;
     for (auto _ : state) {

@@ -4,6 +4,7 @@
 #include "expr/Evaluator.h"
 #include "fit/CellEdit.h"
 #include "fit/FlexGrid.h"
+#include "tests/platform/FindControl.h"
 #include "tests/platform/ModalAnswers.h"
 #include "tool/OpenTools.h"
 #include "tool/PlotDrawing.h"
@@ -74,8 +75,8 @@ class FitDlgTest : public ::testing::Test {
     // Rows of numbers typed from cell (1, 1), Enter between cells.
     void TypeTable(const std::vector<std::vector<std::string>>& rows) {
         for (std::size_t r = 0; r < rows.size(); ++r) {
-            dlg->Grid().setFocus();
-            dlg->Grid().SetCurrentCell(static_cast<int>(r) + 1, 1);
+            Grid().setFocus();
+            Grid().SetCurrentCell(static_cast<int>(r) + 1, 1);
             for (const std::string& cell : rows[r]) {
                 Type(cell);
                 Enter();
@@ -106,7 +107,13 @@ class FitDlgTest : public ::testing::Test {
         return red;
     }
 
-    std::string Cell(int row, int col) { return dlg->Grid().TextMatrix(row, col); }
+    CMSFlexGrid& Grid() { return FindControl<CMSFlexGrid>(*dlg, FitSkin::kControls, IDC_GRID); }
+    QLineEdit& DegreeField() {
+        return FindControl<QLineEdit>(*dlg, FitSkin::kControls, IDC_DEGREE);
+    }
+    CCellEdit& CellEditor() { return FindControl<CCellEdit>(*dlg, "cell editor"); }
+
+    std::string Cell(int row, int col) { return Grid().TextMatrix(row, col); }
 
     SkinFolder skins;
     ModalAnswers modals;
@@ -120,9 +127,9 @@ TEST_F(FitDlgTest, OpensWithItsStartState) {
     EXPECT_EQ(dlg->Tool(), PlotTool::Mark);
     EXPECT_EQ(dlg->View().originX, 125);
     EXPECT_EQ(dlg->View().scaleY, 3);
-    EXPECT_EQ(dlg->Grid().Row(), 1);
-    EXPECT_EQ(dlg->Grid().Col(), 1);
-    EXPECT_EQ(dlg->DegreeField().text(), "1");
+    EXPECT_EQ(Grid().Row(), 1);
+    EXPECT_EQ(Grid().Col(), 1);
+    EXPECT_EQ(DegreeField().text(), "1");
     // The constant 3: a red line 9 pixels above the x axis (y = 115).
     const std::vector<QPoint> red = RedPixels();
     ASSERT_FALSE(red.empty());
@@ -136,58 +143,58 @@ TEST_F(FitDlgTest, OpensWithItsStartState) {
 TEST_F(FitDlgTest, TypingTwelveSetsTableAndDegree) {
     Type("1");
     ASSERT_TRUE(dlg->Editing());
-    EXPECT_EQ(dlg->CellEditor().text(), "1");
+    EXPECT_EQ(CellEditor().text(), "1");
     Type("2");
-    EXPECT_EQ(dlg->CellEditor().text(), "12");
+    EXPECT_EQ(CellEditor().text(), "12");
     EXPECT_EQ(dlg->State().m_data.Get(0, 0), 12.0);
     EXPECT_EQ(dlg->State().m_degree, 1);
     // The editor sits over cell (1, 1) of the grid.
-    const QRect editor = dlg->CellEditor().geometry();
-    EXPECT_EQ(editor.topLeft(), dlg->Grid().pos() + QPoint(33, 16));
+    const QRect editor = CellEditor().geometry();
+    EXPECT_EQ(editor.topLeft(), Grid().pos() + QPoint(33, 16));
 }
 
 TEST_F(FitDlgTest, EnterCommitsAndMovesRightNeverCloses) {
-    dlg->Grid().SetCurrentCell(3, 2);
+    Grid().SetCurrentCell(3, 2);
     Type("5");
     Enter();
     EXPECT_FALSE(dlg->Editing());
     EXPECT_EQ(Cell(3, 2), "5");
-    EXPECT_EQ(dlg->Grid().Row(), 3);
-    EXPECT_EQ(dlg->Grid().Col(), 3);
+    EXPECT_EQ(Grid().Row(), 3);
+    EXPECT_EQ(Grid().Col(), 3);
     EXPECT_EQ(dlg->State().m_degree, 2);
-    EXPECT_EQ(dlg->DegreeField().text(), "2");
+    EXPECT_EQ(DegreeField().text(), "2");
     // Enter in the degree field moves its caret; the window stays.
-    dlg->DegreeField().setFocus();
-    dlg->DegreeField().setCursorPosition(0);
-    Key(&dlg->DegreeField(), Qt::Key_Return, "\r");
-    EXPECT_EQ(dlg->DegreeField().cursorPosition(), 1);
+    DegreeField().setFocus();
+    DegreeField().setCursorPosition(0);
+    Key(&DegreeField(), Qt::Key_Return, "\r");
+    EXPECT_EQ(DegreeField().cursorPosition(), 1);
     Key(dlg.get(), Qt::Key_Return, "\r");
     EXPECT_TRUE(dlg->isVisible());
 }
 
 TEST_F(FitDlgTest, LettersAndHeldArrowsAreFiltered) {
     Key(Focus(), Qt::Key_A, "a");
-    Key(&dlg->DegreeField(), Qt::Key_A, "a");
-    Key(&dlg->DegreeField(), Qt::Key_Space, " ");
+    Key(&DegreeField(), Qt::Key_A, "a");
+    Key(&DegreeField(), Qt::Key_Space, " ");
     EXPECT_FALSE(dlg->Editing());
-    EXPECT_EQ(dlg->DegreeField().text(), "1");
+    EXPECT_EQ(DegreeField().text(), "1");
     EXPECT_EQ(dlg->State().m_data.rows, 0);
 
-    dlg->Grid().setFocus();
-    Key(&dlg->Grid(), Qt::Key_Down);
-    Key(&dlg->Grid(), Qt::Key_Down, {}, true);
-    Key(&dlg->Grid(), Qt::Key_Down, {}, true);
-    Key(&dlg->Grid(), Qt::Key_Down, {}, false, Qt::KeypadModifier);
-    EXPECT_EQ(dlg->Grid().Row(), 2);
+    Grid().setFocus();
+    Key(&Grid(), Qt::Key_Down);
+    Key(&Grid(), Qt::Key_Down, {}, true);
+    Key(&Grid(), Qt::Key_Down, {}, true);
+    Key(&Grid(), Qt::Key_Down, {}, false, Qt::KeypadModifier);
+    EXPECT_EQ(Grid().Row(), 2);
 }
 
 TEST_F(FitDlgTest, EditorDownOnRowEightScrollsOneRow) {
-    dlg->Grid().SetCurrentCell(8, 1);
+    Grid().SetCurrentCell(8, 1);
     Type("4");
     Key(Focus(), Qt::Key_Down);
     EXPECT_EQ(Cell(8, 1), "4");
-    EXPECT_EQ(dlg->Grid().Row(), 9);
-    EXPECT_EQ(dlg->Grid().TopRow(), 2);
+    EXPECT_EQ(Grid().Row(), 9);
+    EXPECT_EQ(Grid().TopRow(), 2);
 }
 
 TEST_F(FitDlgTest, GaussJordanWritesTheSolutionIntoTheGrid) {
@@ -207,7 +214,7 @@ TEST_F(FitDlgTest, RegressionRunRedrawsTheCurve) {
     TypeTable({{"1", "1"}, {"2", "4"}, {"3", "9"}, {"-2", "4"}});
     const std::vector<QPoint> before = RedPixels();
     ClickStrip(FitSkin::RegressionStrip);
-    dlg->DegreeField().setText("2");
+    DegreeField().setText("2");
     ClickRun();
     EXPECT_EQ(dlg->State().m_lastFit, TableMethod::PolynomialRegression);
     const std::vector<QPoint> after = RedPixels();
@@ -225,19 +232,19 @@ TEST_F(FitDlgTest, RegressionTakesTheDegreeFieldAndShowsTheDegreeUsed) {
     TypeTable({{"0", "1"}, {"1", "2"}, {"2", "5"}});
     ClickStrip(FitSkin::RegressionStrip);
     // An empty field keeps that degree, stays as it is and asks nothing.
-    dlg->DegreeField().setText("");
+    DegreeField().setText("");
     ClickRun();
     EXPECT_TRUE(modals.prompts.empty());
-    EXPECT_EQ(dlg->DegreeField().text(), "");
+    EXPECT_EQ(DegreeField().text(), "");
     EXPECT_NEAR(EvaluateAt(dlg->State().m_expr, 3), 10, 1e-9); // x^2+1
     // More than the points allow: the field shows the degree used.
-    dlg->DegreeField().setText("7");
+    DegreeField().setText("7");
     ClickRun();
-    EXPECT_EQ(dlg->DegreeField().text(), "2");
+    EXPECT_EQ(DegreeField().text(), "2");
     EXPECT_EQ(dlg->State().m_degree, 2);
-    dlg->DegreeField().setText("1");
+    DegreeField().setText("1");
     ClickRun();
-    EXPECT_EQ(dlg->DegreeField().text(), "1");
+    EXPECT_EQ(DegreeField().text(), "1");
     EXPECT_NEAR(EvaluateAt(dlg->State().m_expr, 3), 20.0 / 3, 1e-9); // 2/3+2x
 }
 
@@ -251,53 +258,53 @@ TEST_F(FitDlgTest, PointToolAddsWithAFittingMethodOnly) {
     Click(onPlot);
     EXPECT_EQ(Cell(1, 1), "10");
     EXPECT_EQ(Cell(1, 2), "5");
-    EXPECT_EQ(dlg->Grid().Row(), 2);
+    EXPECT_EQ(Grid().Row(), 2);
     Click(onPlot + QPoint(6, 3)); // (12, 4)
     EXPECT_EQ(Cell(2, 1), "12");
     EXPECT_EQ(dlg->State().m_lastFit, TableMethod::LeastSquaresLine);
     EXPECT_EQ(dlg->State().m_data.rows, 2);
 
-    dlg->Grid().SetCurrentCell(99, 1);
+    Grid().SetCurrentCell(99, 1);
     Click(onPlot);
     EXPECT_EQ(Cell(99, 1), "");
 }
 
 TEST_F(FitDlgTest, DeleteClearsTheBlockFromAnyControl) {
     TypeTable({{"1", "2"}, {"3", "4"}});
-    dlg->Grid().SetCurrentCell(1, 2);
-    dlg->Grid().Model().SelectTo(2, 2);
-    dlg->DegreeField().setFocus();
-    Key(&dlg->DegreeField(), Qt::Key_Delete);
+    Grid().SetCurrentCell(1, 2);
+    Grid().Model().SelectTo(2, 2);
+    DegreeField().setFocus();
+    Key(&DegreeField(), Qt::Key_Delete);
     EXPECT_EQ(Cell(1, 2), "");
     EXPECT_EQ(Cell(2, 2), "");
     EXPECT_EQ(Cell(2, 1), "3");
     EXPECT_EQ(dlg->State().m_data.Get(1, 1), 0.0);
-    EXPECT_EQ(dlg->DegreeField().text(), "1");
+    EXPECT_EQ(DegreeField().text(), "1");
 }
 
 TEST_F(FitDlgTest, ClipboardCopiesAndPastesBlocks) {
     QApplication::clipboard()->setText("1\t2\n3,5\t4\n");
-    dlg->Grid().setFocus();
-    Key(&dlg->Grid(), Qt::Key_V, "\x16", false, Qt::ControlModifier);
+    Grid().setFocus();
+    Key(&Grid(), Qt::Key_V, "\x16", false, Qt::ControlModifier);
     EXPECT_EQ(Cell(2, 1), "3,5");
     EXPECT_EQ(dlg->State().m_data.Get(0, 1), 3.5);
-    EXPECT_EQ(dlg->DegreeField().text(), "1");
+    EXPECT_EQ(DegreeField().text(), "1");
 
-    dlg->Grid().SetCurrentCell(1, 1);
-    dlg->Grid().Model().SelectTo(2, 2);
-    Key(&dlg->Grid(), Qt::Key_X, "\x18", false, Qt::ControlModifier);
+    Grid().SetCurrentCell(1, 1);
+    Grid().Model().SelectTo(2, 2);
+    Key(&Grid(), Qt::Key_X, "\x18", false, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), "1\t2\n3,5\t4\n");
     EXPECT_EQ(Cell(1, 1), "");
     EXPECT_EQ(dlg->State().m_data.rows, 0);
 }
 
 TEST_F(FitDlgTest, CloseAsksForAValidDegreeEscapeCloses) {
-    dlg->DegreeField().setText("0");
+    DegreeField().setText("0");
     Click(CentreOf(FitSkin::kButtons[FitSkin::CloseButton].window));
     ASSERT_EQ(modals.prompts.size(), 1u);
     EXPECT_EQ(modals.prompts[0], "Introduzca un número entero entre 1 y 100.");
     EXPECT_TRUE(dlg->isVisible());
-    dlg->DegreeField().setText("");
+    DegreeField().setText("");
     dlg->OnOK();
     EXPECT_EQ(modals.prompts.back(), "Introduzca un número entero.");
     EXPECT_TRUE(dlg->isVisible());
@@ -308,23 +315,23 @@ TEST_F(FitDlgTest, CloseAsksForAValidDegreeEscapeCloses) {
 }
 
 TEST_F(FitDlgTest, EscapeFromTheGridCloses) {
-    dlg->Grid().setFocus();
-    Key(&dlg->Grid(), Qt::Key_Escape, "\x1b");
+    Grid().setFocus();
+    Key(&Grid(), Qt::Key_Escape, "\x1b");
     EXPECT_FALSE(dlg->isVisible());
 }
 
 TEST_F(FitDlgTest, RightClickInTheGridOpensItsMenu) {
     const QPoint inGrid(50, 30);
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(inGrid),
-                      QPointF(dlg->Grid().mapToGlobal(inGrid)), Qt::RightButton, Qt::RightButton,
+                      QPointF(Grid().mapToGlobal(inGrid)), Qt::RightButton, Qt::RightButton,
                       Qt::NoModifier);
-    QApplication::sendEvent(&dlg->Grid(), &press);
+    QApplication::sendEvent(&Grid(), &press);
     EXPECT_EQ(modals.menus, 1);
     // The closed menu gives the window its focus back.
     dlg->activateWindow();
     QApplication::processEvents();
     // Resolver runs the method: Gauss on a one-equation system.
-    dlg->Grid().setFocus();
+    Grid().setFocus();
     TypeTable({{"2", "4"}});
     dlg->OnCommand(ID_RESOLVER);
     EXPECT_EQ(Cell(1, 3), "2");

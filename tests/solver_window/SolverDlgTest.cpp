@@ -3,6 +3,7 @@
 #include "solver/SolverDlg.h"
 #include "SolverSkins.h"
 #include "platform/ReportList.h"
+#include "tests/platform/FindControl.h"
 #include "tool/OpenTools.h"
 
 #include <QApplication>
@@ -19,6 +20,13 @@ class TestSolver : public CSolverDlg {
     TestSolver() : CSolverDlg(nullptr) {}
     using CSolverDlg::OnActivate;
 };
+
+QLineEdit& Edit(const CSolverDlg& solver, SolverControl id) {
+    return FindControl<QLineEdit>(solver, SolverSkin::kControls, id);
+}
+ReportList& Report(const CSolverDlg& solver) {
+    return FindControl<ReportList>(solver, SolverSkin::kControls, IDC_REPORT);
+}
 
 QPoint CentreOf(SolverSkin::StripIndex i) {
     const Rect& r = SolverSkin::kStrips[i].window;
@@ -70,7 +78,7 @@ class SolverWindowTest : public ::testing::Test {
         Click(CentreOf(SolverSkin::ExpandStrip));
         ASSERT_EQ(solver.size(), QSize(600, 400));
     }
-    void SetFunction(const char* text) { solver.Edit(IDC_FUNCTION).setText(text); }
+    void SetFunction(const char* text) { Edit(solver, IDC_FUNCTION).setText(text); }
 
     QRgb PixelAt(int x, int y) const { return solver.Surface().pixel(x, y); }
     // Whether a colour shows anywhere in the columns [left, right] of the plot's inner rows.
@@ -88,9 +96,9 @@ class SolverWindowTest : public ::testing::Test {
 
 TEST_F(SolverWindowTest, OpensCollapsedWithItsDefaults) {
     EXPECT_EQ(solver.size(), QSize(300, 200));
-    EXPECT_EQ(solver.Edit(IDC_FIRST_LIMIT).text(), "0");
-    EXPECT_EQ(solver.Edit(IDC_SECOND_LIMIT).text(), "0");
-    EXPECT_EQ(solver.Edit(IDC_TOLERANCE).text(), "0.000001");
+    EXPECT_EQ(Edit(solver, IDC_FIRST_LIMIT).text(), "0");
+    EXPECT_EQ(Edit(solver, IDC_SECOND_LIMIT).text(), "0");
+    EXPECT_EQ(Edit(solver, IDC_TOLERANCE).text(), "0.000001");
     EXPECT_EQ(solver.Fields().method, RootMethod::NewtonRaphson);
     EXPECT_TRUE(solver.Strip(SolverSkin::NewtonStrip).latched);
     EXPECT_TRUE(solver.Strip(SolverSkin::IntervalStrip).latched);
@@ -116,14 +124,14 @@ TEST_F(SolverWindowTest, ValidityBarRowsAreGreenOrRedByTheText) {
 }
 
 TEST_F(SolverWindowTest, TypedTextIsLowerCaseShortAndToleranceTakesDigitsOnly) {
-    QLineEdit& function = solver.Edit(IDC_FUNCTION);
+    QLineEdit& function = Edit(solver, IDC_FUNCTION);
     Type(function, "SIN(X)");
     EXPECT_EQ(function.text(), "sin(x)");
     EXPECT_TRUE(solver.Function().Valid());
     Type(function, QString(60, QLatin1Char('1')));
     EXPECT_EQ(function.text().size(), 50);
 
-    QLineEdit& tolerance = solver.Edit(IDC_TOLERANCE);
+    QLineEdit& tolerance = Edit(solver, IDC_TOLERANCE);
     tolerance.setText("");
     Type(tolerance, "1a.5");
     EXPECT_EQ(tolerance.text(), "15");
@@ -170,12 +178,12 @@ TEST_F(SolverWindowTest, BandBetweenTheLimitsComesAndGoes) {
     SetFunction("0");
     const QRgb background = PixelAt(480, 60);
     ASSERT_EQ(background, SolverBackgroundColour());
-    solver.Edit(IDC_SECOND_LIMIT).setText("10");
+    Edit(solver, IDC_SECOND_LIMIT).setText("10");
     EXPECT_EQ(PixelAt(480, 60),
               qRgb(255 - qRed(background), 255 - qGreen(background), 255 - qBlue(background)));
     EXPECT_EQ(PixelAt(460, 60), background);
     EXPECT_TRUE(solver.Fields().bandShown);
-    solver.Edit(IDC_SECOND_LIMIT).setText("0");
+    Edit(solver, IDC_SECOND_LIMIT).setText("0");
     EXPECT_EQ(PixelAt(480, 60), background);
 }
 
@@ -191,8 +199,8 @@ TEST_F(SolverWindowTest, FirstClickOnAnInactiveWindowOnlyActivatesIt) {
 }
 
 TEST_F(SolverWindowTest, MethodsAreARadioGroupAndAPressDraggedOffChangesNothing) {
-    solver.Edit(IDC_FIRST_LIMIT).setText("2");
-    solver.Edit(IDC_SECOND_LIMIT).setText("5");
+    Edit(solver, IDC_FIRST_LIMIT).setText("2");
+    Edit(solver, IDC_SECOND_LIMIT).setText("5");
     const QPoint bisection = CentreOf(SolverSkin::BisectionStrip);
     Move(bisection);
     Press(bisection);
@@ -202,11 +210,11 @@ TEST_F(SolverWindowTest, MethodsAreARadioGroupAndAPressDraggedOffChangesNothing)
 
     Click(bisection);
     EXPECT_EQ(solver.Fields().method, RootMethod::Bisection);
-    EXPECT_EQ(solver.Edit(IDC_SECOND_LIMIT).text(), "5");
+    EXPECT_EQ(Edit(solver, IDC_SECOND_LIMIT).text(), "5");
     // Fixed point starts from one point: the second limit follows the first.
     Click(CentreOf(SolverSkin::FixedPointStrip));
     EXPECT_EQ(solver.Fields().method, RootMethod::FixedPoint);
-    EXPECT_EQ(solver.Edit(IDC_SECOND_LIMIT).text(), "2");
+    EXPECT_EQ(Edit(solver, IDC_SECOND_LIMIT).text(), "2");
     EXPECT_EQ(solver.Fields().b, 2);
     int latched = 0;
     for (int i = SolverSkin::NewtonStrip; i <= SolverSkin::FalsePositionStrip; ++i)
@@ -227,26 +235,26 @@ TEST_F(SolverWindowTest, ToolsAreARadioGroup) {
 
 TEST_F(SolverWindowTest, EnterSolvesFromAnyControl) {
     SetFunction("x^");
-    Key(solver.Edit(IDC_FUNCTION), Qt::Key_Return);
-    EXPECT_EQ(solver.Report().Lines(),
+    Key(Edit(solver, IDC_FUNCTION), Qt::Key_Return);
+    EXPECT_EQ(Report(solver).Lines(),
               std::vector<QString>{QString::fromUtf8(" La función es incorrecta!")});
 
     SetFunction("x-3");
-    Key(solver.Report(), Qt::Key_Return);
-    ASSERT_FALSE(solver.Report().Lines().empty());
-    EXPECT_EQ(solver.Report().Lines().back(), "3 (Aproximada)");
-    EXPECT_EQ(solver.Edit(IDC_ROOT).text(), "3");
+    Key(Report(solver), Qt::Key_Return);
+    ASSERT_FALSE(Report(solver).Lines().empty());
+    EXPECT_EQ(Report(solver).Lines().back(), "3 (Aproximada)");
+    EXPECT_EQ(Edit(solver, IDC_ROOT).text(), "3");
     // Any change of the function empties the root.
     SetFunction("x-3+0");
-    EXPECT_EQ(solver.Edit(IDC_ROOT).text(), "");
+    EXPECT_EQ(Edit(solver, IDC_ROOT).text(), "");
 }
 
 TEST_F(SolverWindowTest, LongReportScrollsAndCopiesAsTabSeparatedLines) {
     // Newton-Raphson on x^2+1 never converges: the report runs to its row cap.
     SetFunction("x^2+1");
-    solver.Edit(IDC_FIRST_LIMIT).setText("2");
+    Edit(solver, IDC_FIRST_LIMIT).setText("2");
     solver.Solve();
-    ReportList& report = solver.Report();
+    ReportList& report = Report(solver);
     ASSERT_GT(report.Lines().size(), 100u);
     Key(report, Qt::Key_End);
     EXPECT_EQ(report.FirstVisible(),
@@ -279,7 +287,7 @@ TEST_F(SolverWindowTest, DoubleClickOnTheStripRollsUpAndBackToTheShapeItHad) {
 }
 
 TEST_F(SolverWindowTest, EscapeClosesAsCancelAndCloseButtonAsOk) {
-    Key(solver.Edit(IDC_FUNCTION), Qt::Key_Escape);
+    Key(Edit(solver, IDC_FUNCTION), Qt::Key_Escape);
     EXPECT_EQ(solver.result(), IDCANCEL);
     EXPECT_FALSE(solver.isVisible());
 
