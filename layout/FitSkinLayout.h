@@ -42,10 +42,8 @@ inline constexpr Layout::Button kButtons[ButtonCount] = {
     ToolFrame::kHideButton,
     ToolFrame::kThirdTitleButton,
     ToolFrame::kCloseButton,
-    {"run, press", Rect::FromInclusive(107, 160, 186, 184), Rect::FromInclusive(231, 210, 310, 234),
-     Rect::FromInclusive(231, 185, 310, 209), false},
-    {"run, hover", Rect::FromInclusive(107, 160, 186, 184), Rect::FromInclusive(231, 160, 310, 184),
-     Rect::FromInclusive(231, 185, 310, 209), false},
+    ToolFrame::ActionKeyPress("run, press", Rect::FromInclusive(107, 160, 186, 184)),
+    ToolFrame::ActionKeyHover("run, hover", Rect::FromInclusive(107, 160, 186, 184)),
     ToolFrame::kResetViewPress,
     ToolFrame::kResetViewHover,
 };

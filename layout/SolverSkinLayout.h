@@ -50,10 +50,8 @@ inline constexpr Layout::Button kButtons[ButtonCount] = {
     ToolFrame::kHideButton,
     ToolFrame::kThirdTitleButton,
     ToolFrame::kCloseButton,
-    {"solve, press", Rect::FromInclusive(189, 121, 268, 145),
-     Rect::FromInclusive(231, 210, 310, 234), Rect::FromInclusive(231, 185, 310, 209), false},
-    {"solve, hover", Rect::FromInclusive(189, 121, 268, 145),
-     Rect::FromInclusive(231, 160, 310, 184), Rect::FromInclusive(231, 185, 310, 209), false},
+    ToolFrame::ActionKeyPress("solve, press", Rect::FromInclusive(189, 121, 268, 145)),
+    ToolFrame::ActionKeyHover("solve, hover", Rect::FromInclusive(189, 121, 268, 145)),
     ToolFrame::kResetViewPress,
     ToolFrame::kResetViewHover,
 };

@@ -60,6 +60,17 @@ inline constexpr Layout::Button kResetViewHover{
     "reset view, hover", Rect::FromInclusive(350, 10, 394, 32), Rect::FromInclusive(0, 82, 44, 104),
     Rect::FromInclusive(0, 105, 44, 127), false};
 
+// The window's action key (Solve, Run): a press record and a hover record on one rectangle,
+// with the same pictures in both windows.
+constexpr Layout::Button ActionKeyPress(const char* name, Rect window) {
+    return {name, window, Rect::FromInclusive(231, 210, 310, 234),
+            Rect::FromInclusive(231, 185, 310, 209), false};
+}
+constexpr Layout::Button ActionKeyHover(const char* name, Rect window) {
+    return {name, window, Rect::FromInclusive(231, 160, 310, 184),
+            Rect::FromInclusive(231, 185, 310, 209), false};
+}
+
 // The plot tools: pan, zoom, and the window's own third tool (the solver's interval, the
 // fitting window's point).
 inline constexpr Layout::Strip kPanStrip{"pan", Rect::FromInclusive(45, 65, 76, 96),
