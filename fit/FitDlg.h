@@ -100,8 +100,11 @@ class CFitDlg : public ToolWindow {
     void PutPointAndRun(PlotPoint point);
     void TrackAllButtons(int x, int y);
 
-    std::span<SkinStripButton> Methods() { return {m_strips.data(), 7}; }
-    std::span<SkinStripButton> Tools() { return {m_strips.data() + 7, 3}; }
+    // The method buttons come first, the three tool buttons last.
+    std::span<SkinStripButton> Methods() { return {m_strips.data(), FitSkin::PanStrip}; }
+    std::span<SkinStripButton> Tools() {
+        return std::span(m_strips).subspan(FitSkin::PanStrip, std::size(kToolButtonOrder));
+    }
 
     FitState m_state;
     PlotView m_view;

@@ -99,8 +99,11 @@ class CSolverDlg : public ToolWindow {
     void RollToggle();
     void SetRollPictures(bool rolled);
 
-    std::span<SkinStripButton> Methods() { return {strips_.data(), 5}; }
-    std::span<SkinStripButton> Tools() { return {strips_.data() + SolverSkin::PanStrip, 3}; }
+    // The method buttons come first, then the expand toggle and the three tool buttons.
+    std::span<SkinStripButton> Methods() { return {strips_.data(), SolverSkin::ExpandStrip}; }
+    std::span<SkinStripButton> Tools() {
+        return std::span(strips_).subspan(SolverSkin::PanStrip, std::size(kToolButtonOrder));
+    }
 
     SolverFields fields_;
     SolverFunction function_;
