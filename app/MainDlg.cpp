@@ -40,7 +40,7 @@ void CMainDlg::OnInitDialog() {
     setMask(MainOutline());
     for (int i = 0; i < MainSkin::ButtonCount; ++i) {
         const Layout::Button& b = MainSkin::kButtons[i];
-        m_buttons[i].Init(b.lit, b.normal, b.window, b.elliptic ? 1 : 0);
+        m_buttons[i].Init(b.lit, b.normal, b.window, b.elliptic);
     }
 }
 

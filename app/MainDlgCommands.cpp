@@ -81,8 +81,8 @@ void CMainDlg::RemoveNotificationIcon() {
 void CMainDlg::OnNotifyIconPress() {
     ShowAndActivate();
     // The tools come back in front of the launcher, the solver last.
-    if (FitOpen == 1 && m_fit)
+    if (FitOpen && m_fit)
         m_fit->ShowAndActivate();
-    if (SolverOpen == 1 && m_solver)
+    if (SolverOpen && m_solver)
         m_solver->ShowAndActivate();
 }

@@ -51,13 +51,13 @@ CFitDlg::CFitDlg(QWidget* launcher) : ToolWindow(launcher) {
         button.ResetState();
     for (SkinStripButton& strip : m_strips)
         strip.ResetState();
-    FitOpen = 1;
+    FitOpen = true;
     CreateControls();
     OnInitDialog();
 }
 
 CFitDlg::~CFitDlg() {
-    FitOpen = 0;
+    FitOpen = false;
 }
 
 void CFitDlg::CreateControls() {
@@ -95,13 +95,13 @@ void CFitDlg::OnInitDialog() {
 
     m_view.Reset();
     m_pointer = FitPointer{};
-    m_editing = 0;
+    m_editing = false;
     m_state.m_method = TableMethod::GaussElimination;
     m_cellEdit->m_pGrid = m_grid.get();
 
     InitButtons(m_buttons, FitSkin::kButtons);
     InitStrips(m_strips, FitSkin::kStrips);
-    m_strips[FitSkin::GaussStrip].latched = 1;
+    m_strips[FitSkin::GaussStrip].latched = true;
 
     // The grid's headers, widths and current cell (1, 1) come with its model.
     m_grid->SetCurrentCell(1, 1);
@@ -112,7 +112,7 @@ void CFitDlg::OnInitDialog() {
             TakeFunction(m_state, std::move(tree));
     }
     m_initialised = true;
-    m_strips[FitSkin::PointStrip].latched = 1;
+    m_strips[FitSkin::PointStrip].latched = true;
     RedrawWindow();
     m_grid->setFocus();
 }

@@ -124,7 +124,7 @@ class CFitDlg : public ToolWindow {
     std::string m_readY;
     std::string m_degreeText;
     int m_degreeShown = 0; // the degree the field was last written with or read as
-    int m_editing = 0;
+    bool m_editing = false;
     FitPointer m_pointer;
     bool m_initialised = false;
 };

@@ -111,14 +111,14 @@ bool CFitDlg::PreTranslateKey(QObject* target, QKeyEvent& event) {
 
 void CFitDlg::OnGridKeyPress(QChar character) {
     UpdateData(true);
-    const Rect r = m_grid->Model().EditorRect(m_grid->BorderStyle() == 1);
+    const Rect r = m_grid->Model().EditorRect(m_grid->HasBorder());
     m_cellEdit->setGeometry(ToQRect(r.Offset(m_grid->x(), m_grid->y())));
     m_cellText.clear();
     UpdateData(false);
     m_cellEdit->show();
     m_cellEdit->raise();
     m_cellEdit->setFocus(Qt::OtherFocusReason);
-    m_editing = 1;
+    m_editing = true;
     if (character == QChar(8)) {
         QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier,
                             QString(character));
@@ -141,7 +141,7 @@ void CFitDlg::OnCellTextChanged() {
 void CFitDlg::CloseEditor() {
     UpdateData(true);
     if (m_editing) {
-        m_editing = 0;
+        m_editing = false;
         CommitCellText(m_grid->Model(), m_state.m_data, m_cellText);
         m_state.m_degree = DegreeForRows(m_state.m_data);
         m_grid->update();

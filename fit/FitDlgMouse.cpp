@@ -24,7 +24,7 @@ void CFitDlg::OnLButtonDown(unsigned, int x, int y) {
         for (FitSkin::ButtonIndex i : kPressTracked)
             m_buttons[i].Track(dc, m_skin.sprites, x, y);
         for (SkinStripButton& strip : m_strips)
-            strip.Update(dc, m_skin.sprites, x, y, 1, 0, 0);
+            strip.Update(dc, m_skin.sprites, x, y, {.held = true});
     }
     if (plan.newPoint)
         PutPointAndRun(*plan.newPoint);
@@ -67,7 +67,7 @@ void CFitDlg::OnLButtonUp(unsigned, int x, int y) {
     if (closeLit)
         OnOK();
     if (hideLit) {
-        m_buttons[FitSkin::HideButton].lit = 0;
+        m_buttons[FitSkin::HideButton].lit = false;
         hide();
     }
     if (aboutLit)
@@ -86,7 +86,7 @@ void CFitDlg::TrackAllButtons(int x, int y) {
     for (FitSkin::ButtonIndex i : kPressTracked)
         m_buttons[i].Track(dc, m_skin.sprites, x, y);
     for (SkinStripButton& strip : m_strips)
-        strip.Update(dc, m_skin.sprites, x, y, 0, 0, 0);
+        strip.Update(dc, m_skin.sprites, x, y);
     m_buttons[FitSkin::RunHover].Track(dc, m_skin.sprites, x, y);
     m_buttons[FitSkin::ResetViewHover].Track(dc, m_skin.sprites, x, y);
 }

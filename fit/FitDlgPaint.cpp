@@ -16,8 +16,8 @@ void CFitDlg::OnEraseBackground(DeviceContext& dc) {
 void CFitDlg::OnPaint(DeviceContext& dc) {
     DrawPlot(dc);
     for (SkinStripButton& strip : m_strips) {
-        strip.lit = 0;
-        strip.Update(dc, m_skin.sprites, -1, -1, 0, 1, 0);
+        strip.lit = false;
+        strip.Update(dc, m_skin.sprites, -1, -1, {.force = true});
     }
 }
 

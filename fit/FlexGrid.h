@@ -36,7 +36,7 @@ class CMSFlexGrid : public QWidget {
     int ColWidth(int col) const { return GridModel::ColWidth(col); }
     int RowHeight(int row) const { return GridModel::RowHeight(row); }
     // The skin's well is the grid's border; the control draws none of its own.
-    int BorderStyle() const { return 0; }
+    bool HasBorder() const { return false; }
     void SetText(const std::string& text);
     void SetTextMatrix(int row, int col, const std::string& text);
     const std::string& TextMatrix(int row, int col) const { return model_.Text(row, col); }

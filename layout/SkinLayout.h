@@ -29,13 +29,16 @@ constexpr Rect StackedFrame(const Rect& firstFrame, int k) {
                                firstFrame.top - 1 + (k + 1) * h);
 }
 
-// A strip button: its first frame and window; layout 1 is a strip of three frames (hover =
-// pressed, normal, latched), any other value four (hover, normal, pressed, latched).
+// The frames of a strip, top to bottom: four (hover, normal, pressed, latched), or three where
+// the pressed look is the hover frame (hover, normal, latched).
+enum class StripFrames { Four, Three };
+
+// A strip button: its first frame, window and frame count.
 struct Strip {
     const char* name;
     Rect firstFrame;
     Rect window;
-    int layout;
+    StripFrames frames;
 };
 
 constexpr Rect StripFrame(const Strip& s, int k) {
@@ -43,7 +46,7 @@ constexpr Rect StripFrame(const Strip& s, int k) {
 }
 
 constexpr int StripFrameCount(const Strip& s) {
-    return s.layout == 1 ? 3 : 4;
+    return s.frames == StripFrames::Three ? 3 : 4;
 }
 
 // The frames that show each look.
@@ -54,10 +57,10 @@ constexpr Rect StripNormal(const Strip& s) {
     return StripFrame(s, 1);
 }
 constexpr Rect StripPressed(const Strip& s) {
-    return StripFrame(s, s.layout == 1 ? 0 : 2);
+    return StripFrame(s, s.frames == StripFrames::Three ? 0 : 2);
 }
 constexpr Rect StripLatched(const Strip& s) {
-    return StripFrame(s, s.layout == 1 ? 2 : 3);
+    return StripFrame(s, s.frames == StripFrames::Three ? 2 : 3);
 }
 
 // A control placed on the background by its id. The background draws an inset well around it.

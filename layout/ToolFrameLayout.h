@@ -74,12 +74,14 @@ constexpr Layout::Button ActionKeyHover(const char* name, Rect window) {
 // The plot tools: pan, zoom, and the window's own third tool (the solver's interval, the
 // fitting window's point).
 inline constexpr Layout::Strip kPanStrip{"pan", Rect::FromInclusive(45, 65, 76, 96),
-                                         Rect::FromInclusive(307, 20, 338, 51), 0};
+                                         Rect::FromInclusive(307, 20, 338, 51),
+                                         Layout::StripFrames::Four};
 inline constexpr Layout::Strip kZoomStrip{"zoom", Rect::FromInclusive(77, 65, 108, 96),
-                                          Rect::FromInclusive(307, 52, 338, 83), 0};
-inline constexpr Layout::Strip kThirdToolStrip{"interval or point",
-                                               Rect::FromInclusive(109, 65, 140, 96),
-                                               Rect::FromInclusive(307, 84, 338, 115), 0};
+                                          Rect::FromInclusive(307, 52, 338, 83),
+                                          Layout::StripFrames::Four};
+inline constexpr Layout::Strip kThirdToolStrip{
+    "interval or point", Rect::FromInclusive(109, 65, 140, 96),
+    Rect::FromInclusive(307, 84, 338, 115), Layout::StripFrames::Four};
 
 // The pointer readouts above the plot: their control ids and boxes.
 inline constexpr int kPointerXControl = 1009;

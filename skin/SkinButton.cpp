@@ -4,24 +4,24 @@
 #include "skin/PaintSkinPart.h"
 
 void SkinButton::Init(const Rect& litRect, const Rect& normalRect, const Rect& windowRect,
-                      std::int32_t ellipticValue) {
+                      bool ellipticShape) {
     litPart = litRect;
     normalPart = normalRect;
     window = windowRect;
-    elliptic = ellipticValue;
+    elliptic = ellipticShape;
 }
 
 bool SkinButton::Contains(int x, int y) const {
-    return elliptic == 1 ? PointInEllipse(window, x, y) : window.Contains(x, y);
+    return elliptic ? PointInEllipse(window, x, y) : window.Contains(x, y);
 }
 
 void SkinButton::Track(DeviceContext& dc, const SkinDib& sprites, int x, int y) {
     const bool inside = Contains(x, y);
-    if (inside && lit == 0) {
+    if (inside && !lit) {
         PaintSkinPart(dc, window, sprites, litPart);
-        lit = 1;
-    } else if (!inside && lit == 1) {
+        lit = true;
+    } else if (!inside && lit) {
         PaintSkinPart(dc, window, sprites, normalPart);
-        lit = 0;
+        lit = false;
     }
 }

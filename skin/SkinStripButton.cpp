@@ -1,13 +1,13 @@
 #include "skin/SkinStripButton.h"
 
-#include "layout/SkinLayout.h"
 #include "skin/PaintSkinPart.h"
 
-void SkinStripButton::Init(const Rect& firstFrame, const Rect& windowRect, std::int32_t layout) {
+void SkinStripButton::Init(const Rect& firstFrame, const Rect& windowRect,
+                           Layout::StripFrames frames) {
     auto frame = [&](int k) { return Layout::StackedFrame(firstFrame, k); };
     hoverPart = frame(0);
     normalPart = frame(1);
-    if (layout == 1) {
+    if (frames == Layout::StripFrames::Three) {
         pressedPart = frame(0);
         latchedPart = frame(2);
     } else {
@@ -18,30 +18,30 @@ void SkinStripButton::Init(const Rect& firstFrame, const Rect& windowRect, std::
 }
 
 void SkinStripButton::Update(DeviceContext& dc, const SkinDib& sprites, int x, int y,
-                             std::int32_t held, std::int32_t force, std::int32_t quiet) {
+                             StripUpdate how) {
     // A latched button ignores the pointer.
-    if (latched != 0 && quiet != 1) {
-        if (lit != 0)
+    if (latched && !how.quiet) {
+        if (lit)
             return;
         PaintSkinPart(dc, window, sprites, latchedPart);
-        lit = 1;
+        lit = true;
         return;
     }
     if (window.Contains(x, y)) {
-        if (held == 1)
-            armed = 1;
-        if (lit != 0 || quiet != 0) {
-            lit = 1;
+        if (how.held)
+            armed = true;
+        if (lit || how.quiet) {
+            lit = true;
             return;
         }
-        PaintSkinPart(dc, window, sprites, held == 1 ? pressedPart : hoverPart);
-        lit = 1;
+        PaintSkinPart(dc, window, sprites, how.held ? pressedPart : hoverPart);
+        lit = true;
         return;
     }
-    if (lit != 1 && force != 1)
+    if (!lit && !how.force)
         return;
-    if (quiet == 0)
+    if (!how.quiet)
         PaintSkinPart(dc, window, sprites, normalPart);
-    lit = 0;
-    armed = 0;
+    lit = false;
+    armed = false;
 }

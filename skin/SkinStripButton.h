@@ -1,10 +1,16 @@
 #pragma once
 
 #include "layout/Rect.h"
+#include "layout/SkinLayout.h"
 #include "platform/DeviceContext.h"
 #include "skin/SkinDib.h"
 
-#include <cstdint>
+// How one SkinStripButton::Update reads the pointer.
+struct StripUpdate {
+    bool held = false;  // the left button is down: inside, the button arms and shows pressed
+    bool force = false; // outside, draw the normal look even when the button is not lit
+    bool quiet = false; // track lit and armed as if not latched, and draw nothing
+};
 
 // A picture button cut from a vertical strip of equal frames (hover, normal, pressed,
 // latched), with a latched state set by its owner and an armed state set by the pointer.
@@ -12,15 +18,14 @@ struct SkinStripButton {
     Rect window;
     Rect hoverPart;
     Rect normalPart;
-    std::int32_t latched = 0;
-    std::int32_t lit = 0;
-    std::int32_t armed = 0;
+    bool latched = false;
+    bool lit = false;
+    bool armed = false;
     Rect pressedPart;
     Rect latchedPart;
 
-    // The strip's first frame and the window rectangle; layout 1 is a three-frame strip.
-    void Init(const Rect& firstFrame, const Rect& windowRect, std::int32_t layout);
-    void ResetState() { latched = lit = armed = 0; }
-    void Update(DeviceContext& dc, const SkinDib& sprites, int x, int y, std::int32_t held,
-                std::int32_t force, std::int32_t quiet);
+    void Init(const Rect& firstFrame, const Rect& windowRect, Layout::StripFrames frames);
+    void ResetState() { latched = lit = armed = false; }
+    // The pointer at (x, y); (-1, -1) is over no button.
+    void Update(DeviceContext& dc, const SkinDib& sprites, int x, int y, StripUpdate how = {});
 };

@@ -51,11 +51,11 @@ CSolverDlg::CSolverDlg(QWidget* launcher) : ToolWindow(launcher) {
     sink_ = std::make_unique<ListSink>(*this);
     if (launcher)
         move(launcher->pos() + QPoint(kFirstPlaceX, kFirstPlaceY));
-    SolverOpen = 1;
+    SolverOpen = true;
 }
 
 CSolverDlg::~CSolverDlg() {
-    SolverOpen = 0;
+    SolverOpen = false;
 }
 
 void CSolverDlg::CreateControls() {
@@ -120,8 +120,8 @@ void CSolverDlg::OnInitDialog() {
     LoadWindowSkin(*this, skin_, SolverSkin::kBackgroundFile, SolverSkin::kBarsFile);
     InitButtons(buttons_, SolverSkin::kButtons);
     InitStrips(strips_, SolverSkin::kStrips);
-    strips_[SolverSkin::IntervalStrip].latched = 1;
-    strips_[SolverSkin::NewtonStrip].latched = 1;
+    strips_[SolverSkin::IntervalStrip].latched = true;
+    strips_[SolverSkin::NewtonStrip].latched = true;
     fields_.method = RootMethod::NewtonRaphson;
     initialised_ = true;
     functionEdit_->raise();

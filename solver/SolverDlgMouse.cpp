@@ -28,18 +28,18 @@ void CSolverDlg::HoverUpdate(int x, int y) {
     if (pointer_.buttonPress) {
         if (plot)
             for (SkinStripButton& tool : Tools())
-                tool.Update(dc, skin_.sprites, x, y, 1, 0, 0);
+                tool.Update(dc, skin_.sprites, x, y, {.held = true});
         for (SkinStripButton& method : Methods())
-            method.Update(dc, skin_.sprites, x, y, 1, 0, 0);
-        toggle.Update(dc, skin_.sprites, x, y, 1, 0, toggle.latched);
+            method.Update(dc, skin_.sprites, x, y, {.held = true});
+        toggle.Update(dc, skin_.sprites, x, y, {.held = true, .quiet = toggle.latched});
     } else {
         if (plot)
             for (SkinStripButton& tool : Tools())
-                tool.Update(dc, skin_.sprites, x, y, 0, 0, 0);
+                tool.Update(dc, skin_.sprites, x, y);
         buttons_[SolveHover].Track(dc, skin_.sprites, x, y);
         for (SkinStripButton& method : Methods())
-            method.Update(dc, skin_.sprites, x, y, 0, 0, 0);
-        toggle.Update(dc, skin_.sprites, x, y, 0, 0, 0);
+            method.Update(dc, skin_.sprites, x, y);
+        toggle.Update(dc, skin_.sprites, x, y);
     }
 }
 
@@ -61,7 +61,7 @@ void CSolverDlg::PointerReadoutAt(int x, bool leftHeld, bool rightHeld) {
 
 void CSolverDlg::OnLButtonDown(unsigned flags, int x, int y) {
     for (SkinStripButton& tool : Tools())
-        tool.lit = 0;
+        tool.lit = false;
     const PointerContext context{function_.Valid()};
     const SolverPointer::LeftPressPlan plan =
         pointer_.LeftPress(fields_, context, x, y, PointerOnScreen());
@@ -160,7 +160,7 @@ void CSolverDlg::RunLitButtonActions() {
     if (fields_.PlotShown() && buttons_[ResetViewPress].lit)
         ResetView();
     if (buttons_[RollButton].lit) {
-        buttons_[RollButton].lit = 0;
+        buttons_[RollButton].lit = false;
         RollToggle();
     }
     if (buttons_[AboutButton].lit)
@@ -197,13 +197,13 @@ void CSolverDlg::MethodCommit() {
     SkinStripButton& toggle = strips_[ExpandStrip];
     DeviceContext dc = ClientDC();
     for (SkinStripButton& method : Methods())
-        method.lit = 0;
-    toggle.lit = 0;
+        method.lit = false;
+    toggle.lit = false;
     if (toggle.armed) {
-        toggle.latched = toggle.latched == 1 ? 0 : 1;
-        toggle.Update(dc, skin_.sprites, -1, -1, 0, 1, 0);
+        toggle.latched = !toggle.latched;
+        toggle.Update(dc, skin_.sprites, -1, -1, {.force = true});
         ExpandToggle();
-        toggle.armed = 0;
+        toggle.armed = false;
         return;
     }
     const int chosen = CommitRadioGroup(dc, skin_.sprites, Methods());

@@ -93,7 +93,7 @@ void CSolverDlg::DrawFormulaPanel(DeviceContext& dc) {
 void CSolverDlg::RedrawStripButtons(DeviceContext& dc) {
     const int count = fields_.PlotShown() ? SolverSkin::StripCount : SolverSkin::PanStrip;
     for (int i = 0; i < count; ++i) {
-        strips_[i].lit = 0;
-        strips_[i].Update(dc, skin_.sprites, -1, -1, 0, 1, 0);
+        strips_[i].lit = false;
+        strips_[i].Update(dc, skin_.sprites, -1, -1, {.force = true});
     }
 }

@@ -29,7 +29,7 @@ void CSolverDlg::SetRollPictures(bool rolled) {
     const int shift = rolled ? SolverSkin::kRolledPictureShift : 0;
     const Layout::Button& b = SolverSkin::kButtons[SolverSkin::RollButton];
     SkinButton& roll = buttons_[SolverSkin::RollButton];
-    roll.Init(b.lit.Offset(shift, 0), b.normal.Offset(shift, 0), b.window, 0);
+    roll.Init(b.lit.Offset(shift, 0), b.normal.Offset(shift, 0), b.window, false);
 }
 
 void CSolverDlg::RollToggle() {

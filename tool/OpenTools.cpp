@@ -1,4 +1,4 @@
 #include "tool/OpenTools.h"
 
-int SolverOpen = 0;
-int FitOpen = 0;
+bool SolverOpen = false;
+bool FitOpen = false;

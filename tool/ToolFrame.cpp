@@ -32,7 +32,7 @@ void InitButtons(std::span<SkinButton> buttons, std::span<const Layout::Button> 
     for (std::size_t i = 0; i < buttons.size() && i < table.size(); ++i) {
         const Layout::Button& b = table[i];
         buttons[i].ResetState();
-        buttons[i].Init(b.lit, b.normal, b.window, b.elliptic ? 1 : 0);
+        buttons[i].Init(b.lit, b.normal, b.window, b.elliptic);
     }
 }
 
@@ -40,7 +40,7 @@ void InitStrips(std::span<SkinStripButton> strips, std::span<const Layout::Strip
     for (std::size_t i = 0; i < strips.size() && i < table.size(); ++i) {
         const Layout::Strip& s = table[i];
         strips[i].ResetState();
-        strips[i].Init(s.firstFrame, s.window, s.layout);
+        strips[i].Init(s.firstFrame, s.window, s.frames);
     }
 }
 
@@ -50,13 +50,13 @@ void PaintTitleStrip(DeviceContext& dc, const SkinDib& sprites, int row) {
 
 bool AnyArmed(std::span<const SkinStripButton> group) {
     return std::any_of(group.begin(), group.end(),
-                       [](const SkinStripButton& b) { return b.armed != 0; });
+                       [](const SkinStripButton& b) { return b.armed; });
 }
 
 int CommitRadioGroup(DeviceContext& dc, const SkinDib& sprites, std::span<SkinStripButton> group) {
     int latchedNow = -1;
     for (SkinStripButton& button : group)
-        button.lit = 0;
+        button.lit = false;
     for (std::size_t i = 0; i < group.size(); ++i) {
         SkinStripButton& button = group[i];
         if (button.armed == button.latched)
@@ -64,10 +64,10 @@ int CommitRadioGroup(DeviceContext& dc, const SkinDib& sprites, std::span<SkinSt
         button.latched = button.armed;
         if (button.latched)
             latchedNow = static_cast<int>(i);
-        button.Update(dc, sprites, -1, -1, 0, 1, 0);
+        button.Update(dc, sprites, -1, -1, {.force = true});
     }
     for (SkinStripButton& button : group)
-        button.armed = 0;
+        button.armed = false;
     return latchedNow;
 }
 

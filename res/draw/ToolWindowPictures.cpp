@@ -202,7 +202,7 @@ void MethodStrip(SkinCanvas& canvas, const Layout::Strip& strip, const QString& 
             break;
         case State::Pressed:
             // The three-frame strip shows its hover frame while pressed.
-            if (strip.layout == 1)
+            if (strip.frames == Layout::StripFrames::Three)
                 continue;
             frame = Layout::StripPressed(strip);
             break;

@@ -121,7 +121,7 @@ class FitDlgTest : public ::testing::Test {
 };
 
 TEST_F(FitDlgTest, OpensWithItsStartState) {
-    EXPECT_EQ(FitOpen, 1);
+    EXPECT_TRUE(FitOpen);
     EXPECT_EQ(dlg->size(), QSize(600, 400));
     EXPECT_EQ(dlg->State().m_method, TableMethod::GaussElimination);
     EXPECT_EQ(dlg->Tool(), PlotTool::Mark);
@@ -137,7 +137,7 @@ TEST_F(FitDlgTest, OpensWithItsStartState) {
         EXPECT_EQ(p.y(), 106);
     EXPECT_EQ(dlg->Surface().pixel(400, 115), kAxisGreen | 0xFF000000u);
     dlg.reset();
-    EXPECT_EQ(FitOpen, 0);
+    EXPECT_FALSE(FitOpen);
 }
 
 TEST_F(FitDlgTest, TypingTwelveSetsTableAndDegree) {

@@ -44,7 +44,7 @@ TEST(Rect, DialogUnitsConvertCornerByCorner) {
 TEST(Rect, StripFramesStackWithoutGapOrOverlap) {
     // A four-frame strip whose first frame is rows 65 to 96, listed inclusive.
     const Layout::Strip strip{"tool", Rect::FromInclusive(45, 65, 76, 96),
-                              Rect::FromInclusive(307, 20, 338, 51), 0};
+                              Rect::FromInclusive(307, 20, 338, 51), Layout::StripFrames::Four};
     EXPECT_EQ(Layout::StripFrame(strip, 0), Rect::FromExclusive(45, 64, 77, 96));
     for (int k = 0; k + 1 < Layout::StripFrameCount(strip); ++k) {
         SCOPED_TRACE(k);
@@ -56,7 +56,7 @@ TEST(Rect, StripFramesStackWithoutGapOrOverlap) {
     }
     // The three-frame strip shows its hover frame while pressed.
     Layout::Strip three = strip;
-    three.layout = 1;
+    three.frames = Layout::StripFrames::Three;
     EXPECT_EQ(Layout::StripPressed(three), Layout::StripHover(three));
     EXPECT_EQ(Layout::StripLatched(three), Layout::StripFrame(three, 2));
     EXPECT_EQ(Layout::StripLatched(strip), Layout::StripFrame(strip, 3));

@@ -226,7 +226,7 @@ TEST_P(SkinFiles, HoverIsLighterAndPressedDarkerThanNormal) {
         SCOPED_TRACE(s.name);
         const double normal = MeanLightness(sheet_, StripNormal(s));
         EXPECT_GT(MeanLightness(sheet_, StripHover(s)), normal + 8);
-        if (s.layout != 1) {
+        if (s.frames == StripFrames::Four) {
             EXPECT_LT(MeanLightness(sheet_, StripPressed(s)), normal - 8);
         }
         // Latched carries a lamp: it differs from both other looks.

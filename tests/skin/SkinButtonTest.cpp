@@ -41,7 +41,7 @@ constexpr Rect kBand1 = Rect::FromInclusive(0, 10, 39, 19);
 TEST_F(ButtonFixture, RectangularButtonDrawsOnlyOnEnteringAndLeaving) {
     SkinButton button;
     button.ResetState();
-    button.Init(kBand0, kBand1, Rect::FromInclusive(20, 20, 59, 29), 0);
+    button.Init(kBand0, kBand1, Rect::FromInclusive(20, 20, 59, 29), false);
     EXPECT_EQ(button.window, (Rect{20, 20, 60, 30}));
     EXPECT_EQ(button.litPart, (Rect{0, 0, 40, 10}));
     DeviceContext dc(screen);
@@ -53,12 +53,12 @@ TEST_F(ButtonFixture, RectangularButtonDrawsOnlyOnEnteringAndLeaving) {
                   {40, 30, false}, {19, 25, false}, {40, 19, false}};
     for (const auto& p : points) {
         SCOPED_TRACE(std::to_string(p.x) + ", " + std::to_string(p.y));
-        button.lit = 0;
+        button.lit = false;
         button.Track(dc, sprites, p.x, p.y);
-        EXPECT_EQ(button.lit, p.inside ? 1 : 0);
+        EXPECT_EQ(button.lit, p.inside);
     }
 
-    button.lit = 0;
+    button.lit = false;
     button.Track(dc, sprites, 30, 25);
     EXPECT_EQ(Shown(20, 20), 0);
     EXPECT_EQ(Shown(59, 29), 0);
@@ -67,7 +67,7 @@ TEST_F(ButtonFixture, RectangularButtonDrawsOnlyOnEnteringAndLeaving) {
     EXPECT_EQ(Shown(30, 25), -1) << "staying inside draws nothing";
 
     button.Track(dc, sprites, -1, -1);
-    EXPECT_EQ(button.lit, 0);
+    EXPECT_FALSE(button.lit);
     EXPECT_EQ(Shown(20, 20), 1);
     Wipe(button.window);
     button.Track(dc, sprites, -1, -1);
@@ -77,32 +77,34 @@ TEST_F(ButtonFixture, RectangularButtonDrawsOnlyOnEnteringAndLeaving) {
 // Leaving the ellipse through the corner of its rectangle turns the button normal at once.
 TEST_F(ButtonFixture, EllipticButtonFollowsTheEllipse) {
     SkinButton button;
-    button.Init(kBand0, kBand1, Rect::FromInclusive(20, 20, 59, 29), 1);
+    button.Init(kBand0, kBand1, Rect::FromInclusive(20, 20, 59, 29), true);
     DeviceContext dc(screen);
     button.Track(dc, sprites, 21, 21);
-    EXPECT_EQ(button.lit, 0) << "the corner is outside";
+    EXPECT_FALSE(button.lit) << "the corner is outside";
     EXPECT_EQ(Shown(40, 25), -1);
     button.Track(dc, sprites, 40, 25);
-    EXPECT_EQ(button.lit, 1);
+    EXPECT_TRUE(button.lit);
     EXPECT_EQ(Shown(21, 21), 0) << "the whole rectangle is painted";
     button.Track(dc, sprites, 22, 21);
-    EXPECT_EQ(button.lit, 0);
+    EXPECT_FALSE(button.lit);
     EXPECT_EQ(Shown(40, 25), 1);
 }
 
 TEST(SkinStripButtonInit, FramesFollowTheFirstFrame) {
     SkinStripButton four;
-    four.latched = 1;
-    four.Init(Rect::FromInclusive(45, 65, 76, 96), Rect::FromInclusive(10, 20, 41, 51), 0);
+    four.latched = true;
+    four.Init(Rect::FromInclusive(45, 65, 76, 96), Rect::FromInclusive(10, 20, 41, 51),
+              Layout::StripFrames::Four);
     EXPECT_EQ(four.hoverPart, (Rect{45, 64, 77, 96}));
     EXPECT_EQ(four.normalPart, (Rect{45, 96, 77, 128}));
     EXPECT_EQ(four.pressedPart, (Rect{45, 128, 77, 160}));
     EXPECT_EQ(four.latchedPart, (Rect{45, 160, 77, 192}));
     EXPECT_EQ(four.window, (Rect{10, 20, 42, 52}));
-    EXPECT_EQ(four.latched, 1) << "Init leaves the state alone";
+    EXPECT_TRUE(four.latched) << "Init leaves the state alone";
 
     SkinStripButton three;
-    three.Init(Rect::FromInclusive(45, 65, 76, 96), Rect::FromInclusive(10, 20, 41, 51), 1);
+    three.Init(Rect::FromInclusive(45, 65, 76, 96), Rect::FromInclusive(10, 20, 41, 51),
+               Layout::StripFrames::Three);
     EXPECT_EQ(three.pressedPart, three.hoverPart);
     EXPECT_EQ(three.latchedPart, (Rect{45, 128, 77, 160}));
 }
@@ -116,78 +118,83 @@ class StripFixture : public ButtonFixture {
     void SetUp() override {
         ButtonFixture::SetUp();
         button.ResetState();
-        button.Init(Rect::FromInclusive(0, 1, 39, 10), Rect::FromInclusive(20, 20, 59, 29), 0);
+        button.Init(Rect::FromInclusive(0, 1, 39, 10), Rect::FromInclusive(20, 20, 59, 29),
+                    Layout::StripFrames::Four);
     }
     // One Update on a wiped button; the band it drew, or -1 for none.
-    int Step(int x, int y, int held, int force = 0, int quiet = 0) {
+    int Step(int x, int y, StripUpdate how = {}) {
         Wipe(button.window);
         DeviceContext dc(screen);
-        button.Update(dc, sprites, x, y, held, force, quiet);
+        button.Update(dc, sprites, x, y, how);
         return Shown(30, 25);
     }
 };
 
 constexpr int kHover = 0, kNormal = 1, kPressed = 2, kLatched = 3, kNothing = -1;
 constexpr int kIn = 30, kOut = 80;
+constexpr StripUpdate kHeld{.held = true};
+constexpr StripUpdate kForced{.force = true};
 
 } // namespace
 
 TEST_F(StripFixture, HoverThenHeldArmsButKeepsTheHoverPicture) {
-    EXPECT_EQ(Step(kIn, 25, 0), kHover);
-    EXPECT_EQ(button.lit, 1);
-    EXPECT_EQ(button.armed, 0);
-    EXPECT_EQ(Step(kIn, 25, 1), kNothing);
-    EXPECT_EQ(button.armed, 1);
-    button.lit = 0; // the owner clears lit to show the pressed picture
-    EXPECT_EQ(Step(kIn, 25, 1), kPressed);
+    EXPECT_EQ(Step(kIn, 25), kHover);
+    EXPECT_TRUE(button.lit);
+    EXPECT_FALSE(button.armed);
+    EXPECT_EQ(Step(kIn, 25, kHeld), kNothing);
+    EXPECT_TRUE(button.armed);
+    button.lit = false; // the owner clears lit to show the pressed picture
+    EXPECT_EQ(Step(kIn, 25, kHeld), kPressed);
 }
 
 TEST_F(StripFixture, EnteredHeldShowsPressedAndLeavingDisarms) {
-    EXPECT_EQ(Step(kIn, 25, 1), kPressed);
-    EXPECT_EQ(button.armed, 1);
-    EXPECT_EQ(Step(kOut, 25, 1), kNormal);
-    EXPECT_EQ(button.lit, 0);
-    EXPECT_EQ(button.armed, 0);
-    EXPECT_EQ(Step(kOut, 25, 0), kNothing);
-    EXPECT_EQ(Step(60, 25, 0), kNothing) << "right edge is exclusive";
-    EXPECT_EQ(Step(59, 29, 0), kHover);
+    EXPECT_EQ(Step(kIn, 25, kHeld), kPressed);
+    EXPECT_TRUE(button.armed);
+    EXPECT_EQ(Step(kOut, 25, kHeld), kNormal);
+    EXPECT_FALSE(button.lit);
+    EXPECT_FALSE(button.armed);
+    EXPECT_EQ(Step(kOut, 25), kNothing);
+    EXPECT_EQ(Step(60, 25), kNothing) << "right edge is exclusive";
+    EXPECT_EQ(Step(59, 29), kHover);
 }
 
 TEST_F(StripFixture, LatchedButtonIgnoresThePointer) {
-    button.latched = 1;
-    EXPECT_EQ(Step(kOut, 25, 0), kLatched);
-    EXPECT_EQ(button.lit, 1);
-    EXPECT_EQ(Step(kIn, 25, 1), kNothing);
-    EXPECT_EQ(Step(kOut, 25, 0), kNothing);
-    EXPECT_EQ(button.armed, 0);
+    button.latched = true;
+    EXPECT_EQ(Step(kOut, 25), kLatched);
+    EXPECT_TRUE(button.lit);
+    EXPECT_EQ(Step(kIn, 25, kHeld), kNothing);
+    EXPECT_EQ(Step(kOut, 25), kNothing);
+    EXPECT_FALSE(button.armed);
 
     // Quiet: follows the pointer in lit and armed, draws nothing.
-    EXPECT_EQ(Step(kIn, 25, 1, 0, 1), kNothing);
-    EXPECT_EQ(button.armed, 1);
-    EXPECT_EQ(Step(kOut, 25, 0, 0, 1), kNothing);
-    EXPECT_EQ(button.lit, 0);
-    EXPECT_EQ(button.armed, 0);
-    EXPECT_EQ(Step(kIn, 25, 0, 0, 1), kNothing);
-    EXPECT_EQ(button.lit, 1);
+    EXPECT_EQ(Step(kIn, 25, {.held = true, .quiet = true}), kNothing);
+    EXPECT_TRUE(button.armed);
+    EXPECT_EQ(Step(kOut, 25, {.quiet = true}), kNothing);
+    EXPECT_FALSE(button.lit);
+    EXPECT_FALSE(button.armed);
+    EXPECT_EQ(Step(kIn, 25, {.quiet = true}), kNothing);
+    EXPECT_TRUE(button.lit);
 }
 
-// The owner's reset: lit = 0, then (-1, -1) with force.
+// The owner's reset: lit cleared, then (-1, -1) with force.
 TEST_F(StripFixture, ForcedResetDrawsLatchedOrNormal) {
-    EXPECT_EQ(Step(-1, -1, 0, 1), kNormal) << "force draws the normal picture of an unlit button";
-    button.latched = 1;
-    button.lit = 0;
-    EXPECT_EQ(Step(-1, -1, 0, 1), kLatched);
-    button.latched = 0;
-    button.lit = 0;
-    EXPECT_EQ(Step(-1, -1, 0, 1), kNormal);
-    EXPECT_EQ(Step(-1, -1, 0, 1, 2), kNothing) << "quiet draws nothing";
+    EXPECT_EQ(Step(-1, -1, kForced), kNormal)
+        << "force draws the normal picture of an unlit button";
+    button.latched = true;
+    button.lit = false;
+    EXPECT_EQ(Step(-1, -1, kForced), kLatched);
+    button.latched = false;
+    button.lit = false;
+    EXPECT_EQ(Step(-1, -1, kForced), kNormal);
+    EXPECT_EQ(Step(-1, -1, {.force = true, .quiet = true}), kNothing) << "quiet draws nothing";
 }
 
 TEST_F(StripFixture, ThreeFrameStripPressesWithTheHoverPicture) {
-    button.Init(Rect::FromInclusive(0, 1, 39, 10), Rect::FromInclusive(20, 20, 59, 29), 1);
-    EXPECT_EQ(Step(kIn, 25, 1), kHover);
-    EXPECT_EQ(button.armed, 1);
-    button.latched = 1;
-    button.lit = 0;
-    EXPECT_EQ(Step(kOut, 25, 0), kPressed) << "latched picture is the third frame";
+    button.Init(Rect::FromInclusive(0, 1, 39, 10), Rect::FromInclusive(20, 20, 59, 29),
+                Layout::StripFrames::Three);
+    EXPECT_EQ(Step(kIn, 25, kHeld), kHover);
+    EXPECT_TRUE(button.armed);
+    button.latched = true;
+    button.lit = false;
+    EXPECT_EQ(Step(kOut, 25), kPressed) << "latched picture is the third frame";
 }

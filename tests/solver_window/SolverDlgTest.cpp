@@ -102,7 +102,7 @@ TEST_F(SolverWindowTest, OpensCollapsedWithItsDefaults) {
     EXPECT_EQ(solver.Fields().method, RootMethod::NewtonRaphson);
     EXPECT_TRUE(solver.Strip(SolverSkin::NewtonStrip).latched);
     EXPECT_TRUE(solver.Strip(SolverSkin::IntervalStrip).latched);
-    EXPECT_EQ(SolverOpen, 1);
+    EXPECT_TRUE(SolverOpen);
 }
 
 TEST_F(SolverWindowTest, ValidityBarRowsAreGreenOrRedByTheText) {
