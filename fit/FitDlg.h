@@ -53,7 +53,7 @@ class CFitDlg : public ToolWindow {
     const FitState& State() const { return m_state; }
     const PlotView& View() const { return m_view; }
     PlotTool Tool() const { return m_pointer.tool; }
-    bool Editing() const { return m_editing != 0; }
+    bool Editing() const { return m_editing; }
 
     // Reads or writes the fields; false when reading finds the degree field invalid (the
     // degree then keeps its value).
