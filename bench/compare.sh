@@ -16,9 +16,10 @@ trap 'rm -rf "$work"' EXIT
 for round in $(seq "$rounds"); do
   for side in a b; do
     dir=${!side}
-    # The window benchmarks read their skins from the folder they start in.
+    # The window benchmarks read their skins from the folder they start in. A program that
+    # fails after its figures (at exit, say) still counts with the figures it printed.
     (cd "$dir" && QT_QPA_PLATFORM=offscreen "./$program" --benchmark_format=csv "$@" \
-      2>/dev/null | grep '^"' >> "$work/$side.csv")
+      2>/dev/null | grep '^"' >> "$work/$side.csv") || true
   done
 done
 

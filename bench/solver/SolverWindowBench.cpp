@@ -22,21 +22,22 @@ class BenchSolver : public CSolverDlg {
     using CSolverDlg::OnMouseMove;
 };
 
-// One expanded window for all runs.
+// One expanded window for all runs; main closes it before the application ends.
+std::unique_ptr<BenchSolver> sharedWindow;
+
 BenchSolver& Window() {
-    static std::unique_ptr<BenchSolver> solver;
-    if (!solver) {
-        solver = std::make_unique<BenchSolver>();
-        solver->show();
+    if (!sharedWindow) {
+        sharedWindow = std::make_unique<BenchSolver>();
+        sharedWindow->show();
         const Rect& r = SolverSkin::kStrips[SolverSkin::ExpandStrip].window;
         const int x = (r.left + r.right - 1) / 2;
         const int y = (r.top + r.bottom - 1) / 2;
-        solver->OnMouseMove(0, x, y);
-        solver->OnLButtonDown(MK_LBUTTON, x, y);
-        solver->OnLButtonUp(0, x, y);
-        FindControl<QLineEdit>(*solver, SolverSkin::kControls, IDC_SECOND_LIMIT).setText("3");
+        sharedWindow->OnMouseMove(0, x, y);
+        sharedWindow->OnLButtonDown(MK_LBUTTON, x, y);
+        sharedWindow->OnLButtonUp(0, x, y);
+        FindControl<QLineEdit>(*sharedWindow, SolverSkin::kControls, IDC_SECOND_LIMIT).setText("3");
     }
-    return *solver;
+    return *sharedWindow;
 }
 
 void Keystroke(benchmark::State& state, const char* text) {
@@ -126,5 +127,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    sharedWindow.reset();
     return 0;
 }
