@@ -62,12 +62,11 @@ class CMainDlg : public SkinnedWindow {
     void OnEraseBackground(DeviceContext& dc) override;
     void showEvent(QShowEvent* event) override;
 
-    // What the buttons and the right button start; tests watch these.
-    virtual void OnOpenSolver();
-    virtual void OnOpenFit();
-    virtual void TrackMenu(QPoint screen);
-
   private:
+    // What the buttons and the right button start.
+    void OnOpenSolver();
+    void OnOpenFit();
+    void TrackMenu(QPoint screen);
     void AddNotificationIcon();
     void UpdateHover(int x, int y);
     void PaintTitleStrip(DeviceContext& dc);

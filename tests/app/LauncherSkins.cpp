@@ -104,6 +104,9 @@ LauncherSkinFolder::LauncherSkinFolder() : previous_(QDir::currentPath()) {
              [](int, int) { return kBackgroundIndex; });
     WriteBmp(dir_.filePath(MainSkin::kBarsFile), MainSkin::kBarsWidth, MainSkin::kBarsHeight,
              SpriteAt);
+    // The tools the launcher opens find their own skins, as drawn by the build.
+    for (const char* name : {"BACK.BMP", "BARS.BMP", "IMBACK.BMP", "IMBARS.BMP"})
+        QFile::copy(QString(QUENTAR_SKIN_DIR "/") + name, dir_.filePath(name));
     QDir::setCurrent(dir_.path());
 }
 

@@ -1,6 +1,7 @@
 #include "app/MainDlg.h"
 #include "LauncherSkins.h"
 #include "layout/MainSkinLayout.h"
+#include "tests/platform/ModalAnswers.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -16,15 +17,6 @@ namespace {
 class TestLauncher : public CMainDlg {
   public:
     using CMainDlg::OnActivate;
-
-    int solverRuns = 0;
-    int fitRuns = 0;
-    int menus = 0;
-
-  protected:
-    void OnOpenSolver() override { ++solverRuns; }
-    void OnOpenFit() override { ++fitRuns; }
-    void TrackMenu(QPoint) override { ++menus; }
 };
 
 QPoint Centre(int button) {
@@ -66,7 +58,12 @@ class LauncherTest : public ::testing::Test {
     QRgb PixelAt(QPoint p) const { return launcher.Surface().pixel(p); }
     QRgb TitlePixel() const { return PixelAt(QPoint(170, 35)); }
 
+    // The tools the launcher opened (each closed again at once).
+    int SolverRuns() const { return modals.Shown("CSolverDlg"); }
+    int FitRuns() const { return modals.Shown("CFitDlg"); }
+
     LauncherSkinFolder skins;
+    ModalAnswers modals;
     TestLauncher launcher;
 };
 
@@ -95,7 +92,7 @@ TEST_F(LauncherTest, HoverAndPressedPicturesCoverTheRightButton) {
 
     Release(Centre(1));
     EXPECT_EQ(PixelAt(Centre(1)), ButtonColour(1, Look::Normal));
-    EXPECT_EQ(launcher.solverRuns + launcher.fitRuns, 0);
+    EXPECT_EQ(SolverRuns() + FitRuns(), 0);
 
     // Still inside the rectangle, but off the ellipse: the button turns normal.
     Move(Centre(1));
@@ -123,12 +120,14 @@ TEST_F(LauncherTest, ReleaseOnTheButtonPressedOpensItsTool) {
     };
     for (const ClickCase& c : cases) {
         SCOPED_TRACE(c.name);
-        launcher.solverRuns = launcher.fitRuns = 0;
+        modals.dialogs.clear();
+        // The window manager gives the launcher back its activation when a tool closes.
+        launcher.OnActivate(Activation::Active);
         Press(c.press);
         Move(c.release, Qt::LeftButton);
         Release(c.release);
-        EXPECT_EQ(launcher.solverRuns, c.solverRuns);
-        EXPECT_EQ(launcher.fitRuns, c.fitRuns);
+        EXPECT_EQ(SolverRuns(), c.solverRuns);
+        EXPECT_EQ(FitRuns(), c.fitRuns);
         for (int button = 0; button < 3; ++button)
             EXPECT_NE(PixelAt(Centre(button)), ButtonColour(button, Look::Pressed));
         Move(kOnBody);
@@ -149,7 +148,7 @@ TEST_F(LauncherTest, PressOnTheHandleDragsTheWindowAndLightsNothing) {
 
     Release(Centre(0));
     EXPECT_FALSE(launcher.Dragging());
-    EXPECT_EQ(launcher.solverRuns, 0);
+    EXPECT_EQ(SolverRuns(), 0);
 }
 
 TEST_F(LauncherTest, ClickThatActivatesTheWindowShowsNoPressedPicture) {
@@ -168,13 +167,13 @@ TEST_F(LauncherTest, ClickThatActivatesTheWindowShowsNoPressedPicture) {
     Send(QEvent::MouseButtonPress, Centre(0), Qt::LeftButton, Qt::LeftButton);
     EXPECT_NE(PixelAt(Centre(0)), ButtonColour(0, Look::Pressed));
     Release(Centre(0));
-    EXPECT_EQ(launcher.solverRuns, 0);
+    EXPECT_EQ(SolverRuns(), 0);
 
     // The next click is an ordinary one.
     Press(Centre(0));
     EXPECT_EQ(PixelAt(Centre(0)), ButtonColour(0, Look::Pressed));
     Release(Centre(0));
-    EXPECT_EQ(launcher.solverRuns, 1);
+    EXPECT_EQ(SolverRuns(), 1);
 }
 
 TEST_F(LauncherTest, ActivatingClickOpensAToolOnceThePointerMovesWhileHeld) {
@@ -184,7 +183,7 @@ TEST_F(LauncherTest, ActivatingClickOpensAToolOnceThePointerMovesWhileHeld) {
     Move(Centre(2) + QPoint(1, 0), Qt::LeftButton);
     EXPECT_EQ(PixelAt(Centre(2)), ButtonColour(2, Look::Pressed));
     Release(Centre(2));
-    EXPECT_EQ(launcher.fitRuns, 1);
+    EXPECT_EQ(FitRuns(), 1);
 }
 
 TEST_F(LauncherTest, MenuOnlyOverTheHandle) {
@@ -200,9 +199,9 @@ TEST_F(LauncherTest, MenuOnlyOverTheHandle) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        launcher.menus = 0;
+        modals.menus = 0;
         RightClick(c.at);
-        EXPECT_EQ(launcher.menus, c.menus);
+        EXPECT_EQ(modals.menus, c.menus);
     }
 }
 
