@@ -1,6 +1,7 @@
 #include "fit/CellNumber.h"
 
-#include <algorithm>
+#include "methods/LeadingNumber.h"
+
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -19,13 +20,8 @@ double ReadCellNumber(std::string_view text) {
         ++start;
     text.remove_prefix(start);
 
-    std::string own;
-    if (std::count(text.begin(), text.end(), ',') == 1 &&
-        text.find('.') == std::string_view::npos) {
-        own.assign(text);
-        own[own.find(',')] = '.';
-        text = own;
-    }
+    const std::string own = WithDecimalPoint(text);
+    text = own;
 
     bool negative = false;
     if (!text.empty() && (text[0] == '+' || text[0] == '-')) {

@@ -28,8 +28,8 @@ FitKey KeyOf(const QKeyEvent& event) {
     case Qt::Key_Period:
         return FitKey::DecimalPoint;
     case Qt::Key_Comma:
-        // The keypad's decimal key writes a comma on Spanish keyboards.
-        return event.modifiers() & Qt::KeypadModifier ? FitKey::DecimalPoint : FitKey::Other;
+        // Spanish keyboards write the decimal comma, from the keypad and the main keys alike.
+        return FitKey::DecimalPoint;
     case Qt::Key_Backspace:
     case Qt::Key_Tab:
     case Qt::Key_Backtab:

@@ -20,7 +20,16 @@ std::size_t SkipDigits(std::string_view text, std::size_t pos) {
 
 } // namespace
 
-double ReadLeadingNumber(std::string_view text) {
+std::string WithDecimalPoint(std::string_view text) {
+    std::string own(text);
+    if (std::count(own.begin(), own.end(), ',') == 1 && own.find('.') == std::string::npos)
+        own[own.find(',')] = '.';
+    return own;
+}
+
+double ReadLeadingNumber(std::string_view typed) {
+    const std::string own = WithDecimalPoint(typed);
+    const std::string_view text = own;
     std::size_t pos = 0;
     while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos])))
         ++pos;

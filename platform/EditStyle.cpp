@@ -22,12 +22,12 @@ void ApplyEditStyle(QLineEdit& edit, const EditStyle& style) {
         palette.setColor(group, QPalette::Text, QColor::fromRgb(style.textColour));
     }
     edit.setPalette(palette);
-    if (style.lowerCase || style.digitsOnly)
-        new EditKeyFilter(edit, style.lowerCase, style.digitsOnly); // owned by the edit
+    if (style.lowerCase || style.decimalOnly)
+        new EditKeyFilter(edit, style.lowerCase, style.decimalOnly); // owned by the edit
 }
 
-EditKeyFilter::EditKeyFilter(QLineEdit& edit, bool lowerCase, bool digitsOnly)
-    : QObject(&edit), lowerCase_(lowerCase), digitsOnly_(digitsOnly) {
+EditKeyFilter::EditKeyFilter(QLineEdit& edit, bool lowerCase, bool decimalOnly)
+    : QObject(&edit), lowerCase_(lowerCase), decimalOnly_(decimalOnly) {
     edit.installEventFilter(this);
 }
 
@@ -39,10 +39,22 @@ bool EditKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     if (text.isEmpty() || !text.at(0).isPrint() ||
         (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         return false; // editing keys and shortcuts keep their meaning
-    if (digitsOnly_) {
-        for (QChar c : text)
-            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-                return true; // swallowed, as the classic digits-only edit does
+    if (decimalOnly_) {
+        auto* edit = static_cast<QLineEdit*>(watched);
+        // The separator the text keeps once the typed text replaces the selection.
+        QString kept = edit->text();
+        if (edit->hasSelectedText())
+            kept.remove(edit->selectionStart(), edit->selectedText().size());
+        bool separator = kept.contains(QLatin1Char('.')) || kept.contains(QLatin1Char(','));
+        for (QChar c : text) {
+            if (c == QLatin1Char('.') || c == QLatin1Char(',')) {
+                if (separator)
+                    return true; // a second separator would make the number unreadable
+                separator = true;
+            } else if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+                return true; // swallowed
+            }
+        }
     }
     if (lowerCase_ && text != text.toLower()) {
         static_cast<QLineEdit*>(watched)->insert(text.toLower());

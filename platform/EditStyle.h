@@ -10,9 +10,10 @@ class QLineEdit;
 struct EditStyle {
     int maxLength = 32767;
     bool centred = false;
-    bool lowerCase = false;  // typed letters become lower case
-    bool digitsOnly = false; // only the digits 0 to 9 can be typed; the program may set any text
-    bool readOnly = false;   // a readout: shown, never typed into
+    bool lowerCase = false; // typed letters become lower case
+    // Only digits and one decimal point or comma can be typed; the program may set any text.
+    bool decimalOnly = false;
+    bool readOnly = false; // a readout: shown, never typed into
     QRgb textColour = qRgb(0, 255, 255);
     QRgb background = qRgb(0, 0, 0);
 };
@@ -20,16 +21,16 @@ struct EditStyle {
 void ApplyEditStyle(QLineEdit& edit, const EditStyle& style);
 
 // The typing rules of an edit, applied to key presses only, so text set by the program (such as
-// a tolerance "0.000001" in a digits-only field) stays as it is.
+// a tolerance "0.000001" in a decimal-only field) stays as it is.
 class EditKeyFilter : public QObject {
     Q_OBJECT
   public:
-    EditKeyFilter(QLineEdit& edit, bool lowerCase, bool digitsOnly);
+    EditKeyFilter(QLineEdit& edit, bool lowerCase, bool decimalOnly);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     bool lowerCase_;
-    bool digitsOnly_;
+    bool decimalOnly_;
 };

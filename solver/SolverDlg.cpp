@@ -67,7 +67,7 @@ void CSolverDlg::CreateControls() {
     EditStyle limit = typed;
     limit.centred = true;
     EditStyle tolerance = limit;
-    tolerance.digitsOnly = true;
+    tolerance.decimalOnly = true;
     EditStyle readout;
     readout.readOnly = true;
     readout.textColour = kReadoutText;

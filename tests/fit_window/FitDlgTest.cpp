@@ -67,6 +67,7 @@ class FitDlgTest : public ::testing::Test {
         for (char c : text) {
             const int key = c == '-'   ? Qt::Key_Minus
                             : c == '.' ? Qt::Key_Period
+                            : c == ',' ? Qt::Key_Comma
                                        : Qt::Key_0 + (c - '0');
             Key(Focus(), key, QString(QChar(c)));
         }
@@ -151,6 +152,18 @@ TEST_F(FitDlgTest, TypingTwelveSetsTableAndDegree) {
     // The editor sits over cell (1, 1) of the grid.
     const QRect editor = CellEditor().geometry();
     EXPECT_EQ(editor.topLeft(), Grid().pos() + QPoint(33, 16));
+}
+
+TEST_F(FitDlgTest, ADecimalCommaTypedInACellIsTheDecimalPoint) {
+    // Into a new cell and into the open editor alike.
+    Type(",5");
+    Enter();
+    Type("1,25");
+    Enter();
+    EXPECT_EQ(Cell(1, 1), ",5");
+    EXPECT_EQ(Cell(1, 2), "1,25");
+    EXPECT_EQ(dlg->State().m_data.Get(0, 0), 0.5);
+    EXPECT_EQ(dlg->State().m_data.Get(1, 0), 1.25);
 }
 
 TEST_F(FitDlgTest, EnterCommitsAndMovesRightNeverCloses) {

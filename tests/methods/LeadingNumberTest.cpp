@@ -29,6 +29,12 @@ TEST(LeadingNumber, ReadsTheLongestNumberAtTheStart) {
         {"1..2", 1.0},
         {"\t7", 7.0},
         {"3 4", 3.0},
+        // A decimal comma, when it is the only separator.
+        {"1,5", 1.5},
+        {"-0,001", -0.001},
+        {",5", 0.5},
+        {"1,5,2", 1.0},
+        {"1.5,2", 1.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

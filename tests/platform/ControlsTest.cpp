@@ -22,20 +22,32 @@ TEST(EditStyle, LowerCaseAppliesToTypedLettersOnly) {
     EXPECT_FALSE(edit.hasFrame());
 }
 
-// The tolerance field: the program's "0.000001" stays, the user can type only digits, and
-// deleting a character is still allowed.
-TEST(EditStyle, DigitsOnlyRefusesOtherTypedCharacters) {
+// The tolerance field: the program's "0.000001" stays, the user can type digits and one decimal
+// point or comma, and deleting a character is still allowed.
+TEST(EditStyle, DecimalOnlyTakesDigitsAndOneSeparator) {
     QLineEdit edit;
     EditStyle style;
-    style.digitsOnly = true;
+    style.decimalOnly = true;
     style.centred = true;
     ApplyEditStyle(edit, style);
     edit.setText(QStringLiteral("0.000001"));
     edit.end(false);
     QTest::keyClick(&edit, Qt::Key_Backspace);
-    QTest::keyClicks(&edit, QStringLiteral("5x.-e7"));
+    QTest::keyClicks(&edit, QStringLiteral("5x.,-e7"));
     EXPECT_EQ(edit.text(), QStringLiteral("0.0000057"));
     EXPECT_TRUE(edit.alignment() & Qt::AlignHCenter);
+
+    // Typed from empty, "0.001" stays "0.001", and so does its comma form.
+    for (const QString& typed : {QStringLiteral("0.001"), QStringLiteral("0,001")}) {
+        edit.clear();
+        QTest::keyClicks(&edit, typed);
+        EXPECT_EQ(edit.text(), typed);
+    }
+    // A separator typed over the selected one replaces it.
+    edit.setText(QStringLiteral("1.5"));
+    edit.setSelection(1, 1);
+    QTest::keyClicks(&edit, QStringLiteral(","));
+    EXPECT_EQ(edit.text(), QStringLiteral("1,5"));
 }
 
 TEST(FieldExchange, WritesOnlyChangedControlsAndReadsThemAll) {

@@ -123,7 +123,7 @@ TEST_F(SolverWindowTest, ValidityBarRowsAreGreenOrRedByTheText) {
     EXPECT_EQ(PixelAt(100, 77), SolverBackgroundColour());
 }
 
-TEST_F(SolverWindowTest, TypedTextIsLowerCaseShortAndToleranceTakesDigitsOnly) {
+TEST_F(SolverWindowTest, TypedTextIsLowerCaseShortAndNumbersTakeADecimalComma) {
     QLineEdit& function = Edit(solver, IDC_FUNCTION);
     Type(function, "SIN(X)");
     EXPECT_EQ(function.text(), "sin(x)");
@@ -133,8 +133,14 @@ TEST_F(SolverWindowTest, TypedTextIsLowerCaseShortAndToleranceTakesDigitsOnly) {
 
     QLineEdit& tolerance = Edit(solver, IDC_TOLERANCE);
     tolerance.setText("");
-    Type(tolerance, "1a.5");
-    EXPECT_EQ(tolerance.text(), "15");
+    Type(tolerance, "0a.0,01");
+    EXPECT_EQ(tolerance.text(), "0.001");
+
+    // A limit typed with a decimal comma is the number a Spanish keyboard means.
+    QLineEdit& first = Edit(solver, IDC_FIRST_LIMIT);
+    first.setText("");
+    Type(first, "-1,5");
+    EXPECT_EQ(solver.Fields().a, -1.5);
 }
 
 TEST_F(SolverWindowTest, PlotOfLnLeavesTheLeftOfTheYAxisEmpty) {
