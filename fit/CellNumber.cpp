@@ -20,8 +20,8 @@ double ReadCellNumber(std::string_view text) {
         ++start;
     text.remove_prefix(start);
 
-    const std::string own = WithDecimalPoint(text);
-    text = own;
+    std::string storage;
+    text = WithDecimalPoint(text, storage);
 
     bool negative = false;
     if (!text.empty() && (text[0] == '+' || text[0] == '-')) {

@@ -70,7 +70,6 @@ struct ControlBox {
     Rect box;
 };
 
-// The box of the control with this id; an empty rectangle when the table has none.
 // The entry of control `id`, or nothing when the table has none.
 constexpr const ControlBox* ControlOf(std::span<const ControlBox> controls, int id) {
     for (const ControlBox& c : controls)
@@ -79,6 +78,7 @@ constexpr const ControlBox* ControlOf(std::span<const ControlBox> controls, int 
     return nullptr;
 }
 
+// The box of the control with this id; an empty rectangle when the table has none.
 constexpr Rect BoxOf(std::span<const ControlBox> controls, int id) {
     const ControlBox* control = ControlOf(controls, id);
     return control ? control->box : Rect{};

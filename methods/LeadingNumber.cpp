@@ -20,16 +20,19 @@ std::size_t SkipDigits(std::string_view text, std::size_t pos) {
 
 } // namespace
 
-std::string WithDecimalPoint(std::string_view text) {
-    std::string own(text);
-    if (std::count(own.begin(), own.end(), ',') == 1 && own.find('.') == std::string::npos)
-        own[own.find(',')] = '.';
-    return own;
+std::string_view WithDecimalPoint(std::string_view text, std::string& storage) {
+    const std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos ||
+        text.find('.') != std::string_view::npos)
+        return text;
+    storage.assign(text);
+    storage[comma] = '.';
+    return storage;
 }
 
 double ReadLeadingNumber(std::string_view typed) {
-    const std::string own = WithDecimalPoint(typed);
-    const std::string_view text = own;
+    std::string storage;
+    const std::string_view text = WithDecimalPoint(typed, storage);
     std::size_t pos = 0;
     while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos])))
         ++pos;

@@ -6,8 +6,9 @@
 #include <string_view>
 
 // A text with one comma and no point as the same text with a point: "1,5" is 1.5, as
-// spreadsheets and keyboards in Spanish write it. Any other text comes back unchanged.
-std::string WithDecimalPoint(std::string_view text);
+// spreadsheets and keyboards in Spanish write it. Any other text comes back as it is; only a
+// changed one is copied, into `storage`.
+std::string_view WithDecimalPoint(std::string_view text, std::string& storage);
 
 // Skips leading blanks, then reads an optional sign, digits with an optional point and an
 // optional exponent as far as they form a number; the rest is ignored. Text that does not

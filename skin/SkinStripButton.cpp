@@ -4,16 +4,11 @@
 
 void SkinStripButton::Init(const Rect& firstFrame, const Rect& windowRect,
                            Layout::StripFrames frames) {
-    auto frame = [&](int k) { return Layout::StackedFrame(firstFrame, k); };
-    hoverPart = frame(0);
-    normalPart = frame(1);
-    if (frames == Layout::StripFrames::Three) {
-        pressedPart = frame(0);
-        latchedPart = frame(2);
-    } else {
-        pressedPart = frame(2);
-        latchedPart = frame(3);
-    }
+    const Layout::Strip strip{"", firstFrame, windowRect, frames};
+    hoverPart = Layout::StripHover(strip);
+    normalPart = Layout::StripNormal(strip);
+    pressedPart = Layout::StripPressed(strip);
+    latchedPart = Layout::StripLatched(strip);
     window = windowRect;
 }
 
