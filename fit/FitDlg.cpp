@@ -40,6 +40,15 @@ bool ParseWholeNumber(const std::string& text, int& value) {
     return error == std::errc() && end == last;
 }
 
+// The prompt the degree field's text calls for, or none when it holds a degree from 1 to 100.
+const char* DegreePrompt(const std::string& text, int& degree) {
+    if (!ParseWholeNumber(text, degree))
+        return kNotWholeNumber;
+    if (degree < kMinDegree || degree > kMaxDegree)
+        return kDegreeOutOfRange;
+    return nullptr;
+}
+
 } // namespace
 
 CFitDlg::CFitDlg(QWidget* launcher) : ToolWindow(launcher) {
@@ -132,7 +141,7 @@ bool CFitDlg::UpdateData(bool saveAndValidate) {
     m_fields.UpdateData(true);
     m_degreeText = m_degreeField->text().toStdString();
     int degree = 0;
-    if (!ParseWholeNumber(m_degreeText, degree) || degree < kMinDegree || degree > kMaxDegree)
+    if (DegreePrompt(m_degreeText, degree))
         return false;
     m_state.m_degree = m_degreeShown = degree;
     return true;
@@ -142,9 +151,8 @@ void CFitDlg::OnOK() {
     m_fields.UpdateData(true);
     m_degreeText = m_degreeField->text().toStdString();
     int degree = 0;
-    const bool whole = ParseWholeNumber(m_degreeText, degree);
-    if (!whole || degree < kMinDegree || degree > kMaxDegree) {
-        ShowDegreePrompt(whole ? kDegreeOutOfRange : kNotWholeNumber);
+    if (const char* prompt = DegreePrompt(m_degreeText, degree)) {
+        ShowDegreePrompt(prompt);
         m_degreeField->setFocus();
         m_degreeField->selectAll();
         return;
@@ -160,8 +168,13 @@ void CFitDlg::ShowDegreePrompt(const char* text) {
 void CFitDlg::RunMethod() {
     // The text being typed belongs to its own cell before any method or point moves things.
     CloseEditor();
-    // A regression takes the degree field as it stands; an invalid one keeps the old degree.
-    UpdateData(true);
+    // A regression reads the degree field: a text that is no degree gets the prompt, and the
+    // run goes on with the degree held before, which the field then shows.
+    if (!UpdateData(true) && m_state.m_method == TableMethod::PolynomialRegression) {
+        int degree = 0;
+        ShowDegreePrompt(DegreePrompt(m_degreeText, degree));
+        m_degreeShown = 0;
+    }
     ShowTableRun(RunTableMethod(m_state));
     AfterTableChange();
 }

@@ -74,15 +74,15 @@ FitKey KeyOf(const QKeyEvent& event) {
     }
 }
 
-KeyStroke StrokeOf(const QKeyEvent& event) {
-    return {KeyOf(event), event.isAutoRepeat(), (event.modifiers() & Qt::KeypadModifier) != 0,
+KeyStroke StrokeOf(const QKeyEvent& event, bool heldRepeat) {
+    return {KeyOf(event), heldRepeat, (event.modifiers() & Qt::KeypadModifier) != 0,
             (event.modifiers() & Qt::ControlModifier) != 0};
 }
 
 } // namespace
 
 bool CFitDlg::PreTranslateKey(QObject* target, QKeyEvent& event) {
-    switch (FilterFitKey(StrokeOf(event))) {
+    switch (FilterFitKey(StrokeOf(event, IsHeldRepeat(event)))) {
     case KeyDecision::Pass:
         return false;
     case KeyDecision::Swallow:

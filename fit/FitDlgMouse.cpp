@@ -67,7 +67,9 @@ void CFitDlg::OnLButtonUp(unsigned, int x, int y) {
     if (closeLit)
         OnOK();
     if (hideLit) {
-        m_buttons[FitSkin::HideButton].lit = false;
+        // Back from the notification icon it shows its normal picture again.
+        DeviceContext dc = ClientDC();
+        m_buttons[FitSkin::HideButton].Track(dc, m_skin.sprites, -1, -1);
         hide();
     }
     if (aboutLit)

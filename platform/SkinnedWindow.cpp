@@ -276,11 +276,25 @@ void SkinnedWindow::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+void SkinnedWindow::keyReleaseEvent(QKeyEvent* event) {
+    keyRepeat_.Released(event->key(), event->timestamp());
+    QDialog::keyReleaseEvent(event);
+}
+
+bool SkinnedWindow::IsHeldRepeat(const QKeyEvent& event) {
+    return keyRepeat_.Pressed(event.key(), event.timestamp(), event.isAutoRepeat());
+}
+
 // Keys typed into a control pass here first, as they would through the dialog's message loop.
 bool SkinnedWindow::eventFilter(QObject* watched, QEvent* event) {
     // A window owned by this one (a tool over the launcher) handles its own keys.
-    if (event->type() == QEvent::KeyPress && watched != this &&
-        !(watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())) {
+    const bool ownControl =
+        watched != this && !(watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow());
+    if (event->type() == QEvent::KeyRelease && ownControl) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        keyRepeat_.Released(key->key(), key->timestamp());
+    }
+    if (event->type() == QEvent::KeyPress && ownControl) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (PreTranslateKey(watched, *key))
             return true;

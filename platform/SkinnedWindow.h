@@ -2,6 +2,7 @@
 
 #include "layout/Point.h"
 #include "platform/DeviceContext.h"
+#include "platform/KeyRepeat.h"
 
 #include <QDialog>
 #include <QImage>
@@ -99,6 +100,9 @@ class SkinnedWindow : public QDialog {
     // itself or one of its controls), for filters that look at auto-repeat, the keypad or
     // modifiers. By default it asks PreTranslateKeyDown.
     virtual bool PreTranslateKey(QObject* target, QKeyEvent& event);
+    // Whether a key press continues a key held down, also when X delivered the repeat as a
+    // release and a press that Qt did not pair.
+    bool IsHeldRepeat(const QKeyEvent& event);
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -110,6 +114,7 @@ class SkinnedWindow : public QDialog {
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void childEvent(QChildEvent* event) override;
 
@@ -126,4 +131,5 @@ class SkinnedWindow : public QDialog {
     bool drawnOnce_ = false;
     bool activationPending_ = false;
     const QEvent* keySeenByFilter_ = nullptr;
+    KeyRepeat keyRepeat_;
 };

@@ -13,10 +13,6 @@
 
 namespace {
 
-// Where the window first appears: 30, 30 dialog units from the launcher's corner.
-constexpr int kFirstPlaceX = DluToPixelX(30);
-constexpr int kFirstPlaceY = DluToPixelY(30);
-
 constexpr QRgb kEditText = qRgb(0, 255, 255);
 constexpr QRgb kReportText = qRgb(120, 255, 0);
 constexpr QRgb kReadoutText = qRgb(255, 255, 255);
@@ -49,8 +45,6 @@ CSolverDlg::CSolverDlg(QWidget* launcher) : ToolWindow(launcher) {
         strip.ResetState();
     CreateControls();
     sink_ = std::make_unique<ListSink>(*this);
-    if (launcher)
-        move(launcher->pos() + QPoint(kFirstPlaceX, kFirstPlaceY));
     SolverOpen = true;
 }
 

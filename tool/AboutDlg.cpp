@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 
 namespace {
 
@@ -43,6 +45,19 @@ QLabel* AddPicture(QWidget* parent, const QString& resource, QRect box) {
     return picture;
 }
 
+// The box's corner that centres it over the window it was called from, kept on the screen.
+QPoint CentredOver(const QWidget& caller, QSize size) {
+    const QRect over = caller.window()->frameGeometry();
+    QRect box(QPoint(0, 0), size);
+    box.moveCenter(over.center());
+    if (const QScreen* screen = caller.screen()) {
+        const QRect room = screen->availableGeometry();
+        box.moveLeft(std::max(room.left(), std::min(box.left(), room.right() + 1 - box.width())));
+        box.moveTop(std::max(room.top(), std::min(box.top(), room.bottom() + 1 - box.height())));
+    }
+    return box.topLeft();
+}
+
 } // namespace
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
@@ -51,6 +66,8 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     setWindowModality(Qt::WindowModal);
     setFont(ControlFont());
     setFixedSize(Box(0, 0, 326, 169).size());
+    if (parent)
+        move(CentredOver(*parent, size()));
 
     // Children are owned by the dialog, as Qt parents own their widgets.
     auto* ok = new QPushButton("OK", this);

@@ -1,5 +1,6 @@
 #include "tool/ToolFrame.h"
 
+#include "layout/DialogUnits.h"
 #include "layout/ToolFrameLayout.h"
 #include "platform/QtGeometry.h"
 #include "platform/X11Window.h"
@@ -73,6 +74,9 @@ int CommitRadioGroup(DeviceContext& dc, const SkinDib& sprites, std::span<SkinSt
 
 ToolWindow::ToolWindow(QWidget* launcher) : SkinnedWindow(launcher, true) {
     setWindowIcon(ProgramIcon());
+    // Where a tool first appears: 30, 30 dialog units from the launcher's corner.
+    if (launcher)
+        move(launcher->pos() + QPoint(DluToPixelX(30), DluToPixelY(30)));
 }
 
 int ToolWindow::RunModal() {

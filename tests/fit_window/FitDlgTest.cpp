@@ -4,6 +4,8 @@
 #include "expr/Evaluator.h"
 #include "fit/CellEdit.h"
 #include "fit/FlexGrid.h"
+#include "layout/DialogUnits.h"
+#include "platform/QtGeometry.h"
 #include "tests/platform/FindControl.h"
 #include "tests/platform/ModalAnswers.h"
 #include "tool/OpenTools.h"
@@ -244,12 +246,24 @@ TEST_F(FitDlgTest, RegressionTakesTheDegreeFieldAndShowsTheDegreeUsed) {
     // Three points: degree 2 at most, and the degree the table gives.
     TypeTable({{"0", "1"}, {"1", "2"}, {"2", "5"}});
     ClickStrip(FitSkin::RegressionStrip);
-    // An empty field keeps that degree, stays as it is and asks nothing.
-    DegreeField().setText("");
-    ClickRun();
-    EXPECT_TRUE(modals.prompts.empty());
-    EXPECT_EQ(DegreeField().text(), "");
-    EXPECT_NEAR(EvaluateAt(dlg->State().m_expr, 3), 10, 1e-9); // x^2+1
+    // A text that is no degree gets the prompt; the run keeps the degree held, which the
+    // field then shows.
+    const struct {
+        const char* text;
+        const char* prompt;
+    } invalid[] = {{"", "Introduzca un número entero."},
+                   {"0", "Introduzca un número entero entre 1 y 100."},
+                   {"150", "Introduzca un número entero entre 1 y 100."}};
+    for (const auto& c : invalid) {
+        modals.prompts.clear();
+        DegreeField().setText(c.text);
+        ClickRun();
+        ASSERT_EQ(modals.prompts.size(), 1u) << c.text;
+        EXPECT_EQ(modals.prompts[0], c.prompt);
+        EXPECT_EQ(DegreeField().text(), "2") << c.text;
+        EXPECT_NEAR(EvaluateAt(dlg->State().m_expr, 3), 10, 1e-9); // x^2+1
+    }
+    modals.prompts.clear();
     // More than the points allow: the field shows the degree used.
     DegreeField().setText("7");
     ClickRun();
@@ -351,3 +365,49 @@ TEST_F(FitDlgTest, RightClickInTheGridOpensItsMenu) {
 }
 
 } // namespace
+
+TEST_F(FitDlgTest, AHeldArrowMovesOnceAlsoWhenXSplitsItsRepeats) {
+    // X sends a held key's repeats as release and press pairs with one time stamp; a busy
+    // machine delivers the pair split, without Qt's repeat mark.
+    Grid().setFocus();
+    const auto timed = [this](QEvent::Type type, unsigned long time) {
+        QKeyEvent event(type, Qt::Key_Down, Qt::NoModifier);
+        event.setTimestamp(time);
+        QApplication::sendEvent(Focus(), &event);
+    };
+    timed(QEvent::KeyPress, 1000);
+    for (unsigned long t = 1500; t <= 1700; t += 40) {
+        timed(QEvent::KeyRelease, t);
+        timed(QEvent::KeyPress, t);
+    }
+    timed(QEvent::KeyRelease, 1750);
+    EXPECT_EQ(Grid().Row(), 2);
+    // A new press moves again, also with the cell editor open.
+    Type("5");
+    ASSERT_TRUE(dlg->Editing());
+    timed(QEvent::KeyPress, 2000);
+    EXPECT_EQ(Grid().Row(), 3);
+    timed(QEvent::KeyRelease, 2400);
+    Type("6");
+    timed(QEvent::KeyPress, 2400);
+    EXPECT_EQ(Grid().Row(), 3);
+    EXPECT_TRUE(dlg->Editing()) << "the repeat leaves the editor on its cell";
+}
+
+TEST_F(FitDlgTest, HideLeavesTheButtonUnlitForTheReturn) {
+    const Rect& hide = FitSkin::kButtons[FitSkin::HideButton].window;
+    const QImage normal = dlg->Surface().copy(ToQRect(hide));
+    Click(CentreOf(hide));
+    EXPECT_FALSE(dlg->isVisible());
+    dlg->show();
+    QApplication::processEvents();
+    EXPECT_EQ(dlg->Surface().copy(ToQRect(hide)), normal);
+}
+
+TEST(FitDlgPlace, OpensBesideTheLauncher) {
+    SkinFolder skins;
+    QWidget launcher;
+    launcher.move(100, 80);
+    CFitDlg dlg(&launcher);
+    EXPECT_EQ(dlg.pos(), QPoint(100 + DluToPixelX(30), 80 + DluToPixelY(30)));
+}

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -31,6 +32,20 @@ TEST(AboutDlg, ShowsTitlePicturesAndClosesWithOk) {
     EXPECT_EQ(ok->text(), "OK");
     QTimer::singleShot(0, ok, &QPushButton::click);
     EXPECT_EQ(about.exec(), QDialog::Accepted);
+}
+
+TEST(AboutDlg, OpensCentredOverTheWindowThatCalledIt) {
+    QWidget owner;
+    owner.setGeometry(200, 150, 600, 400);
+    QWidget control(&owner);
+    CAboutDlg about(&control);
+    EXPECT_EQ(about.geometry().center(), owner.geometry().center());
+
+    // Called from a window at the screen's edge, it stays whole on the screen.
+    const QRect room = owner.screen()->availableGeometry();
+    owner.move(room.right() - 100, room.bottom() - 50);
+    CAboutDlg edge(&owner);
+    EXPECT_TRUE(room.contains(QRect(edge.pos(), edge.size())));
 }
 
 } // namespace
