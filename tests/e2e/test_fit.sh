@@ -90,6 +90,35 @@ type_points_and_fit() {
 }
 check "typed points and Regresión + Resolver draw the fitted curve" type_points_and_fit
 
+# Two busy loops keep both cores loaded, so X's repeat pairs reach the program split.
+held_arrows_under_load() {
+    local busy=()
+    sh -c 'while :; do :; done' & busy+=($!)
+    sh -c 'while :; do :; done' & busy+=($!)
+    click_cell 1 3
+    xdotool keydown Down; sleep 1.5; xdotool keyup Down
+    xdotool type --delay 40 "7"
+    # Held again with the cell editor open: the first press commits and moves once.
+    xdotool keydown Down; sleep 1.5; xdotool keyup Down
+    xdotool type --delay 40 "8"; xdotool key Return
+    kill "${busy[@]}"; wait "${busy[@]}" 2>/dev/null || true
+    sleep 0.3
+    click_cell 1 3
+    at "$(cell_x 3)" "$(cell_y 8)"
+    xdotool keydown shift click 1 keyup shift
+    sleep 0.2
+    xdotool key ctrl+c
+    sleep 0.3
+    local got
+    got=$(xclip -o -selection clipboard | tr '\n' '|')
+    # Rows 1 to 8 of column 3, one line each.
+    [ "$got" = "|7|8||||||" ] || {
+        echo "  column 3 holds: $got"
+        return 1
+    }
+}
+check "a held arrow moves the current cell once while the machine is busy" held_arrows_under_load
+
 escape_closes() {
     xdotool key Escape
     wait_for 5 bash -c "! xwininfo -id $fit 2>/dev/null | grep -q IsViewable" || {
