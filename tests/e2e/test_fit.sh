@@ -162,6 +162,27 @@ second_escape_closes() {
 }
 check "Escape closes the second window, the launcher runs on" second_escape_closes
 
+decimal_commas() {
+    open_fit || return 1
+    click_cell 1 1
+    xdotool type --delay 40 "1,5"; xdotool key Return
+    xdotool type --delay 40 -- "-2,25"; xdotool key Return
+    click_at 84 73 # Reescribir writes the numbers the table holds
+    click_at 146 172 # Resolver
+    click_cell 1 1
+    at "$(cell_x 2)" "$(cell_y 1)"
+    xdotool keydown shift click 1 keyup shift
+    sleep 0.2
+    xdotool key ctrl+c
+    sleep 0.3
+    local got
+    got=$(xclip -o -selection clipboard | tr '\t\n' '|/')
+    [ "$got" = "1.5|-2.25/" ] || { echo "  the cells hold: $got"; return 1; }
+    xdotool key Escape
+    wait_for 5 bash -c "! xwininfo -id $fit 2>/dev/null | grep -q IsViewable"
+}
+check "commas typed in cells are decimal points" decimal_commas
+
 if [ $failures -ne 0 ]; then
     echo "$failures check(s) failed; program log:"
     cat "$work/program.log"
