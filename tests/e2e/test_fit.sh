@@ -52,6 +52,32 @@ plot_of() { convert "$1" -crop "249x149+$((fx + 340))+$((fy + 40))" +repage -for
 
 check "Ajuste opens the fitting window" open_fit
 
+# 30, 30 dialog units are 45, 48 pixels.
+beside_launcher() {
+    [ "$fx" = $((lx + 45)) ] && [ "$fy" = $((ly + 48)) ] || {
+        echo "  at $fx,$fy; the launcher at $lx,$ly"
+        return 1
+    }
+}
+check "it opens 30, 30 dialog units from the launcher's corner" beside_launcher
+
+about_centred() {
+    click_at 10 7 # About
+    wait_for 5 xdotool search --onlyvisible --name "^Acerca de" >/dev/null || return 1
+    local about ax ay aw ah
+    about=$(xdotool search --onlyvisible --name "^Acerca de" | head -n1)
+    read -r ax ay aw ah <<<"$(geometry "$about")"
+    xdotool key Return
+    wait_for 5 bash -c "! xdotool search --onlyvisible --name '^Acerca de' >/dev/null"
+    # Its window frame's title bar may move the inside down a little.
+    local dx=$((ax + aw / 2 - fx - 300)) dy=$((ay + ah / 2 - fy - 200))
+    [ ${dx#-} -le 12 ] && [ ${dy#-} -le 30 ] || {
+        echo "  its centre is $dx, $dy pixels from the window's"
+        return 1
+    }
+}
+check "the About box opens centred over the window" about_centred
+
 hide_and_bring_back() {
     click_at 273 7 # Hide
     hidden_then_back "$fit" "$tray" Hide || return 1
