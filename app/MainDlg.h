@@ -69,6 +69,9 @@ class CMainDlg : public SkinnedWindow {
     void TrackMenu(QPoint screen);
     void AddNotificationIcon();
     void UpdateHover(int x, int y);
+    // A click on the launcher while a tool is hidden brings the tools back, as the
+    // notification icon does: where there is no notification area it is the only way back.
+    void BringBackHiddenTool();
     void PaintTitleStrip(DeviceContext& dc);
 
     SkinnedWindow* m_fit = nullptr;

@@ -25,9 +25,17 @@ void CMainDlg::UpdateHover(int x, int y) {
         m_buttons[i].Track(dc, m_skin.sprites, x, y);
 }
 
+void CMainDlg::BringBackHiddenTool() {
+    const bool hidden = (m_fit && !m_fit->isVisible()) || (m_solver && !m_solver->isVisible());
+    if (hidden)
+        OnNotifyIconPress();
+}
+
 void CMainDlg::OnLButtonDown(unsigned, int x, int y) {
-    if (ToolRunning())
+    if (ToolRunning()) {
+        BringBackHiddenTool();
         return;
+    }
     // Qt's grab from press to release keeps the pointer ours, also outside the outline.
     m_dragging = InMainDragArea(x, y);
     m_dragAnchor = PointerOnScreen();
@@ -73,8 +81,10 @@ void CMainDlg::OnLButtonUp(unsigned, int, int) {
 }
 
 void CMainDlg::OnRButtonUp(unsigned, int x, int y) {
-    if (ToolRunning())
+    if (ToolRunning()) {
+        BringBackHiddenTool();
         return;
+    }
     // The menu belongs to the handle: the pointer was last seen over it.
     if (m_cursor == SkinCursor::MoveArrow)
         TrackMenu(mapToGlobal(QPoint(x, y)));

@@ -232,6 +232,44 @@ TEST(LauncherRun, HidingKeepsTheProgramRunningUntilClosed) {
     EXPECT_FALSE(launcher.isVisible());
 }
 
+TEST(LauncherRun, AClickOnTheLauncherBringsBackAHiddenTool) {
+    LauncherSkinFolder skins;
+    CMainDlg launcher;
+    bool back = false;
+    const auto click = [&launcher](Qt::MouseButton button) {
+        const QPoint at(300, 150);
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, QPointF(at), QPointF(launcher.mapToGlobal(at)), button,
+                              type == QEvent::MouseButtonPress ? button : Qt::NoButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(&launcher, &event);
+        }
+    };
+    QTimer::singleShot(0, &launcher, [&] {
+        // The tool's own run: hidden, then back with a click on the launcher.
+        QTimer::singleShot(0, &launcher, [&] {
+            auto* tool = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!tool) {
+                ADD_FAILURE() << "no tool runs";
+                launcher.OnCommand(ID_CERRAR);
+                return;
+            }
+            for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+                tool->hide();
+                click(button);
+                back = tool->isVisible();
+                if (!back)
+                    break;
+            }
+            tool->reject();
+            QTimer::singleShot(0, &launcher, [&] { launcher.OnCommand(ID_CERRAR); });
+        });
+        launcher.OnCommand(ID_OPEN_FIT);
+    });
+    EXPECT_EQ(launcher.DoModal(), IDOK);
+    EXPECT_TRUE(back);
+}
+
 TEST(LauncherRun, EnterAndEscapeEndTheRun) {
     const struct {
         Qt::Key key;

@@ -27,8 +27,11 @@ end_program_and_session() {
     stop_x_session
 }
 
+# start_x_session WORK [no-tray]: with no-tray, the taskbar has no notification area, as on
+# desktops that show none.
 start_x_session() {
-    local work=$1 fd_file="$1/display"
+    local work=$1 fd_file="$1/display" tray=1
+    [ "${2:-}" = no-tray ] && tray=0
     # Xvfb picks a free display itself and writes its number to the file.
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 &
     x_session_pids+=($!)
@@ -40,7 +43,7 @@ start_x_session() {
     mkdir -p "$work/.icewm"
     printf '%s\n' TaskBarShowClock=0 TaskBarShowCPUStatus=0 TaskBarShowMEMStatus=0 \
         TaskBarShowNetStatus=0 TaskBarShowAPMStatus=0 TaskBarShowMailboxStatus=0 \
-        >"$work/.icewm/preferences"
+        TaskBarEnableSystemTray=$tray >"$work/.icewm/preferences"
     HOME="$work" icewm >/dev/null 2>&1 &
     x_session_pids+=($!)
     wait_for 10 root_has _NET_SUPPORTING_WM_CHECK || { echo "icewm did not start"; return 1; }
