@@ -1,0 +1,30 @@
+#pragma once
+// Data files of the fitting window's table. Written as CSV: commas, point decimals, the
+// table's extent only, each number with the digits that read back the same double. Read from
+// what spreadsheets and people write: commas, semicolons with decimal commas, tabs or blanks,
+// with or without a header row of text. No Qt.
+
+#include "methods/DataMatrix.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Larger files are refused before they are read: a full table in long numbers is far smaller.
+inline constexpr std::size_t kMaxDataFileBytes = 4 * 1024 * 1024;
+
+struct DataFileContents {
+    // The cell texts of the data rows, from the table's first row; empty texts are blank cells.
+    std::vector<std::vector<std::string>> rows;
+    // Why the file cannot be read, in one line naming the line at fault; empty when it was read.
+    std::string error;
+};
+
+DataFileContents ReadDataFile(std::string_view bytes);
+
+// The table's extent as CSV rows ended by CR LF.
+std::string WriteDataFile(const DataMatrix& data);
+
+// The shortest text that reads back as the same double ("0.1", "-2.5e-07").
+std::string RoundTripText(double value);

@@ -1,0 +1,102 @@
+#include "fit/DataFile.h"
+
+#include "fit/CellNumber.h"
+
+#include <charconv>
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+TEST(DataFile, ReadsWhatSpreadsheetsAndPeopleWrite) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        Rows rows;
+    } cases[] = {
+        {"commas, point decimals, CR LF", "1,2.5\r\n-3,4e2\r\n", {{"1", "2.5"}, {"-3", "4e2"}}},
+        {"semicolons with decimal commas", "x;y\n1,5;-2,25\n", {{"1,5", "-2,25"}}},
+        {"tabs", "1\t2\n3\t4", {{"1", "2"}, {"3", "4"}}},
+        {"blanks", "  1   2\n3 4  \n", {{"1", "2"}, {"3", "4"}}},
+        {"blanks with decimal commas", "1,5 2,5\n3,5 4\n", {{"1,5", "2,5"}, {"3,5", "4"}}},
+        {"quoted fields", "\"x\",\"y\"\n\"1,5\",2\n", {{"1,5", "2"}}},
+        {"ragged rows and empty fields", "1,,3\n4\n", {{"1", "", "3"}, {"4"}}},
+        {"interior blank line kept, trailing ones dropped", "1\n\n2\n\n\n", {{"1"}, {}, {"2"}}},
+        {"header after blank lines, byte order mark", "\xEF\xBB\xBF\n\nx,y\n1,2\n", {{"1", "2"}}},
+        {"non-ASCII header", "año;índice\n2020;1,5\n", {{"2020", "1,5"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DataFileContents got = ReadDataFile(c.bytes);
+        EXPECT_EQ(got.error, "");
+        EXPECT_EQ(got.rows, c.rows);
+    }
+}
+
+TEST(DataFile, RefusesWhatItCannotReadNamingTheLine) {
+    std::string tall;
+    for (int i = 0; i < 100; ++i)
+        tall += std::to_string(i + 1) + "\n";
+    std::string wide = "1";
+    for (int i = 0; i < 99; ++i)
+        wide += ",1";
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* error;
+    } cases[] = {
+        {"empty", "", "El archivo está vacío."},
+        {"only line ends", "\r\n\n", "El archivo está vacío."},
+        {"binary", std::string("1,2\n\x01\x00\x02", 7), "Línea 2: el archivo no es un texto."},
+        {"invalid UTF-8", "1,2\n3,\xFF\n", "Línea 2: el archivo no es un texto."},
+        {"a word in a data row", "x,y\n1,2\n3,abc\n", "Línea 3: «abc» no es un número."},
+        {"a first row with a typo is data", "1,2,x\n", "Línea 1: «x» no es un número."},
+        {"thousands separators", "1.234,5;2\n", "Línea 1: «1.234,5» no es un número."},
+        {"too large for a double", "1e999\n",
+         "Línea 1: «1e999» no es un número que la tabla pueda guardar."},
+        {"a quote left open", "\"1,2\n", "Línea 1: faltan unas comillas de cierre."},
+        {"100 rows", tall, "Línea 100: la tabla tiene más de 99 filas."},
+        {"100 columns", wide, "Línea 1: la fila tiene más de 99 columnas."},
+        {"a field over 255 bytes", std::string(256, '1') + "\n",
+         "Línea 1: un campo tiene más de 255 caracteres."},
+        {"header only", "x,y\n", "El archivo no tiene ningún número."},
+        {"over the size bound", std::string(kMaxDataFileBytes + 1, '1'),
+         "El archivo es demasiado grande para una tabla de 99 x 99 números."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DataFileContents got = ReadDataFile(c.bytes);
+        EXPECT_EQ(got.error, c.error);
+        EXPECT_TRUE(got.rows.empty());
+    }
+}
+
+TEST(DataFile, WritesTheExtentAsCsvThatReadsBackTheSameDoubles) {
+    DataMatrix data;
+    data.Set(0, 0, 0.1);
+    data.Set(1, 0, -2.5e-7);
+    data.Set(2, 1, 1.0 / 3.0);
+    data.Set(0, 1, -0.0);
+    EXPECT_EQ(WriteDataFile(data), "0.1,-2.5e-07,0\r\n0,0,0.3333333333333333\r\n");
+
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> exponent(-300, 300);
+    for (int i = 0; i < 2000; ++i) {
+        const double value = (i % 2 ? -1 : 1) * std::pow(10.0, exponent(random)) *
+                             std::uniform_real_distribution<double>(1, 10)(random);
+        const std::string text = RoundTripText(value);
+        EXPECT_EQ(ReadCellNumber(text), value) << text;
+    }
+
+    // Written, then read as the window reads a file: the same table.
+    const DataFileContents back = ReadDataFile(WriteDataFile(data));
+    ASSERT_EQ(back.error, "");
+    ASSERT_EQ(back.rows.size(), 2u);
+    EXPECT_EQ(ReadCellNumber(back.rows[1][2]), 1.0 / 3.0);
+}
+
+} // namespace
