@@ -1,0 +1,54 @@
+#include "solver/SolverWork.h"
+
+#include "tool/WorkText.h"
+
+namespace {
+
+constexpr const char* kKind = "solver";
+// Fields longer than any the window's edits hold make no sense.
+constexpr std::size_t kMaxFieldText = 255;
+
+} // namespace
+
+SolverWork SolverWorkOf(const SolverFields& fields) {
+    return {fields.functionText, fields.firstLimitText, fields.secondLimitText,
+            fields.toleranceText, fields.method};
+}
+
+void RestoreSolverWork(const SolverWork& work, SolverFields& fields) {
+    fields.functionText = work.functionText;
+    fields.firstLimitText = work.firstLimitText;
+    fields.secondLimitText = work.secondLimitText;
+    fields.toleranceText = work.toleranceText;
+    fields.method = work.method;
+}
+
+std::string WriteSolverWork(const SolverWork& work) {
+    WorkText text;
+    text.kind = kKind;
+    text.Add("funcion", work.functionText);
+    text.Add("a", work.firstLimitText);
+    text.Add("b", work.secondLimitText);
+    text.Add("tolerancia", work.toleranceText);
+    text.Add("metodo", std::to_string(static_cast<int>(work.method)));
+    return WriteWorkText(text);
+}
+
+std::optional<SolverWork> ReadSolverWork(std::string_view text) {
+    const std::optional<WorkText> read = ReadWorkText(text);
+    if (!read || read->kind != kKind)
+        return std::nullopt;
+    const std::string* function = read->Find("funcion");
+    const std::string* a = read->Find("a");
+    const std::string* b = read->Find("b");
+    const std::string* tolerance = read->Find("tolerancia");
+    const std::string* method = read->Find("metodo");
+    if (!function || !a || !b || !tolerance || !method)
+        return std::nullopt;
+    if (function->size() > SolverFields::kMaxFunctionLength || a->size() > kMaxFieldText ||
+        b->size() > kMaxFieldText || tolerance->size() > kMaxFieldText)
+        return std::nullopt;
+    if (method->size() != 1 || (*method)[0] < '1' || (*method)[0] > '5')
+        return std::nullopt;
+    return SolverWork{*function, *a, *b, *tolerance, static_cast<RootMethod>((*method)[0] - '0')};
+}

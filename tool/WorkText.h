@@ -1,0 +1,24 @@
+#pragma once
+// The text of a file that keeps a window's work: a first line naming what it keeps, then one
+// "key=value" line per field, in order, a key repeating where a field does (the rows of a
+// table). Values keep every character: backslashes and line ends are escaped. No Qt.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+struct WorkText {
+    std::string kind; // what the file keeps: "solver", "ajuste"
+    std::vector<std::pair<std::string, std::string>> fields;
+
+    void Add(std::string key, std::string value);
+    // The first value under the key, if there is one.
+    const std::string* Find(std::string_view key) const;
+};
+
+std::string WriteWorkText(const WorkText& work);
+// None for a text that is not such a file: no first line of ours, a line without "=", a
+// broken escape.
+std::optional<WorkText> ReadWorkText(std::string_view text);
