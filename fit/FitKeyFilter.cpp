@@ -19,7 +19,7 @@ bool IsNavigation(FitKey key) {
 }
 
 KeyDecision ClipboardKey(const KeyStroke& stroke, KeyDecision decision) {
-    // A held Ctrl+V must not paste again and again.
+    // A held Ctrl+V must not paste again and again, nor a held Ctrl+O open box after box.
     return stroke.ctrl && !stroke.repeat ? decision : KeyDecision::Swallow;
 }
 
@@ -46,6 +46,10 @@ KeyDecision FilterFitKey(const KeyStroke& stroke) {
         return ClipboardKey(stroke, KeyDecision::Copy);
     case FitKey::LetterV:
         return ClipboardKey(stroke, KeyDecision::Paste);
+    case FitKey::LetterO:
+        return ClipboardKey(stroke, KeyDecision::OpenData);
+    case FitKey::LetterS:
+        return ClipboardKey(stroke, KeyDecision::SaveData);
     default:
         break;
     }

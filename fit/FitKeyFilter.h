@@ -2,7 +2,8 @@
 // What the curve-fitting window lets through of each key press, whichever of its controls has
 // the focus: digits, minus, the decimal point and the control keys; a first press of a
 // dedicated navigation key; Enter as a move to the right; Delete as the clearing of the grid's
-// selected block; Ctrl+X, Ctrl+C and Ctrl+V as the clipboard. Everything else is swallowed.
+// selected block; Ctrl+X, Ctrl+C and Ctrl+V as the clipboard; Ctrl+O and Ctrl+S as opening and
+// saving a data file. Everything else is swallowed.
 // No Qt.
 
 enum class FitKey {
@@ -24,6 +25,8 @@ enum class FitKey {
     LetterX,
     LetterC,
     LetterV,
+    LetterO,
+    LetterS,
 };
 
 struct KeyStroke {
@@ -41,6 +44,8 @@ enum class KeyDecision {
     Cut,
     Copy,
     Paste,
+    OpenData,
+    SaveData,
 };
 
 KeyDecision FilterFitKey(const KeyStroke& stroke);

@@ -46,3 +46,22 @@ void ClearSelectedBlock(GridModel& grid, DataMatrix& data) {
     }
     data.Trim();
 }
+
+void ReplaceTable(GridModel& grid, DataMatrix& data,
+                  const std::vector<std::vector<std::string>>& rows) {
+    for (int row = 1; row <= GridModel::kLastRow; ++row)
+        for (int col = 1; col <= GridModel::kLastCol; ++col)
+            grid.SetText(row, col, {});
+    data.Clear();
+    const int rowCount = std::min(static_cast<int>(rows.size()), GridModel::kLastRow);
+    for (int r = 0; r < rowCount; ++r) {
+        const auto& texts = rows[static_cast<std::size_t>(r)];
+        const int colCount = std::min(static_cast<int>(texts.size()), GridModel::kLastCol);
+        for (int c = 0; c < colCount; ++c) {
+            const std::string& text = texts[static_cast<std::size_t>(c)];
+            grid.SetText(r + 1, c + 1, text);
+            if (const double value = ReadCellNumber(text); value != 0.0)
+                data.Set(c, r, value);
+        }
+    }
+}

@@ -6,7 +6,9 @@
 #include "fit/GridModel.h"
 #include "methods/DataMatrix.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 // The degree the field shows for the rows in the table: rows - 1, at least 1.
 int DegreeForRows(const DataMatrix& data);
@@ -22,6 +24,11 @@ void CommitCellText(GridModel& grid, DataMatrix& data, std::string_view text);
 // digits, and the current row moves down one. Refused (nothing written, false) on row 99 or
 // with the current column at 99, where the point or the next row would fall off the grid.
 bool PutPoint(GridModel& grid, DataMatrix& data, double x, double y);
+
+// A data file or kept work: the whole table replaced by rows of texts from cell (1, 1), each
+// text's number (ReadCellNumber) in the table. Texts beyond the 99 x 99 cells are left out.
+void ReplaceTable(GridModel& grid, DataMatrix& data,
+                  const std::vector<std::vector<std::string>>& rows);
 
 // The Delete key: every cell of the selected block blank and 0.0, then the table trimmed.
 void ClearSelectedBlock(GridModel& grid, DataMatrix& data);

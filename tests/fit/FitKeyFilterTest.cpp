@@ -31,6 +31,10 @@ TEST(FitKeyFilterTest, DecisionsByKeyAndPress) {
         {"Ctrl+C", {FitKey::LetterC, false, false, true}, KeyDecision::Copy},
         {"Ctrl+V", {FitKey::LetterV, false, false, true}, KeyDecision::Paste},
         {"Ctrl+V held", {FitKey::LetterV, true, false, true}, KeyDecision::Swallow},
+        {"Ctrl+O", {FitKey::LetterO, false, false, true}, KeyDecision::OpenData},
+        {"Ctrl+S", {FitKey::LetterS, false, false, true}, KeyDecision::SaveData},
+        {"Ctrl+S held", {FitKey::LetterS, true, false, true}, KeyDecision::Swallow},
+        {"letter s alone", {FitKey::LetterS}, KeyDecision::Swallow},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

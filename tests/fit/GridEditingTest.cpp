@@ -92,3 +92,28 @@ TEST(GridEditingTest, DeleteBlanksAndZeroesTheBlockAndTrims) {
     EXPECT_EQ(data.rows, 2);
     EXPECT_EQ(data.cols, 3);
 }
+
+TEST(GridEditingTest, ReplaceTableWritesTextsAndValuesAndLeavesNothingBehind) {
+    GridModel grid;
+    DataMatrix data;
+    grid.SetText(5, 5, "9");
+    data.Set(4, 4, 9.0);
+    std::vector<std::vector<std::string>> rows = {{"1,5", "", "-2"}, {}, {"x", "3"}};
+    // A row and a column too many: left out.
+    rows.push_back(std::vector<std::string>(100, "7"));
+    rows.resize(100, {"8"});
+    ReplaceTable(grid, data, rows);
+    EXPECT_EQ(grid.Text(5, 5), "") << "the old table is gone";
+    EXPECT_EQ(grid.Text(5, 1), "8");
+    EXPECT_EQ(grid.Text(1, 1), "1,5");
+    EXPECT_EQ(data.Get(0, 0), 1.5);
+    EXPECT_EQ(data.Get(2, 0), -2.0);
+    EXPECT_EQ(grid.Text(3, 1), "x");
+    EXPECT_EQ(data.Get(1, 2), 3.0);
+    EXPECT_EQ(grid.Text(4, 99), "7");
+    EXPECT_EQ(data.rows, 99);
+    EXPECT_EQ(data.cols, 99);
+    ReplaceTable(grid, data, {});
+    EXPECT_EQ(grid.Text(1, 1), "");
+    EXPECT_EQ(data.rows, 0);
+}
