@@ -219,7 +219,7 @@ DataFileContents ReadWith(const std::vector<Line>& lines, Separator separator) {
 DataFileContents ReadDataFile(std::string_view bytes) {
     DataFileContents refused;
     if (bytes.size() > kMaxDataFileBytes) {
-        refused.error = "El archivo es demasiado grande para una tabla de 99 x 99 números.";
+        refused.error = kDataFileTooLarge;
         return refused;
     }
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
@@ -281,9 +281,19 @@ std::string RoundTripText(double value) {
 }
 
 std::string WriteDataFile(const DataMatrix& data) {
-    std::string text;
+    int rows = 0;
+    int cols = 0;
     for (int row = 0; row < data.rows; ++row) {
         for (int col = 0; col < data.cols; ++col) {
+            if (data.Get(col, row) != 0.0) {
+                rows = std::max(rows, row + 1);
+                cols = std::max(cols, col + 1);
+            }
+        }
+    }
+    std::string text;
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < cols; ++col) {
             if (col > 0)
                 text.push_back(',');
             text += RoundTripText(data.Get(col, row));

@@ -13,6 +13,8 @@
 
 // Larger files are refused before they are read: a full table in long numbers is far smaller.
 inline constexpr std::size_t kMaxDataFileBytes = 4 * 1024 * 1024;
+inline constexpr const char* kDataFileTooLarge =
+    "El archivo es demasiado grande para una tabla de 99 x 99 números.";
 
 struct DataFileContents {
     // The cell texts of the data rows, from the table's first row; empty texts are blank cells.
@@ -23,7 +25,7 @@ struct DataFileContents {
 
 DataFileContents ReadDataFile(std::string_view bytes);
 
-// The table's extent as CSV rows ended by CR LF.
+// The table up to its last row and column holding a number, as CSV rows ended by CR LF.
 std::string WriteDataFile(const DataMatrix& data);
 
 // The shortest text that reads back as the same double ("0.1", "-2.5e-07").

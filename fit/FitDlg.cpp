@@ -209,6 +209,12 @@ void CFitDlg::OnCommand(int id) {
     case ID_RESOLVER:
         RunMethod();
         break;
+    case ID_ABRIR_DATOS:
+        OpenDataFile();
+        break;
+    case ID_GUARDAR_DATOS:
+        SaveDataFile();
+        break;
     default:
         break;
     }

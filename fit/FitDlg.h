@@ -32,6 +32,8 @@ enum FitCommand : int {
     ID_CORTAR = 1031,
     ID_PEGAR = 1032,
     ID_RESOLVER = 1033,
+    ID_ABRIR_DATOS = 1034,
+    ID_GUARDAR_DATOS = 1035,
 };
 
 class CFitDlg : public ToolWindow {
@@ -92,6 +94,9 @@ class CFitDlg : public ToolWindow {
     void ClearSelection();
     void CopySelection();
     void PasteClipboard();
+    // Data files (FitDlgFiles.cpp): chosen in a file box, refused with the reason in a box.
+    void OpenDataFile();
+    void SaveDataFile();
     void AfterTableChange();
     // Plot (FitDlgPaint.cpp, FitDlgMouse.cpp).
     void DrawPlot(DeviceContext& dc);

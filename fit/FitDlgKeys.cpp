@@ -69,6 +69,10 @@ FitKey KeyOf(const QKeyEvent& event) {
         return FitKey::LetterC;
     case Qt::Key_V:
         return FitKey::LetterV;
+    case Qt::Key_O:
+        return FitKey::LetterO;
+    case Qt::Key_S:
+        return FitKey::LetterS;
     default:
         return FitKey::Other;
     }
@@ -104,6 +108,12 @@ bool CFitDlg::PreTranslateKey(QObject* target, QKeyEvent& event) {
         return true;
     case KeyDecision::Paste:
         OnCommand(ID_PEGAR);
+        return true;
+    case KeyDecision::OpenData:
+        OnCommand(ID_ABRIR_DATOS);
+        return true;
+    case KeyDecision::SaveData:
+        OnCommand(ID_GUARDAR_DATOS);
         return true;
     }
     return true;
@@ -204,6 +214,9 @@ void CFitDlg::TrackGridMenu(QPoint screen) {
     add("Cor&tar", ID_CORTAR);
     add("&Copiar", ID_COPIAR);
     add("&Pegar", ID_PEGAR);
+    menu.addSeparator();
+    add("&Abrir datos...", ID_ABRIR_DATOS);
+    add("&Guardar datos...", ID_GUARDAR_DATOS);
     menu.addSeparator();
     add("&Resolver", ID_RESOLVER);
     if (const QAction* chosen = menu.exec(screen))

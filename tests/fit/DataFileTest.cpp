@@ -81,6 +81,7 @@ TEST(DataFile, WritesTheExtentAsCsvThatReadsBackTheSameDoubles) {
     data.Set(1, 0, -2.5e-7);
     data.Set(2, 1, 1.0 / 3.0);
     data.Set(0, 1, -0.0);
+    data.Set(5, 5, 0.0); // zeros beyond the last number are no part of the file
     EXPECT_EQ(WriteDataFile(data), "0.1,-2.5e-07,0\r\n0,0,0.3333333333333333\r\n");
 
     std::mt19937_64 random(7);

@@ -411,3 +411,38 @@ TEST(FitDlgPlace, OpensBesideTheLauncher) {
     CFitDlg dlg(&launcher);
     EXPECT_EQ(dlg.pos(), QPoint(100 + DluToPixelX(30), 80 + DluToPixelY(30)));
 }
+
+TEST_F(FitDlgTest, DataFilesOpenAndSaveFromTheKeysAndTheMenu) {
+    QTemporaryDir dir;
+    const auto write = [&dir](const char* name, const std::string& text) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.data(), static_cast<qint64>(text.size()));
+        return dir.filePath(name);
+    };
+    const auto read = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "(none)";
+    };
+    // A spreadsheet's semicolons and decimal commas, under a header row.
+    modals.files = {write("puntos.csv", "x;y\r\n1;2,5\r\n-3;4\r\n")};
+    Grid().setFocus();
+    Key(Focus(), Qt::Key_O, "\x0f", false, Qt::ControlModifier);
+    EXPECT_EQ(Cell(1, 2), "2,5");
+    EXPECT_EQ(Cell(2, 1), "-3");
+    EXPECT_EQ(dlg->State().m_data.Get(1, 0), 2.5);
+    EXPECT_EQ(DegreeField().text(), "1");
+
+    // A file that cannot be read changes nothing and says why.
+    modals.files = {write("malo.csv", "1,2\n3,abc\n")};
+    Key(Focus(), Qt::Key_O, "\x0f", false, Qt::ControlModifier);
+    ASSERT_EQ(modals.prompts.size(), 1u);
+    EXPECT_EQ(modals.prompts[0], "No se abrió malo.csv: Línea 2: «abc» no es un número.");
+    EXPECT_EQ(Cell(1, 2), "2,5");
+
+    // Saved as CSV with point decimals, the extension added.
+    modals.files = {dir.filePath("copia")};
+    Key(Focus(), Qt::Key_S, "\x13", false, Qt::ControlModifier);
+    EXPECT_EQ(read(dir.filePath("copia.csv")), "1,2.5\r\n-3,4\r\n");
+    EXPECT_EQ(modals.Shown("QFileDialog"), 3);
+}

@@ -1,10 +1,12 @@
 #pragma once
 // Answers the dialogs, message boxes and pop-up menus a window opens while a test runs, and
 // records them, so the window's own code shows them exactly as in the program. Each dialog or
-// box is closed unanswered and each menu without a choice, from the nested event loop they run.
+// box is closed unanswered and each menu without a choice, from the nested event loop they run;
+// a file box takes the next of the file names queued in `files`, if there is one.
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
@@ -22,6 +24,7 @@ class ModalAnswers {
     std::vector<std::string> prompts; // the texts of the boxes, in order
     std::vector<std::string> dialogs; // the class names of the other dialogs, in order
     int menus = 0;
+    std::vector<QString> files; // answers for the file boxes, in order
 
     // How many dialogs of this class were shown.
     int Shown(const std::string& className) const {
@@ -34,7 +37,12 @@ class ModalAnswers {
   private:
     void Answer() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        if (auto* fileBox = qobject_cast<QFileDialog*>(modal); fileBox && !files.empty()) {
+            dialogs.emplace_back(fileBox->metaObject()->className());
+            fileBox->selectFile(files.front());
+            files.erase(files.begin());
+            static_cast<QDialog*>(fileBox)->accept(); // its own accept reads the name
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             prompts.push_back(box->text().toStdString());
             box->reject();
         } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {

@@ -1,0 +1,72 @@
+// The fitting window's data files: a table opened from CSV or text, and saved as CSV.
+
+#include "fit/DataFile.h"
+#include "fit/FitDlg.h"
+#include "fit/FlexGrid.h"
+#include "fit/GridEditing.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSaveFile>
+
+namespace {
+
+const char* const kOpenFilter = "Datos (*.csv *.txt *.tsv *.dat);;Todos los archivos (*)";
+const char* const kSaveFilter = "CSV (*.csv)";
+
+} // namespace
+
+void CFitDlg::OpenDataFile() {
+    CloseEditor();
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Abrir datos"), {},
+                                                      QString::fromUtf8(kOpenFilter));
+    if (path.isEmpty())
+        return;
+    const QString name = QFileInfo(path).fileName();
+    const auto refuse = [this, &name](const std::string& why) {
+        QMessageBox::warning(this, QStringLiteral("Quentar"),
+                             QStringLiteral("No se abrió %1: ").arg(name) +
+                                 QString::fromStdString(why));
+    };
+    QFile file(path);
+    const QFileInfo info(path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+        return refuse("no se puede leer el archivo.");
+    // A huge file is refused before it is read.
+    if (info.size() > static_cast<qint64>(kMaxDataFileBytes))
+        return refuse(kDataFileTooLarge);
+    const QByteArray bytes = file.readAll();
+    const DataFileContents contents =
+        ReadDataFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!contents.error.empty())
+        return refuse(contents.error);
+    ReplaceTable(m_grid->Model(), m_state.m_data, contents.rows);
+    m_state.m_degree = DegreeForRows(m_state.m_data);
+    UpdateData(false);
+    m_grid->SetCurrentCell(1, 1);
+    m_grid->Refresh();
+}
+
+void CFitDlg::SaveDataFile() {
+    CloseEditor();
+    QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Guardar datos"),
+                                     QStringLiteral("datos.csv"), QString::fromUtf8(kSaveFilter));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".csv");
+    const std::string text = WriteDataFile(m_state.m_data);
+    // Written whole to a new file, then renamed over the old one: never half a file.
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) &&
+        file.write(text.data(), static_cast<qint64>(text.size())) ==
+            static_cast<qint64>(text.size()) &&
+        file.commit())
+        return;
+    QMessageBox::warning(this, QStringLiteral("Quentar"),
+                         QStringLiteral("No se pudo guardar %1: %2.")
+                             .arg(QFileInfo(path).fileName(), file.errorString()));
+}
