@@ -17,6 +17,11 @@ inline constexpr std::array<RootMethod, 5> kRootMethodButtons = {
     RootMethod::NewtonRaphson, RootMethod::Secant, RootMethod::Bisection, RootMethod::FixedPoint,
     RootMethod::FalsePosition};
 
+// The index of the method's button (0 to 4).
+inline int ButtonOfRootMethod(RootMethod method) {
+    return static_cast<int>(method) - static_cast<int>(RootMethod::NewtonRaphson);
+}
+
 // The method of the method button at index (0 to 4).
 inline RootMethod RootMethodAtButton(int index) {
     return kRootMethodButtons.at(static_cast<std::size_t>(index));

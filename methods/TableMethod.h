@@ -28,6 +28,11 @@ inline constexpr std::array<TableMethod, 7> kTableMethodButtons = {
     TableMethod::LeastSquaresLine,     TableMethod::PolynomialRegression,
     TableMethod::LagrangeInterpolation};
 
+// The index of the method's button (0 to 6).
+inline int ButtonOfTableMethod(TableMethod method) {
+    return static_cast<int>(method) - static_cast<int>(TableMethod::RewriteTable);
+}
+
 // The method of the method button at index (0 to 6).
 inline TableMethod TableMethodAtButton(int index) {
     return kTableMethodButtons.at(static_cast<std::size_t>(index));

@@ -6,6 +6,7 @@
 #include "platform/EditStyle.h"
 #include "platform/QtGeometry.h"
 #include "platform/ReportList.h"
+#include "solver/SolverWork.h"
 #include "tool/OpenTools.h"
 
 #include <QLineEdit>
@@ -45,10 +46,17 @@ CSolverDlg::CSolverDlg(QWidget* launcher) : ToolWindow(launcher) {
         strip.ResetState();
     CreateControls();
     sink_ = std::make_unique<ListSink>(*this);
+    work_ = std::make_unique<WorkFile>(QStringLiteral("solver.txt"), [this] {
+        ReadFields();
+        return WriteSolverWork(SolverWorkOf(fields_));
+    });
+    connect(work_.get(), &WorkFile::Unwritable, this,
+            [this](const QString& note) { report_->AddLine(note.toStdString()); });
     SolverOpen = true;
 }
 
 CSolverDlg::~CSolverDlg() {
+    work_->WriteNow();
     SolverOpen = false;
 }
 
@@ -88,16 +96,19 @@ void CSolverDlg::CreateControls() {
     exchange_.Bind(*toleranceEdit_, fields_.toleranceText);
 
     connect(functionEdit_.get(), &QLineEdit::textChanged, this, [this] {
+        work_->Changed();
         functionChangePending_ = true;
         RunPendingChangeHandlers();
     });
     for (QLineEdit* edit : {firstLimitEdit_.get(), secondLimitEdit_.get()})
         connect(edit, &QLineEdit::textChanged, this, [this] {
+            work_->Changed();
             limitChangePending_ = true;
             RunPendingChangeHandlers();
         });
     // The tolerance is read when Solve runs; its change handler only reads the fields.
     connect(toleranceEdit_.get(), &QLineEdit::textChanged, this, [this] {
+        work_->Changed();
         if (!writingFields_)
             ReadFields();
     });
@@ -120,7 +131,27 @@ void CSolverDlg::OnInitDialog() {
     initialised_ = true;
     functionEdit_->raise();
     functionEdit_->setFocus();
+    RestoreWork();
     RedrawWindow();
+}
+
+void CSolverDlg::RestoreWork() {
+    std::string note;
+    std::optional<std::string> text = work_->Read(note);
+    if (!text) {
+        if (!note.empty())
+            report_->AddLine(note);
+        return;
+    }
+    const std::optional<SolverWork> work = ReadSolverWork(*text);
+    if (!work)
+        return report_->AddLine(work_->SetAside());
+    RestoreSolverWork(*work, fields_);
+    for (SkinStripButton& method : Methods())
+        method.latched = false;
+    Methods()[ButtonOfRootMethod(fields_.method)].latched = true;
+    WriteFields();
+    functionEdit_->end(false);
 }
 
 void CSolverDlg::showEvent(QShowEvent* event) {

@@ -18,6 +18,7 @@
 #include "solver/SteppedResize.h"
 #include "tool/PlotView.h"
 #include "tool/ToolFrame.h"
+#include "tool/WorkFile.h"
 
 #include <array>
 #include <memory>
@@ -98,6 +99,9 @@ class CSolverDlg : public ToolWindow {
     void ExpandToggle();
     void RollToggle();
     void SetRollPictures(bool rolled);
+    // The function, limits, tolerance and method the student left last time; a line in the
+    // report when the kept file could not be read or written.
+    void RestoreWork();
 
     // The method buttons come first, then the expand toggle and the three tool buttons.
     std::span<SkinStripButton> Methods() { return {strips_.data(), SolverSkin::ExpandStrip}; }
@@ -123,6 +127,8 @@ class CSolverDlg : public ToolWindow {
     std::unique_ptr<QLineEdit> pointerYEdit_;
     std::unique_ptr<ReportList> report_;
     std::unique_ptr<ListSink> sink_;
+    // The work kept between runs of the program: written after changes and on closing.
+    std::unique_ptr<WorkFile> work_;
     FieldExchange exchange_;
 
     bool initialised_ = false;

@@ -8,9 +8,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 namespace {
@@ -322,3 +325,54 @@ TEST_F(SolverWindowTest, PressesAndDragsLeavingTheWindowLeaveNoDragBehind) {
 }
 
 } // namespace
+
+TEST(SolverWorkKept, WhatWasTypedComesBackInTheNextWindow) {
+    SolverSkinFolder skins;
+    {
+        TestSolver first;
+        first.show();
+        Edit(first, IDC_FUNCTION).setText("x^3+4x^2-10");
+        Edit(first, IDC_FIRST_LIMIT).setText("1");
+        Edit(first, IDC_SECOND_LIMIT).setText("2,5");
+        Edit(first, IDC_TOLERANCE).setText("0.001");
+        const QPoint bisection = CentreOf(SolverSkin::BisectionStrip);
+        for (QEvent::Type type :
+             {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, QPointF(bisection), QPointF(first.mapToGlobal(bisection)),
+                              type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(&first, &event);
+        }
+        ASSERT_EQ(first.Fields().method, RootMethod::Bisection);
+    }
+    TestSolver second;
+    second.show();
+    EXPECT_EQ(Edit(second, IDC_FUNCTION).text(), "x^3+4x^2-10");
+    EXPECT_EQ(Edit(second, IDC_FIRST_LIMIT).text(), "1");
+    EXPECT_EQ(Edit(second, IDC_SECOND_LIMIT).text(), "2,5");
+    EXPECT_EQ(Edit(second, IDC_TOLERANCE).text(), "0.001");
+    EXPECT_EQ(second.Fields().method, RootMethod::Bisection);
+    EXPECT_TRUE(second.Strip(SolverSkin::BisectionStrip).latched);
+    EXPECT_FALSE(second.Strip(SolverSkin::NewtonStrip).latched);
+    EXPECT_EQ(second.Fields().b, 2.5);
+    EXPECT_TRUE(Report(second).Lines().empty());
+}
+
+TEST(SolverWorkKept, AFileThatMakesNoSenseStartsEmptyAndIsKeptAside) {
+    SolverSkinFolder skins;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile file(QDir(folder).filePath("solver.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("quentar solver 1\nfuncion=x\nmetodo=9\n");
+    file.close();
+    TestSolver solver;
+    solver.show();
+    EXPECT_EQ(Edit(solver, IDC_FUNCTION).text(), "");
+    ASSERT_EQ(Report(solver).Lines().size(), 1u);
+    EXPECT_TRUE(Report(solver).Lines()[0].contains("no se pudo leer"));
+    QFile aside(QDir(folder).filePath("solver.txt.bak"));
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), "quentar solver 1\nfuncion=x\nmetodo=9\n");
+}
