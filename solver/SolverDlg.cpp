@@ -106,6 +106,7 @@ void CSolverDlg::CreateControls() {
     connect(toleranceEdit_.get(), &QLineEdit::textChanged, this, [this] {
         if (!writingFields_)
             ReadFields();
+        MarkReportOutdated();
     });
 }
 
@@ -162,6 +163,7 @@ void CSolverDlg::RunPendingChangeHandlers() {
 }
 
 void CSolverDlg::OnFunctionChanged() {
+    MarkReportOutdated();
     ReadFields();
     fields_.rootText.clear();
     WriteFields();
@@ -182,6 +184,7 @@ void CSolverDlg::OnFunctionChanged() {
 }
 
 void CSolverDlg::OnLimitChanged() {
+    MarkReportOutdated();
     ReadFields();
     fields_.ReadLimits();
     if (fields_.tool != PlotTool::Mark)
@@ -193,8 +196,13 @@ void CSolverDlg::OnLimitChanged() {
 
 void CSolverDlg::Solve() {
     ReadFields();
+    report_->SetDimmed(false);
     SolveEquation(fields_.method, function_.Valid(), function_.FProgram(),
                   function_.NewtonProgram(), fields_.a, fields_.b, fields_.toleranceText, *sink_);
+}
+
+void CSolverDlg::MarkReportOutdated() {
+    report_->SetDimmed(true);
 }
 
 bool CSolverDlg::PreTranslateKeyDown(int qtKey) {

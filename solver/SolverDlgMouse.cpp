@@ -210,6 +210,7 @@ void CSolverDlg::MethodCommit() {
     if (chosen < 0)
         return;
     fields_.method = RootMethodAtButton(chosen);
+    MarkReportOutdated();
     if (SolverFields::UsesOnePoint(fields_.method))
         CopyFirstLimitToSecond();
 }
