@@ -113,7 +113,8 @@ QRgb ReportList::TrackColour() const {
 }
 
 int ReportList::Gap() const {
-    // Two blanks between the widest cell of a column and the next column.
+    // Two blanks between the widest cell of a column and the next column: a usual report
+    // still fits the list whole.
     return QFontMetrics(font()).horizontalAdvance(QStringLiteral("  "));
 }
 
@@ -129,7 +130,8 @@ int ReportList::ContentWidth() const {
     int widest = widestLine_;
     if (!widestCells_.empty())
         widest = std::max(widest, ColumnStarts().back() + widestCells_.back());
-    return kTextLeft + widest + kTextLeft;
+    // No margin on the right: the bar's edge or the list's frame keeps the last cell apart.
+    return kTextLeft + widest;
 }
 
 int ReportList::LineHeight() const {

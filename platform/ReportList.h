@@ -26,7 +26,7 @@ class ReportList : public QWidget {
     const std::vector<QString>& Lines() const { return lines_; }
     // Pixel x, from the report's left edge, at which each column of the report starts.
     std::vector<int> ColumnStarts() const;
-    // The report's width in pixels, margins included.
+    // The report's width in pixels, its left margin included.
     int ContentWidth() const;
 
     void SetColours(QRgb text, QRgb background);
