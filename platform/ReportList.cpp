@@ -56,7 +56,6 @@ void ReportList::ClearLines() {
     widestLine_ = 0;
     first_ = 0;
     left_ = 0;
-    drag_ = Drag::None;
     update();
 }
 
@@ -284,6 +283,7 @@ void ReportList::mousePressEvent(QMouseEvent* event) {
         event->ignore();
         return;
     }
+    barPressed_ = true;
     if (vertical.contains(at)) {
         const ThumbSpan thumb =
             ThumbOf(static_cast<int>(lines_.size()), VisibleLines(), first_, vertical.height());
@@ -336,14 +336,12 @@ void ReportList::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void ReportList::mouseReleaseEvent(QMouseEvent* event) {
-    if (drag_ == Drag::None && event->button() == Qt::LeftButton) {
-        // A press on a track was taken here; any other release is the window's.
-        if (!VerticalBar().contains(event->position().toPoint()) &&
-            !HorizontalBar().contains(event->position().toPoint())) {
-            event->ignore();
-            return;
-        }
+    // Only the release of a press the bars took is the list's; any other ends the window's.
+    if (!barPressed_ || event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
     }
+    barPressed_ = false;
     drag_ = Drag::None;
     event->accept();
 }

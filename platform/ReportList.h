@@ -87,6 +87,7 @@ class ReportList : public QWidget {
     int left_ = 0;
     int wheelRemainder_ = 0;
     int sidewaysWheelRemainder_ = 0;
+    bool barPressed_ = false; // the left press went to a bar, so its release is ours too
     Drag drag_ = Drag::None;
     int dragGrip_ = 0; // the pointer's distance from the thumb's start when the drag began
     bool dimmed_ = false;

@@ -50,8 +50,10 @@ TEST(ReportList, ColumnsFollowTheWidestCellAndTheStopsInDialogUnits) {
     list.AddLine("1\t2\t3");
     EXPECT_EQ(list.ColumnStarts(), (std::vector<int>{0, 30, 90})) << "short cells keep the stops";
 
-    list.AddLine("Título sin columnas, más ancho que todas ellas");
+    const QString heading = QStringLiteral("Título sin columnas, más ancho que todas ellas");
+    list.AddLine(heading.toStdString());
     EXPECT_EQ(list.ColumnStarts(), (std::vector<int>{0, 30, 90})) << "a line without TABs";
+    EXPECT_GT(list.ContentWidth(), metrics.horizontalAdvance(heading)) << "is drawn whole";
 
     const QString wide = QStringLiteral("~-12345678901");
     list.AddLine("2\t" + wide.toStdString() + "\t4\t5");
@@ -147,6 +149,17 @@ TEST(ReportList, PressesOnTheTextGoToTheWindow) {
                         Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&list, &onTrack);
     EXPECT_TRUE(onTrack.isAccepted());
+    QMouseEvent trackRelease(QEvent::MouseButtonRelease, QPointF(onBar), QPointF(onBar),
+                             Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&list, &trackRelease);
+    EXPECT_TRUE(trackRelease.isAccepted());
+
+    // A press on the text released over the bar ends the window's press, not the list's.
+    QApplication::sendEvent(&list, &onText);
+    QMouseEvent releaseOnBar(QEvent::MouseButtonRelease, QPointF(onBar), QPointF(onBar),
+                             Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&list, &releaseOnBar);
+    EXPECT_FALSE(releaseOnBar.isAccepted());
 }
 
 TEST(ReportList, DimmedReportReadsDarkerAndCopiesTheSame) {
