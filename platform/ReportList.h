@@ -1,16 +1,19 @@
 #pragma once
 
 #include <QFont>
+#include <QRect>
 #include <QRgb>
 #include <QWidget>
 #include <string>
 #include <vector>
 
-// The report list: lines kept in order and drawn from the top, TAB characters aligned at tab
-// stops given in dialog units from the list's left edge. No scroll bar, no integral height: the
-// wheel, the arrow keys, Page Up, Page Down, Home and End scroll it. Ctrl+C copies the whole
-// report as plain text, one line per line with its TAB-separated columns, ready to paste into
-// a spreadsheet.
+// The report list: lines kept in order and drawn from the top. TAB-separated cells line up in
+// columns as wide as their widest cell in the report (never narrower than the method's stops,
+// given in dialog units); lines without TABs are drawn whole. A report longer or wider than
+// the list shows slim scroll bars of its own, in the list's colours; the wheel (sideways with
+// Shift, or a horizontal wheel), the arrow keys, Page Up, Page Down, Home and End scroll it, and
+// so do dragging a thumb or clicking a track. Ctrl+C copies the whole report as plain text, one
+// line per line with its TAB-separated columns, ready to paste into a spreadsheet.
 class ReportList : public QWidget {
     Q_OBJECT
   public:
@@ -21,16 +24,31 @@ class ReportList : public QWidget {
     void AddLine(const std::string& utf8);
 
     const std::vector<QString>& Lines() const { return lines_; }
-    // Pixel x at which each TAB-separated piece of a line starts.
-    std::vector<int> PieceStarts(const QString& line) const;
+    // Pixel x, from the report's left edge, at which each column of the report starts.
+    std::vector<int> ColumnStarts() const;
+    // The report's width in pixels, its left margin included.
+    int ContentWidth() const;
 
     void SetColours(QRgb text, QRgb background);
+    // A dimmed report no longer belongs to what the window shows; its text reads in a darker
+    // shade of the text colour until it is written anew.
+    void SetDimmed(bool dimmed);
+    bool Dimmed() const { return dimmed_; }
+    QRgb TextColour() const;
+    QRgb ThumbColour() const;
+    QRgb TrackColour() const;
 
     // Index of the line drawn at the top.
     int FirstVisible() const { return first_; }
-    // Lines that fit in the list's height (at least one).
+    // Lines that fit whole in the list's text area (at least one).
     int VisibleLines() const;
     void ScrollTo(int firstLine);
+    // Pixels of the report scrolled out of view on the left.
+    int LeftOffset() const { return left_; }
+    void ScrollSidewaysTo(int leftOffset);
+    // Where the bars are; empty when the report fits that way.
+    QRect VerticalBar() const;
+    QRect HorizontalBar() const;
     // The report as the clipboard receives it.
     QString PlainText() const;
 
@@ -38,14 +56,41 @@ class ReportList : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
+    struct Bars {
+        bool vertical = false;
+        bool horizontal = false;
+    };
+    enum class Drag { None, Vertical, Horizontal };
+
     int LineHeight() const;
+    int Gap() const;
+    int SidewaysStep() const;
+    Bars NeededBars() const;
+    QRect TextArea() const;
+    int LastFirst() const;
+    int LastLeft() const;
+    void PaintBars(QPainter& painter) const;
+    // Keeps the scroll positions inside the report after a change of size or content.
+    void ClampScroll();
 
     std::vector<QString> lines_;
-    int first_ = 0;
-    int wheelRemainder_ = 0;
+    std::vector<int> widestCells_;
+    int widestLine_ = 0; // the widest line without TABs
     std::vector<int> stopsPx_;
+    int first_ = 0;
+    int left_ = 0;
+    int wheelRemainder_ = 0;
+    int sidewaysWheelRemainder_ = 0;
+    bool barPressed_ = false; // the left press went to a bar, so its release is ours too
+    Drag drag_ = Drag::None;
+    int dragGrip_ = 0; // the pointer's distance from the thumb's start when the drag began
+    bool dimmed_ = false;
     QRgb text_ = qRgb(120, 255, 0);
     QRgb background_ = qRgb(0, 0, 0);
 };

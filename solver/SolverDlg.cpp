@@ -111,6 +111,7 @@ void CSolverDlg::CreateControls() {
         work_->Changed();
         if (!writingFields_)
             ReadFields();
+        MarkReportOutdated();
     });
 }
 
@@ -187,6 +188,7 @@ void CSolverDlg::RunPendingChangeHandlers() {
 }
 
 void CSolverDlg::OnFunctionChanged() {
+    MarkReportOutdated();
     ReadFields();
     fields_.rootText.clear();
     WriteFields();
@@ -207,6 +209,7 @@ void CSolverDlg::OnFunctionChanged() {
 }
 
 void CSolverDlg::OnLimitChanged() {
+    MarkReportOutdated();
     ReadFields();
     fields_.ReadLimits();
     if (fields_.tool != PlotTool::Mark)
@@ -218,8 +221,13 @@ void CSolverDlg::OnLimitChanged() {
 
 void CSolverDlg::Solve() {
     ReadFields();
+    report_->SetDimmed(false);
     SolveEquation(fields_.method, function_.Valid(), function_.FProgram(),
                   function_.NewtonProgram(), fields_.a, fields_.b, fields_.toleranceText, *sink_);
+}
+
+void CSolverDlg::MarkReportOutdated() {
+    report_->SetDimmed(true);
 }
 
 bool CSolverDlg::PreTranslateKeyDown(int qtKey) {

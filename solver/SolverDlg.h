@@ -73,6 +73,9 @@ class CSolverDlg : public ToolWindow {
     // changed run afterwards, once each, with every field already written.
     void WriteFields();
     void RunPendingChangeHandlers();
+    // The report no longer answers the fields as they stand: the function, a limit, the
+    // tolerance or the method changed since the last Solve. It reads dimmed until the next.
+    void MarkReportOutdated();
 
     // Drawing (SolverDlgPaint.cpp).
     void PaintTitleStrip(DeviceContext& dc);

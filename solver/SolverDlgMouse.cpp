@@ -211,6 +211,7 @@ void CSolverDlg::MethodCommit() {
         return;
     fields_.method = RootMethodAtButton(chosen);
     work_->Changed();
+    MarkReportOutdated();
     if (SolverFields::UsesOnePoint(fields_.method))
         CopyFirstLimitToSecond();
 }

@@ -73,34 +73,6 @@ TEST(FieldExchange, WritesOnlyChangedControlsAndReadsThemAll) {
     EXPECT_EQ(b, "2,5");
 }
 
-TEST(ReportList, TabsAlignAtStopsInDialogUnits) {
-    ReportList list;
-    const QFontMetrics metrics(list.font());
-    const int blank = metrics.horizontalAdvance(QLatin1Char(' '));
-    list.SetTabStops({20, 60});
-    EXPECT_EQ(list.PieceStarts(QStringLiteral("1\t2\t3")), (std::vector<int>{0, 30, 90}));
-
-    const QString wide = QStringLiteral("WWWWW");
-    ASSERT_GT(metrics.horizontalAdvance(wide), 30);
-    ASSERT_LT(metrics.horizontalAdvance(wide), 90);
-    EXPECT_EQ(list.PieceStarts(wide + QStringLiteral("\tx")), (std::vector<int>{0, 90}))
-        << "text past a stop goes to the next one";
-    const int xWidth = metrics.horizontalAdvance(QLatin1Char('x'));
-    EXPECT_EQ(list.PieceStarts(QStringLiteral("a\tb\tx\ty")),
-              (std::vector<int>{0, 30, 90, 90 + xWidth + blank}))
-        << "past the last stop a TAB is one blank";
-
-    list.SetTabStops({});
-    EXPECT_EQ(list.PieceStarts(QStringLiteral("a\tb")), (std::vector<int>{0, 48}));
-
-    list.AddLine("Iteración\t1");
-    list.AddLine("Raíz");
-    EXPECT_EQ(list.Lines().size(), 2u);
-    EXPECT_EQ(list.Lines()[0], QStringLiteral("Iteración\t1"));
-    list.ClearLines();
-    EXPECT_TRUE(list.Lines().empty());
-}
-
 // Lines are drawn from the top in the list's colours (smoothed text: green, never blue).
 TEST(ReportList, DrawsItsLinesInItsColours) {
     ReportList list;
