@@ -164,6 +164,7 @@ void CFitDlg::RunMethod() {
     UpdateData(true);
     ShowTableRun(RunTableMethod(m_state));
     AfterTableChange();
+    NoteTableChanged();
 }
 
 void CFitDlg::ShowTableRun(const TableRun& run) {
@@ -177,7 +178,12 @@ void CFitDlg::ShowTableRun(const TableRun& run) {
     }
     if (run.functionChanged)
         RedrawPlot();
-    if (run.beep)
+    m_panel.ShowRun(run, m_state.m_method);
+    {
+        DeviceContext dc = ClientDC();
+        DrawInfoPanel(dc);
+    }
+    if (run.Beeps())
         Beep();
 }
 
