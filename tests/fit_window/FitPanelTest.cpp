@@ -52,12 +52,15 @@ class FitPanelTest : public ::testing::Test {
         QApplication::processEvents();
         help = Panel();
     }
-    void TearDown() override {
+    void TearDown() override { Shot("end"); }
+
+    // The window as it looks now, into the folder QUENTAR_SCREENSHOTS names, if any.
+    void Shot(const char* moment) {
         const QByteArray folder = qgetenv("QUENTAR_SCREENSHOTS");
         if (folder.isEmpty())
             return;
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        dlg->grab().save(QString::fromUtf8(folder) + "/" + test->name() + ".png");
+        dlg->grab().save(QString::fromUtf8(folder) + "/" + test->name() + "-" + moment + ".png");
     }
 
     void Key(QWidget* to, int key, const QString& text = {},
@@ -143,6 +146,13 @@ TEST_F(FitPanelTest, ALineShowsItsEquationAndRSquaredUntilTheTableIsEmptied) {
                                                       "f(x) = .8x + 1.5", "R² = .64"}));
     EXPECT_NE(Panel(), help);
     EXPECT_TRUE(PanelHas(kFormulaWhite));
+    Shot("fit");
+    // Another method refuses above the function, which stays the window's.
+    Run(FitSkin::GaussStrip);
+    EXPECT_EQ(PanelTexts(), (std::vector<std::string>{Reason(RefusalReason::FitLocked),
+                                                      "Recta por mínimos cuadrados",
+                                                      "f(x) = .8x + 1.5", "R² = .64"}));
+    Shot("locked");
 
     // Emptying part of the table changes nothing; emptying all of it brings the help back.
     Grid().SetCurrentCell(1, 1);
@@ -161,6 +171,7 @@ TEST_F(FitPanelTest, RefusalsOfTheMethodsShowTheirReason) {
     Run(FitSkin::LagrangeStrip);
     EXPECT_EQ(PanelTexts(), (std::vector<std::string>{Reason(RefusalReason::RepeatedX)}));
     EXPECT_TRUE(PanelHas(kWarningAmber));
+    Shot("repeated-x");
     // The lock holds after the refusal, and says how it is lifted.
     Run(FitSkin::GaussStrip);
     EXPECT_EQ(PanelTexts(), (std::vector<std::string>{Reason(RefusalReason::FitLocked)}));
@@ -171,6 +182,7 @@ TEST_F(FitPanelTest, ASingularMatrixShowsItsResultWithTheWarning) {
     Run(FitSkin::InverseStrip);
     EXPECT_FALSE(Grid().TextMatrix(1, 3).empty()); // what the arithmetic gave is on show
     EXPECT_EQ(PanelTexts(), (std::vector<std::string>{Reason(RefusalReason::SingularMatrix)}));
+    Shot("singular");
     // A regular matrix typed over it runs without the warning, and the help returns.
     TypeTable({{"2", "0"}, {"0", "4"}});
     Run(FitSkin::InverseStrip);

@@ -134,6 +134,15 @@ TEST(PanelLayout, EveryTextFitsTheWellWhole) {
     for (PanelLine& line : DescribeFit(longFit, TableMethod::PolynomialRegression, 5))
         locked.push_back(line);
     panels.push_back(locked);
+    // Degree 12, about the most a function's 26 numbers allow, under the same reason.
+    FitSummary degree12;
+    for (int k = 0; k <= 12; ++k)
+        degree12.coefficients.push_back(-1234.567891234 / (k + 1));
+    degree12.rSquared = 0.123456789;
+    std::vector<PanelLine> high = {locked.front()};
+    for (PanelLine& line : DescribeFit(degree12, TableMethod::PolynomialRegression, 12))
+        high.push_back(line);
+    panels.push_back(high);
     const Rect box = PanelTextBox();
     for (const auto& lines : panels) {
         SCOPED_TRACE(lines.front().text);
