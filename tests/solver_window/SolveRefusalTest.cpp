@@ -41,8 +41,8 @@ class SolveRefusalTest : public ::testing::Test {
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
         QApplication::sendEvent(&Edit(solver, IDC_FUNCTION), &enter);
     }
-    void ChooseBisection() {
-        const Rect& r = SolverSkin::kStrips[SolverSkin::BisectionStrip].window;
+    void ClickStrip(SolverSkin::StripIndex strip) {
+        const Rect& r = SolverSkin::kStrips[strip].window;
         const QPoint at((r.left + r.right - 1) / 2, (r.top + r.bottom - 1) / 2);
         for (QEvent::Type type :
              {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
@@ -52,7 +52,12 @@ class SolveRefusalTest : public ::testing::Test {
                               held ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
             QApplication::sendEvent(&solver, &event);
         }
-        ASSERT_EQ(solver.Fields().method, RootMethod::Bisection);
+    }
+    // The window as it looks now, into the folder QUENTAR_SCREENSHOTS names, if any.
+    void Shot(const char* moment) {
+        const QByteArray folder = qgetenv("QUENTAR_SCREENSHOTS");
+        if (!folder.isEmpty())
+            solver.grab().save(QString::fromUtf8(folder) + "/solver-" + moment + ".png");
     }
 
     SolverSkinFolder skins;
@@ -74,7 +79,9 @@ TEST_F(SolveRefusalTest, EachFieldThatCannotBeUsedSaysSo) {
         const char* tolerance;
         std::vector<std::string> report;
     };
-    ChooseBisection();
+    ClickStrip(SolverSkin::ExpandStrip);
+    ClickStrip(SolverSkin::BisectionStrip);
+    ASSERT_EQ(solver.Fields().method, RootMethod::Bisection);
     const std::vector<Case> cases = {
         {"no function", "", "0", "2", "0.001", Lines({" Escriba una función de x en f(x)."})},
         {"invalid function", "x^2-", "0", "2", "0.001",
@@ -92,6 +99,7 @@ TEST_F(SolveRefusalTest, EachFieldThatCannotBeUsedSaysSo) {
         SolveWith(c.function, c.a, c.b, c.tolerance);
         EXPECT_EQ(Report(solver), c.report);
         EXPECT_EQ(Edit(solver, IDC_ROOT).text(), "");
+        Shot(c.name);
     }
     // The same fields read with a decimal comma solve as usual.
     SolveWith("x^2-2", "1", "1,5", "0,001");
