@@ -52,15 +52,10 @@ int RunFitCommand(const std::vector<std::string>& args, std::istream& in, std::o
     const TableRun run = RunTableMethod(state);
     if (run.degreeUsed && *run.degreeUsed != degree)
         err << "quentar-cli: grado usado: " << *run.degreeUsed << '\n';
-    if (!run.fitted) {
-        err << "quentar-cli: no hay recta de mínimos cuadrados para estos puntos\n";
-        return 1;
-    }
-    if (!run.fitted->text.empty())
+    if (run.fitted && !run.fitted->text.empty())
         out << run.fitted->text << '\n';
     if (!run.functionChanged) {
-        err << "quentar-cli: el polinomio no es una función válida (código "
-            << run.fitted->prepareResult << ")\n";
+        err << "quentar-cli: " << RefusalText(run.reason) << '\n';
         return 1;
     }
     return 0;
@@ -81,8 +76,8 @@ int RunMatrixCommand(const std::vector<std::string>& args, std::istream& in, std
                               parsed.Value("--metodo", ""));
     ReadTable(in, 0, state.m_data);
     const TableRun run = RunTableMethod(state);
-    if (run.beep) {
-        err << "quentar-cli: el resultado no cabe en la cuadrícula\n";
+    if (run.cells.empty() && run.Beeps()) {
+        err << "quentar-cli: " << RefusalText(run.reason) << '\n';
         return 1;
     }
     if (run.cells.empty()) {
@@ -102,6 +97,11 @@ int RunMatrixCommand(const std::vector<std::string>& args, std::istream& in, std
         for (int c = 1; c <= cols; ++c)
             out << (c > 1 ? "\t" : "") << grid[{r, c}];
         out << '\n';
+    }
+    // A singular matrix: the table is what the method left, but no solution or inverse.
+    if (run.Beeps()) {
+        err << "quentar-cli: " << RefusalText(run.reason) << '\n';
+        return 1;
     }
     return 0;
 }

@@ -177,6 +177,7 @@ void CFitDlg::RunMethod() {
     }
     ShowTableRun(RunTableMethod(m_state));
     AfterTableChange();
+    NoteTableChanged();
 }
 
 void CFitDlg::ShowTableRun(const TableRun& run) {
@@ -190,7 +191,12 @@ void CFitDlg::ShowTableRun(const TableRun& run) {
     }
     if (run.functionChanged)
         RedrawPlot();
-    if (run.beep)
+    m_panel.ShowRun(run, m_state.m_method);
+    {
+        DeviceContext dc = ClientDC();
+        DrawInfoPanel(dc);
+    }
+    if (run.Beeps())
         Beep();
 }
 

@@ -6,6 +6,7 @@
 // friends; this class only turns events into calls on them and paints.
 
 #include "fit/FitPointer.h"
+#include "fit/InfoPanel.h"
 #include "layout/FitSkinLayout.h"
 #include "methods/FitMethods.h"
 #include "platform/FieldExchange.h"
@@ -56,6 +57,7 @@ class CFitDlg : public ToolWindow {
     const PlotView& View() const { return m_view; }
     PlotTool Tool() const { return m_pointer.tool; }
     bool Editing() const { return m_editing; }
+    const InfoPanel& Panel() const { return m_panel; }
 
     // Reads or writes the fields; false when reading finds the degree field invalid (the
     // degree then keeps its value).
@@ -77,6 +79,11 @@ class CFitDlg : public ToolWindow {
     // Shows what a table method did, in the order it happened.
     void ShowTableRun(const TableRun& run);
     void Beep();
+    // Information panel (FitDlgPanel.cpp): a refusal's reason beside the beep; the help back
+    // once the table holds no number; the panel drawn over the skin's help.
+    void ShowRefusal(RefusalReason reason);
+    void NoteTableChanged();
+    void DrawInfoPanel(DeviceContext& dc);
     // Redraws the plot of the window's function m_expr.
     void RedrawPlot();
 
@@ -131,5 +138,6 @@ class CFitDlg : public ToolWindow {
     int m_degreeShown = 0; // the degree the field was last written with or read as
     bool m_editing = false;
     FitPointer m_pointer;
+    InfoPanel m_panel;
     bool m_initialised = false;
 };

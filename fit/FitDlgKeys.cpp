@@ -155,6 +155,7 @@ void CFitDlg::CloseEditor() {
         CommitCellText(m_grid->Model(), m_state.m_data, m_cellText);
         m_state.m_degree = DegreeForRows(m_state.m_data);
         m_grid->update();
+        NoteTableChanged();
     }
     if (m_cellEdit->hasFocus())
         m_grid->setFocus(Qt::OtherFocusReason);
@@ -177,6 +178,7 @@ void CFitDlg::ClearSelection() {
     CloseEditor();
     ClearSelectedBlock(m_grid->Model(), m_state.m_data);
     m_grid->update();
+    NoteTableChanged();
 }
 
 void CFitDlg::CopySelection() {
@@ -190,12 +192,13 @@ void CFitDlg::PasteClipboard() {
     const std::string text = QApplication::clipboard()->text().toStdString();
     const PasteResult result = PasteText(m_grid->Model(), m_state.m_data, text);
     if (result.overflow)
-        Beep();
+        ShowRefusal(RefusalReason::PasteDidNotFit);
     if (result.block.bottom >= result.block.top) {
         m_state.m_degree = DegreeForRows(m_state.m_data);
         UpdateData(false);
     }
     m_grid->update();
+    NoteTableChanged();
 }
 
 void CFitDlg::AfterTableChange() {

@@ -34,7 +34,7 @@ void CFitDlg::PutPointAndRun(PlotPoint point) {
     // The text being typed stays in its own cell, not in the row the point moves to.
     CloseEditor();
     if (!PutPoint(m_grid->Model(), m_state.m_data, point.x, point.y)) {
-        Beep();
+        ShowRefusal(RefusalReason::NoRoomForPoint);
         return;
     }
     m_state.m_degree = DegreeForRows(m_state.m_data);

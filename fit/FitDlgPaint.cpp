@@ -1,5 +1,6 @@
 // The curve-fitting window's painting: the background and its one title strip, the plot of the
-// window's function, and the strip buttons in their normal or latched looks.
+// window's function, the information panel, and the strip buttons in their normal or latched
+// looks.
 
 #include "fit/FitDlg.h"
 
@@ -15,6 +16,7 @@ void CFitDlg::OnEraseBackground(DeviceContext& dc) {
 
 void CFitDlg::OnPaint(DeviceContext& dc) {
     DrawPlot(dc);
+    DrawInfoPanel(dc);
     for (SkinStripButton& strip : m_strips) {
         strip.lit = false;
         strip.Update(dc, m_skin.sprites, -1, -1, {.force = true});

@@ -92,4 +92,8 @@ inline constexpr Layout::ControlBox kControls[] = {
     {"degree", IDC_DEGREE, Rect::FromDialogUnits(111, 78, 56, 12)},
 };
 
+// The well under the plot where the skin prints the start-up help and the window writes what a
+// fit made or why it refused.
+inline constexpr Rect kInfoPanel = Rect::FromExclusive(316, 214, 584, 382);
+
 } // namespace FitSkin

@@ -5,25 +5,63 @@
 #include "expr/Parser.h"
 #include "expr/Prepare.h"
 #include "expr/Simplifier.h"
+#include "methods/FitSummary.h"
 #include "methods/MatrixMethods.h"
 #include "methods/PolynomialText.h"
 
+#include <cmath>
+
 namespace {
 
+// PrepareExpression's code for a text with a character or name it does not know, or with more
+// numbers than its table holds. A polynomial text is made of digits, points, x, signs, powers
+// and parentheses only, so for it the code means too many numbers.
+constexpr int kPrepareTableFull = 3;
+
+bool AllYZero(const DataMatrix& data) {
+    for (int i = 0; i < data.rows; ++i)
+        if (data.Get(1, i) != 0.0)
+            return false;
+    return true;
+}
+
+bool AllXEqual(const DataMatrix& data) {
+    for (int i = 1; i < data.rows; ++i)
+        if (data.Get(0, i) != data.Get(0, 0))
+            return false;
+    return true;
+}
+
+bool AnyXRepeated(const DataMatrix& data) {
+    for (int i = 0; i < data.rows; ++i)
+        for (int j = i + 1; j < data.rows; ++j)
+            if (data.Get(0, i) == data.Get(0, j))
+                return true;
+    return false;
+}
+
+bool AllFinite(const std::vector<double>& values) {
+    for (double v : values)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
 // Makes the text the function: validated, parsed and simplified. A text the engine refuses
-// beeps and keeps the old function.
+// keeps the old function and says why.
 TableRun HandOverText(FitState& state, const std::string& text) {
     TableRun run;
     run.fitted = FittedText{text, 0};
     std::string prepared = text;
     run.fitted->prepareResult = PrepareExpression(prepared);
     if (run.fitted->prepareResult != 0) {
-        run.beep = true;
+        run.reason = run.fitted->prepareResult == kPrepareTableFull ? RefusalReason::TooManyNumbers
+                                                                    : RefusalReason::EngineRefused;
         return run;
     }
     ExprTree tree = ParseExpression(prepared);
     if (!tree) {
-        run.beep = true;
+        run.reason = RefusalReason::EngineRefused;
         return run;
     }
     TakeFunction(state, std::move(tree));
@@ -31,22 +69,59 @@ TableRun HandOverText(FitState& state, const std::string& text) {
     return run;
 }
 
+// A polynomial whose every coefficient is zero has the empty text; it is the function 0.
+std::string TextOrZero(const std::string& text) {
+    return text.empty() ? "0" : text;
+}
+
+TableRun Describe(TableRun run, std::vector<double> coefficients, bool withRSquared,
+                  const DataMatrix& data) {
+    if (!run.functionChanged)
+        return run;
+    FitSummary summary;
+    if (withRSquared)
+        summary.rSquared = CoefficientOfDetermination(data, coefficients);
+    summary.coefficients = std::move(coefficients);
+    run.summary = std::move(summary);
+    return run;
+}
+
 TableRun LeastSquaresLine(FitState& state) {
+    if (AllXEqual(state.m_data))
+        return RefusedRun(RefusalReason::TooFewPoints);
+    const auto line = LeastSquaresLine(state.m_data);
     const auto text = LeastSquaresLineText(state.m_data);
-    if (!text)
-        return RefusedRun();
-    return HandOverText(state, *text);
+    if (!line || !text)
+        return RefusedRun(RefusalReason::NotFinite);
+    return Describe(HandOverText(state, *text), {line->a, line->b}, true, state.m_data);
 }
 
 TableRun PolynomialRegression(FitState& state) {
     const int degree = ClampDegree(state.m_degree, state.m_data.rows);
-    TableRun run = HandOverText(state, PolynomialRegressionText(state.m_data, degree));
+    std::vector<double> coefficients = RegressionCoefficients(state.m_data, degree);
+    TableRun run;
+    if (!AllFinite(coefficients)) {
+        run.reason = RefusalReason::NotFinite;
+    } else {
+        const std::string text = PolynomialRegressionText(state.m_data, degree);
+        run = Describe(HandOverText(state, TextOrZero(text)), std::move(coefficients), true,
+                       state.m_data);
+    }
     run.degreeUsed = degree;
     return run;
 }
 
 TableRun LagrangeInterpolation(FitState& state) {
-    return HandOverText(state, LagrangeInterpolationText(state.m_data));
+    if (AnyXRepeated(state.m_data))
+        return RefusedRun(RefusalReason::RepeatedX);
+    const std::string text = LagrangeInterpolationText(state.m_data);
+    if (text.empty() && !AllYZero(state.m_data))
+        return RefusedRun(RefusalReason::NotFinite);
+    std::vector<double> coefficients = LagrangeCoefficients(state.m_data);
+    if (!AllFinite(coefficients))
+        return RefusedRun(RefusalReason::NotFinite);
+    return Describe(HandOverText(state, TextOrZero(text)), std::move(coefficients), false,
+                    state.m_data);
 }
 
 TableRun RunOnTrimmedTable(FitState& state) {
@@ -73,12 +148,12 @@ TableRun RunOnTrimmedTable(FitState& state) {
 
 TableRun RunTableMethod(FitState& state) {
     if (state.m_lastFit && *state.m_lastFit != state.m_method)
-        return RefusedRun();
+        return RefusedRun(RefusalReason::FitLocked);
     state.m_data.Trim();
     if (state.m_data.cols == 0 || state.m_data.rows == 0)
         return {};
     TableRun run = RunOnTrimmedTable(state);
-    // Set whether the fit took its text or beeped.
+    // Set whether the fit took its text or refused.
     if (IsFittingMethod(state.m_method))
         state.m_lastFit = state.m_method;
     return run;

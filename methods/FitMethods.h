@@ -25,7 +25,7 @@ struct FitState {
 // Runs m_method on the trimmed table and returns what it did. The table is trimmed and, by a
 // matrix method, rewritten; a fitting method records itself in m_lastFit and, when the engine
 // takes its polynomial, makes it the function. m_degree is read, never written: the degree used
-// comes back in the run. After a fitting method any other method only beeps; an empty table
+// comes back in the run. After a fitting method any other method only refuses; an empty table
 // does nothing.
 TableRun RunTableMethod(FitState& state);
 

@@ -4,6 +4,8 @@
 #include "methods/MatrixSteps.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -13,6 +15,21 @@ void WriteTableBack(const DataMatrix& data, TableRun& run) {
     for (int r = 0; r < data.rows; ++r)
         for (int c = 0; c < data.cols; ++c)
             run.cells.push_back({r + 1, c + 1, FormatNumber(data.Get(c, r), 20, false)});
+}
+
+// The largest |a(i, j)| of the n x n matrix in the table's first n rows and columns.
+double MatrixScale(const DataMatrix& a, int n) {
+    double scale = 0.0;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            scale = std::max(scale, std::fabs(a.Get(j, i)));
+    return scale;
+}
+
+// A pivot vanishes when it is no larger than the rounding that n steps of elimination leave on
+// the matrix's largest entry: such a pivot is noise, and dividing by it gives noise.
+bool PivotVanishes(double pivot, double scale, int n) {
+    return std::fabs(pivot) <= n * std::numeric_limits<double>::epsilon() * scale;
 }
 
 } // namespace
@@ -30,15 +47,18 @@ TableRun GaussElimination(DataMatrix& a) {
     // The solution goes right of the augmented system, also when fewer columns were typed.
     const int s = std::max(a.cols, n + 1);
     if (s >= kGridDataColumns) {
-        run.beep = true;
+        run.reason = RefusalReason::SolutionTooWide;
         return run;
     }
+    const double scale = MatrixScale(a, n);
+    bool vanishingPivot = false;
     // Every column the elimination and the solution write lies inside the extent from here on.
     a.Set(s, 0, a.Get(s, 0));
     for (int k = 0; k <= n - 2; ++k) {
         PivotRows(k, a, n);
         const auto pivotRow = a.Row(k);
         const double pivot = pivotRow[k];
+        vanishingPivot = vanishingPivot || PivotVanishes(pivot, scale, n);
         if (pivot == 0.0)
             continue;
         for (int i = k + 1; i < n; ++i) {
@@ -50,6 +70,8 @@ TableRun GaussElimination(DataMatrix& a) {
         for (int i = k + 1; i < n; ++i)
             a.Row(i)[k] = 0.0;
     }
+    // The last pivot is the one the back substitution starts with.
+    vanishingPivot = vanishingPivot || PivotVanishes(a.Get(n - 1, n - 1), scale, n);
     a.Set(s, n - 1, a.Get(n, n - 1) / a.Get(n - 1, n - 1));
     for (int i = n - 2; i >= 0; --i) {
         double sum = 0.0;
@@ -58,26 +80,36 @@ TableRun GaussElimination(DataMatrix& a) {
         a.Set(s, i, (a.Get(n, i) - sum) / a.Get(i, i));
     }
     WriteTableBack(a, run);
+    if (vanishingPivot)
+        run.reason = RefusalReason::SingularSystem;
     return run;
 }
 
 TableRun GaussJordan(DataMatrix& a) {
     const int n = a.rows;
     if (n >= kGridDataColumns)
-        return RefusedRun();
-    GaussJordanReduce(a, n);
-    return RewriteTable(a);
+        return RefusedRun(RefusalReason::SolutionTooWide);
+    const double scale = MatrixScale(a, n);
+    const double smallestPivot = GaussJordanReduce(a, n);
+    TableRun run = RewriteTable(a);
+    if (PivotVanishes(smallestPivot, scale, n))
+        run.reason = RefusalReason::SingularSystem;
+    return run;
 }
 
 TableRun MatrixInverse(DataMatrix& a) {
     const int n = a.rows;
     if (2 * n > kGridDataColumns)
-        return RefusedRun();
+        return RefusedRun(RefusalReason::InverseTooLarge);
+    const double scale = MatrixScale(a, n);
     for (int i = 0; i < n; ++i) {
         for (int c = n; c < 2 * n; ++c)
             a.Set(c, i, 0.0);
         a.Set(n + i, i, 1.0);
     }
-    GaussJordanReduce(a, 2 * n - 1);
-    return RewriteTable(a);
+    const double smallestPivot = GaussJordanReduce(a, 2 * n - 1);
+    TableRun run = RewriteTable(a);
+    if (PivotVanishes(smallestPivot, scale, n))
+        run.reason = RefusalReason::SingularMatrix;
+    return run;
 }

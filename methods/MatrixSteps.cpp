@@ -1,5 +1,6 @@
 #include "methods/MatrixSteps.h"
 
+#include <algorithm>
 #include <cmath>
 
 void PivotRows(int k, DataMatrix& m, int lastCol) {
@@ -16,16 +17,18 @@ void PivotRows(int k, DataMatrix& m, int lastCol) {
     }
 }
 
-void GaussJordanReduce(DataMatrix& m, int lastCol) {
+double GaussJordanReduce(DataMatrix& m, int lastCol) {
     const int n = m.rows;
     if (n == 0)
-        return;
+        return 0.0;
+    double smallestPivot = HUGE_VAL;
     // Every column the reduction writes lies inside the extent from here on.
     m.Set(lastCol, 0, m.Get(lastCol, 0));
     for (int i = 0; i < n; ++i) {
         PivotRows(i, m, lastCol);
         const auto pivotRow = m.Row(i);
         const double pivot = pivotRow[i];
+        smallestPivot = std::min(smallestPivot, std::fabs(pivot));
         if (pivot != 0.0)
             for (int c = 0; c <= lastCol; ++c)
                 pivotRow[c] /= pivot;
@@ -38,4 +41,5 @@ void GaussJordanReduce(DataMatrix& m, int lastCol) {
                 row[c] -= pivotRow[c] * factor;
         }
     }
+    return smallestPivot;
 }

@@ -8,5 +8,6 @@
 void PivotRows(int k, DataMatrix& m, int lastCol);
 
 // Gauss-Jordan reduction of the m.rows rows over columns 0 .. lastCol. A zero pivot leaves its
-// row unnormalised and still eliminates with it, so nothing is ever divided by zero.
-void GaussJordanReduce(DataMatrix& m, int lastCol);
+// row unnormalised and still eliminates with it, so nothing is ever divided by zero. Returns
+// the smallest |pivot| met (0 for no rows), for a caller that warns of a singular matrix.
+double GaussJordanReduce(DataMatrix& m, int lastCol);

@@ -51,7 +51,7 @@ double Power(double x, int k) {
     return result;
 }
 
-std::optional<std::string> LeastSquaresLineText(const DataMatrix& data) {
+std::optional<LineCoefficients> LeastSquaresLine(const DataMatrix& data) {
     const int n = data.rows;
     double sx = 0.0, sy = 0.0, sxx = 0.0, sxy = 0.0;
     for (int i = 0; i < n; ++i) {
@@ -69,6 +69,14 @@ std::optional<std::string> LeastSquaresLineText(const DataMatrix& data) {
     const double a = ym - b * xm;
     if (!std::isfinite(a) || !std::isfinite(b))
         return std::nullopt;
+    return LineCoefficients{a, b};
+}
+
+std::optional<std::string> LeastSquaresLineText(const DataMatrix& data) {
+    const auto line = LeastSquaresLine(data);
+    if (!line)
+        return std::nullopt;
+    const auto [a, b] = *line;
     if (a == 0.0)
         return b == 0.0 ? std::string("0") : LineNumber(b) + "x";
     return LineNumber(a) + (b >= 0.0 ? "+" : "-") + LineNumber(std::fabs(b)) + "x";
@@ -85,7 +93,7 @@ int ClampDegree(int wanted, int points) {
     return m;
 }
 
-std::string PolynomialRegressionText(const DataMatrix& data, int degree) {
+std::vector<double> RegressionCoefficients(const DataMatrix& data, int degree) {
     const int n = data.rows;
     const int m = degree;
     std::array<double, 100> s{};
@@ -108,9 +116,17 @@ std::string PolynomialRegressionText(const DataMatrix& data, int degree) {
     }
     GaussJordanReduce(*work, m + 1);
 
+    std::vector<double> coefficients(static_cast<std::size_t>(m) + 1);
+    for (int i = 0; i <= m; ++i)
+        coefficients[static_cast<std::size_t>(i)] = work->Get(m + 1, i);
+    return coefficients;
+}
+
+std::string PolynomialRegressionText(const DataMatrix& data, int degree) {
+    const std::vector<double> coefficients = RegressionCoefficients(data, degree);
     std::string text;
-    for (int i = 0; i <= m; ++i) {
-        const double c = work->Get(m + 1, i);
+    for (std::size_t i = 0; i < coefficients.size(); ++i) {
+        const double c = coefficients[i];
         if (!std::isfinite(c))
             return "";
         if (c == 0.0)

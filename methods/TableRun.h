@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A text for one cell of the grid; grid row 0 and grid column 0 are the labels.
@@ -20,8 +21,38 @@ struct FittedText {
     int prepareResult = 0;
 };
 
+// The function a fit made, for the student to read: its coefficients and how well it fits.
+struct FitSummary {
+    // c0 + c1 x + c2 x^2 + ..., lowest power first.
+    std::vector<double> coefficients;
+    // The coefficient of determination over the points (line and regression); none when it
+    // is not defined (every y the same) or for Lagrange, which passes through every point.
+    std::optional<double> rSquared;
+};
+
+// Why the curve-fitting window refused, or why what it shows is not what was asked for. Every
+// reason beeps and is shown in words, since many classroom machines have no sound.
+enum class RefusalReason {
+    None,
+    FitLocked,       // a fit has run: only that method runs again until the window closes
+    RepeatedX,       // Lagrange with two points on the same x
+    TooManyNumbers,  // the polynomial holds more numbers than one function takes
+    TooFewPoints,    // the line through one point, or through points with one x
+    NotFinite,       // the fit's numbers overflow
+    EngineRefused,   // the engine took no polynomial for another reason
+    SolutionTooWide, // Gauss or Gauss-Jordan: the result would pass grid column 99
+    InverseTooLarge, // the inverse of n rows needs 2n columns
+    SingularSystem,  // Gauss or Gauss-Jordan met a zero or vanishing pivot; result shown
+    SingularMatrix,  // the inverse met a zero or vanishing pivot; result shown
+    NoRoomForPoint,  // the point tool on row 99 or column 99
+    PasteDidNotFit,  // part of a pasted text fell outside the grid
+};
+
+// One short Spanish sentence that says what happened and, where there is one, what to do.
+std::string_view RefusalText(RefusalReason reason);
+
 // The effects in the order a window shows them: close the cell editor, write the cells, show
-// the degree, redraw the plot of the new function, beep.
+// the degree, redraw the plot of the new function, then the reason with a beep.
 struct TableRun {
     // The text being typed must reach its own cell before the table is written over.
     bool closeEditorFirst = false;
@@ -32,16 +63,18 @@ struct TableRun {
     // None when no polynomial was made: a matrix method, a refused or empty run, or no line
     // through the points.
     std::optional<FittedText> fitted;
-    // The state's function is now the fitted polynomial.
+    // The state's function is now the fitted polynomial, described here.
     bool functionChanged = false;
-    // The method refused: a fit is locked in, the table does not fit the grid, or the engine
-    // refused the polynomial.
-    bool beep = false;
+    std::optional<FitSummary> summary;
+    // Why the run refused, or warns about the cells it wrote.
+    RefusalReason reason = RefusalReason::None;
+
+    bool Beeps() const { return reason != RefusalReason::None; }
 };
 
 // A run that did nothing but refuse.
-inline TableRun RefusedRun() {
+inline TableRun RefusedRun(RefusalReason reason) {
     TableRun run;
-    run.beep = true;
+    run.reason = reason;
     return run;
 }

@@ -3,6 +3,7 @@
 
 #include "layout/DialogUnits.h"
 #include "methods/RootFinding.h"
+#include "methods/SolveInput.h"
 #include "platform/EditStyle.h"
 #include "platform/QtGeometry.h"
 #include "platform/ReportList.h"
@@ -222,8 +223,16 @@ void CSolverDlg::OnLimitChanged() {
 void CSolverDlg::Solve() {
     ReadFields();
     report_->SetDimmed(false);
+    // A field that does not read as a number stops the run with its reason in the report.
+    const SolveInput input =
+        CheckSolveInput(fields_.method, function_.Valid(), fields_.functionText,
+                        fields_.firstLimitText, fields_.secondLimitText, fields_.toleranceText);
+    if (input.refusal != SolveRefusal::None) {
+        ReportSolveRefusal(input.refusal, fields_.functionText, *sink_);
+        return;
+    }
     SolveEquation(fields_.method, function_.Valid(), function_.FProgram(),
-                  function_.NewtonProgram(), fields_.a, fields_.b, fields_.toleranceText, *sink_);
+                  function_.NewtonProgram(), input.a, input.b, fields_.toleranceText, *sink_);
 }
 
 void CSolverDlg::MarkReportOutdated() {

@@ -31,7 +31,7 @@ void RunOnFreshTable(benchmark::State& state, TableMethod method, int n, bool au
         FillSystem(fit.m_data, n, augmented);
         state.ResumeTiming();
         const TableRun run = RunTableMethod(fit);
-        refused = refused || run.beep;
+        refused = refused || run.Beeps();
         benchmark::DoNotOptimize(run.cells.data());
     }
     if (refused)
@@ -76,7 +76,7 @@ void BM_PolynomialRegression10WithEngine(benchmark::State& state) {
     }
     bool refused = false;
     for (auto _ : state)
-        refused = RunTableMethod(fit).beep || refused;
+        refused = RunTableMethod(fit).Beeps() || refused;
     if (refused)
         state.SkipWithError("engine refused the polynomial");
 }

@@ -35,7 +35,7 @@ void BodyAndWells(SkinCanvas& canvas) {
     SkinLook::Caption(p, QRect(grid.left(), 203, grid.width(), 14), "Datos");
 
     // A plate of hints under the plot.
-    const QRect plate(316, 214, 268, 168);
+    const QRect plate = Q(FitSkin::kInfoPanel);
     SkinLook::Well(p, plate);
     const QColor hint(150, 156, 164);
     const int lineHeight = 15;

@@ -1,6 +1,7 @@
 // The built quentar-cli run on whole command lines: output, errors and exit status.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -189,12 +190,18 @@ TEST(CliProgram, AjustarPrintsThePolynomialText) {
         RunCli({"ajustar", "--metodo", "regresion", "--grado", "2"}, "-1 1\n0 0\n1 1\n");
     EXPECT_EQ(regression.out, "1x^2\n");
 
+    // Every y zero: the polynomial through the points is 0.
     const Result allZero = RunCli({"ajustar", "--metodo", "lagrange"}, "1 0\n2 0\n");
-    EXPECT_EQ(allZero.status, 1);
-    EXPECT_NE(allZero.err, "");
+    EXPECT_EQ(allZero.status, 0);
+    EXPECT_EQ(allZero.out, "0\n");
     const Result vertical = RunCli({"ajustar", "--metodo", "recta"}, "2 1\n2 3\n");
     EXPECT_EQ(vertical.status, 1);
     EXPECT_EQ(vertical.out, "");
+    EXPECT_EQ(vertical.err,
+              "quentar-cli: La recta necesita al menos dos puntos con x distintas.\n");
+    const Result repeated = RunCli({"ajustar", "--metodo", "lagrange"}, "1 2\n1 3\n");
+    EXPECT_EQ(repeated.status, 1);
+    EXPECT_NE(repeated.err.find("misma x"), std::string::npos) << repeated.err;
 
     const Result malformed = RunCli({"ajustar", "--metodo", "recta"}, "0 1\n\n1 3 4\n");
     ExpectUsageError(malformed);
@@ -219,6 +226,11 @@ TEST(CliProgram, MatrizPrintsTheTableAsTheGridShowsIt) {
     for (int r = 0; r < 50; ++r)
         big += std::string(r == 0 ? "" : "0 ") + "1\n";
     EXPECT_EQ(RunCli({"matriz", "--metodo", "inversa"}, big).status, 1);
+    // A singular system: the table the method left, and why it is no solution.
+    const Result singular = RunCli({"matriz", "--metodo", "inversa"}, "1 2\n2 4\n");
+    EXPECT_EQ(singular.status, 1);
+    EXPECT_EQ(std::count(singular.out.begin(), singular.out.end(), '\n'), 2);
+    EXPECT_NE(singular.err.find("singular"), std::string::npos) << singular.err;
     const Result badCell = RunCli({"matriz", "--metodo", "gauss"}, "1 2\n3 x\n");
     ExpectUsageError(badCell);
     EXPECT_NE(badCell.err.find("línea 2"), std::string::npos);

@@ -172,27 +172,54 @@ TEST(FittingMethods, LagrangePassesThroughEveryPoint) {
     }
 }
 
-TEST(FittingMethods, RefusedTextsBeepAndKeepTheFunction) {
+TEST(FittingMethods, RefusalsSayWhyAndKeepTheFunction) {
     struct Case {
         const char* name;
         TableMethod method;
         Points points;
-        bool polynomialMade; // and refused by the engine, which says why
+        RefusalReason reason;
+        bool polynomialMade; // and refused by the engine
     };
     const std::vector<Case> cases = {
-        {"Lagrange, every y zero",
-         TableMethod::LagrangeInterpolation,
-         {{1, 0}, {2, 0}, {3, 0}},
-         true},
         {"Lagrange, two points with the same x",
          TableMethod::LagrangeInterpolation,
-         {{1, 2}, {1, 3}},
-         true},
-        {"line, all x equal", TableMethod::LeastSquaresLine, {{2, 1}, {2, 3}}, false},
-        {"line, one point", TableMethod::LeastSquaresLine, {{2, 1}}, false},
+         {{1, 2}, {3, 5}, {1, 3}},
+         RefusalReason::RepeatedX,
+         false},
+        {"Lagrange, a point typed twice",
+         TableMethod::LagrangeInterpolation,
+         {{1, 0}, {1, 0}, {2, 5}},
+         RefusalReason::RepeatedX,
+         false},
+        {"line, all x equal",
+         TableMethod::LeastSquaresLine,
+         {{2, 1}, {2, 3}},
+         RefusalReason::TooFewPoints,
+         false},
+        {"line, one point",
+         TableMethod::LeastSquaresLine,
+         {{2, 1}},
+         RefusalReason::TooFewPoints,
+         false},
+        {"line, sums that overflow",
+         TableMethod::LeastSquaresLine,
+         {{0, 0}, {1e-150, 1e300}},
+         RefusalReason::NotFinite,
+         false},
+        {"regression, sums that overflow",
+         TableMethod::PolynomialRegression,
+         {{1e200, 1}, {2e200, 3}},
+         RefusalReason::NotFinite,
+         false},
         {"Lagrange, more numbers than the engine takes",
          TableMethod::LagrangeInterpolation,
          {{1.5, 1.5}, {2.5, 2.5}, {3.5, 3.5}, {4.5, 4.5}, {5.5, 5.5}, {6.5, 6.5}},
+         RefusalReason::TooManyNumbers,
+         true},
+        {"Lagrange on 6 points with x from 10 up",
+         TableMethod::LagrangeInterpolation,
+         {{10, 1}, {11, 2}, {12, 3}, {13, 4}, {14, 5}, {15, 7}},
+         RefusalReason::TooManyNumbers,
          true},
     };
     for (const Case& c : cases) {
@@ -200,15 +227,34 @@ TEST(FittingMethods, RefusedTextsBeepAndKeepTheFunction) {
         Window w(c.points);
         w.state.m_expr.code = '3';
         w.Run(c.method);
+        EXPECT_EQ(w.window.reason, c.reason);
+        EXPECT_FALSE(RefusalText(c.reason).empty());
         EXPECT_EQ(w.window.beeps, 1);
         EXPECT_EQ(w.window.redraws, 0);
+        EXPECT_FALSE(w.window.summary.has_value());
         EXPECT_EQ(w.state.m_expr.code, '3');
         EXPECT_TRUE(w.state.m_expr.IsLeaf());
-        EXPECT_EQ(w.state.m_lastFit, c.method); // the lock holds after a beep too
+        EXPECT_EQ(w.state.m_lastFit, c.method); // the lock holds after a refusal too
         ASSERT_EQ(w.window.fitted.has_value(), c.polynomialMade);
         if (c.polynomialMade) {
             EXPECT_NE(w.window.fitted->prepareResult, 0);
         }
+    }
+}
+
+TEST(FittingMethods, EveryYZeroFitsTheFunctionZero) {
+    for (TableMethod method : {TableMethod::LagrangeInterpolation,
+                               TableMethod::PolynomialRegression, TableMethod::LeastSquaresLine}) {
+        SCOPED_TRACE(static_cast<int>(method));
+        Window w({{1, 0}, {2, 0}, {3, 0}});
+        w.Run(method);
+        EXPECT_EQ(w.window.reason, RefusalReason::None);
+        EXPECT_EQ(w.window.redraws, 1);
+        EXPECT_EQ(ValueAt(w.state, 5), 0.0);
+        ASSERT_TRUE(w.window.summary.has_value());
+        for (double c : w.window.summary->coefficients)
+            EXPECT_EQ(c, 0.0);
+        EXPECT_FALSE(w.window.summary->rSquared.has_value()); // every y the same
     }
 }
 
@@ -228,8 +274,10 @@ TEST(FittingMethods, AfterAFitOnlyThatFitRuns) {
         EXPECT_TRUE(w.window.cells.empty());
     }
     EXPECT_EQ(w.window.beeps, 3);
+    EXPECT_EQ(w.window.reason, RefusalReason::FitLocked);
     EXPECT_EQ(w.window.redraws, 1);
     w.Run(TableMethod::LeastSquaresLine);
+    EXPECT_EQ(w.window.reason, RefusalReason::None);
     EXPECT_EQ(w.window.beeps, 3);
     EXPECT_EQ(w.window.redraws, 2);
 }

@@ -134,24 +134,93 @@ TEST(MatrixMethods, RewriteShowsTheTrimmedTable) {
 
 TEST(MatrixMethods, MissingColumnsReadAsZeros) {
     // Two columns over three rows: Gauss-Jordan works on columns 0..3 and the result is the
-    // arithmetic of a singular system, without any division by a zero pivot.
+    // arithmetic of a singular system, without any division by a zero pivot, shown with the
+    // warning that it is no solution.
     MatrixRun run(TableMethod::GaussJordan, {{1, 2}, {3, 4}, {5, 6}});
     run.Go();
-    EXPECT_EQ(run.window.beeps, 0);
+    EXPECT_EQ(run.window.reason, RefusalReason::SingularSystem);
+    EXPECT_FALSE(run.window.cells.empty());
     for (const auto& [cell, text] : run.window.cells)
         EXPECT_NE(text.find("INF"), 0u) << cell.first << "," << cell.second;
 }
 
-TEST(MatrixMethods, TablesTooLargeForTheGridBeepAndChangeNothing) {
+// A pivot is zero or vanishing when it is within n rounding steps of the matrix's largest entry;
+// the result is still shown, with the warning.
+TEST(MatrixMethods, SingularAndNearSingularMatricesWarnAndStillShowTheResult) {
+    struct Case {
+        const char* name;
+        TableMethod method;
+        Matrix rows;
+        RefusalReason reason;
+    };
+    // One unit in the last place above 1/3: the second pivot of [[3, 1], [1, this]] is that unit.
+    const double third = 0.1 / 0.3;
+    const std::vector<Case> cases = {
+        {"inverse of [[1,2],[2,4]]",
+         TableMethod::MatrixInverse,
+         {{1, 2}, {2, 4}},
+         RefusalReason::SingularMatrix},
+        {"Gauss on a singular system",
+         TableMethod::GaussElimination,
+         {{1, 2, 3}, {2, 4, 5}},
+         RefusalReason::SingularSystem},
+        {"Gauss-Jordan on a singular system",
+         TableMethod::GaussJordan,
+         {{1, 2, 3}, {2, 4, 6}},
+         RefusalReason::SingularSystem},
+        {"Gauss, a pivot left as rounding noise",
+         TableMethod::GaussElimination,
+         {{3, 1, 1}, {1, third, 2}},
+         RefusalReason::SingularSystem},
+        {"inverse, a pivot left as rounding noise",
+         TableMethod::MatrixInverse,
+         {{3, 1}, {1, third}},
+         RefusalReason::SingularMatrix},
+        {"inverse with a zero column",
+         TableMethod::MatrixInverse,
+         {{0, 1}, {0, 2}},
+         RefusalReason::SingularMatrix},
+        {"tiny entries are a scale, not a singularity",
+         TableMethod::MatrixInverse,
+         {{1e-20, 0}, {0, 2e-20}},
+         RefusalReason::None},
+        {"large entries likewise",
+         TableMethod::GaussElimination,
+         {{4e15, 1e15, 5e15}, {1e15, 3e15, 1e16}},
+         RefusalReason::None},
+        {"a regular system",
+         TableMethod::GaussJordan,
+         {{2, 1, 5}, {1, 3, 10}},
+         RefusalReason::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MatrixRun run(c.method, c.rows);
+        run.Go();
+        EXPECT_EQ(run.window.reason, c.reason);
+        EXPECT_EQ(run.window.beeps, c.reason == RefusalReason::None ? 0 : 1);
+        EXPECT_FALSE(run.window.cells.empty());
+    }
+    // Gauss's back substitution divides by the zero pivot: the grid shows it as it is.
+    MatrixRun gauss(TableMethod::GaussElimination, {{1, 2, 3}, {2, 4, 5}});
+    gauss.Go();
+    EXPECT_EQ(gauss.window.Row(2).back(), "INF!");
+}
+
+TEST(MatrixMethods, TablesTooLargeForTheGridRefuseAndChangeNothing) {
     struct Case {
         const char* name;
         TableMethod method;
         int rows, cols;
+        RefusalReason reason;
     };
     const Case cases[] = {
-        {"inverse of 50 rows needs 100 columns", TableMethod::MatrixInverse, 50, 50},
-        {"Gauss-Jordan of 99 rows needs column 99", TableMethod::GaussJordan, 99, 99},
-        {"Gauss elimination solution in column 99", TableMethod::GaussElimination, 5, 99},
+        {"inverse of 50 rows needs 100 columns", TableMethod::MatrixInverse, 50, 50,
+         RefusalReason::InverseTooLarge},
+        {"Gauss-Jordan of 99 rows needs column 99", TableMethod::GaussJordan, 99, 99,
+         RefusalReason::SolutionTooWide},
+        {"Gauss elimination solution in column 99", TableMethod::GaussElimination, 5, 99,
+         RefusalReason::SolutionTooWide},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,6 +232,7 @@ TEST(MatrixMethods, TablesTooLargeForTheGridBeepAndChangeNothing) {
         before.Trim();
         run.Go();
         EXPECT_EQ(run.window.beeps, 1);
+        EXPECT_EQ(run.window.reason, c.reason);
         EXPECT_TRUE(run.window.cells.empty());
         for (int r = 0; r < c.rows; ++r)
             for (int col = 0; col < c.cols; ++col)

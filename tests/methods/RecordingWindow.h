@@ -25,9 +25,11 @@ class RecordingWindow {
             state_.m_degree = degreeField = *run.degreeUsed;
         if (run.functionChanged)
             ++redraws;
-        if (run.beep)
+        if (run.Beeps())
             ++beeps;
+        reason = run.reason;
         fitted = run.fitted;
+        summary = run.summary;
     }
 
     // One grid row's texts, from grid column 1 on, as far as cells were written.
@@ -43,7 +45,11 @@ class RecordingWindow {
     int editorCloses = 0;
     int beeps = 0;
     int redraws = 0;
-    std::optional<FittedText> fitted; // of the last run
+    // Of the last run.
+    RefusalReason reason = RefusalReason::None;
+    std::optional<FittedText> fitted;
+    std::optional<FitSummary> summary;
+
   private:
     FitState& state_;
 };

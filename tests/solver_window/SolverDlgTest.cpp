@@ -246,7 +246,8 @@ TEST_F(SolverWindowTest, EnterSolvesFromAnyControl) {
     SetFunction("x^");
     Key(Edit(solver, IDC_FUNCTION), Qt::Key_Return);
     EXPECT_EQ(Report(solver).Lines(),
-              std::vector<QString>{QString::fromUtf8(" La función es incorrecta!")});
+              (std::vector<QString>{QString::fromUtf8(" La función es incorrecta!"),
+                                    QString::fromUtf8(" La función termina en un operador.")}));
 
     SetFunction("x-3");
     Key(Report(solver), Qt::Key_Return);

@@ -1,0 +1,58 @@
+#include "fit/InfoPanel.h"
+
+#include "methods/FitSummary.h"
+
+std::vector<PanelLine> DescribeFit(const FitSummary& summary, TableMethod method, int degree) {
+    std::vector<PanelLine> lines;
+    switch (method) {
+    case TableMethod::LeastSquaresLine:
+        lines.push_back({"Recta por mínimos cuadrados", PanelTone::Title});
+        break;
+    case TableMethod::PolynomialRegression:
+        lines.push_back(
+            {"Regresión polinómica de grado " + std::to_string(degree), PanelTone::Title});
+        break;
+    default:
+        lines.push_back({"Interpolación de Lagrange", PanelTone::Title});
+        break;
+    }
+    lines.push_back({FittedFunctionLine(summary.coefficients), PanelTone::Formula});
+    if (method == TableMethod::LagrangeInterpolation)
+        return lines;
+    if (summary.rSquared)
+        lines.push_back({"R² = " + SignificantText(*summary.rSquared), PanelTone::Detail});
+    else
+        lines.push_back({"R² no se define: todas las y son iguales.", PanelTone::Detail});
+    return lines;
+}
+
+void InfoPanel::ShowRun(const TableRun& run, TableMethod method) {
+    if (run.summary)
+        fit_ = DescribeFit(*run.summary, method, run.degreeUsed.value_or(1));
+    reason_ = run.reason;
+}
+
+void InfoPanel::ShowRefusal(RefusalReason reason) {
+    reason_ = reason;
+}
+
+void InfoPanel::ShowHelp() {
+    fit_.clear();
+    reason_ = RefusalReason::None;
+}
+
+std::vector<PanelLine> InfoPanel::Lines() const {
+    std::vector<PanelLine> lines;
+    if (reason_ != RefusalReason::None)
+        lines.push_back({std::string(RefusalText(reason_)), PanelTone::Warning});
+    lines.insert(lines.end(), fit_.begin(), fit_.end());
+    return lines;
+}
+
+bool HoldsNoNumber(const DataMatrix& data) {
+    for (int r = 0; r < data.rows; ++r)
+        for (int c = 0; c < data.cols; ++c)
+            if (data.Get(c, r) != 0.0)
+                return false;
+    return true;
+}

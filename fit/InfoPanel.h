@@ -1,0 +1,49 @@
+#pragma once
+// The information panel under the fitting window's plot. At start it shows the help printed on
+// the skin; after a fit, the fitted function with its R², and after a refusal its reason above
+// that. Emptying the table brings the help back. No Qt.
+
+#include "methods/DataMatrix.h"
+#include "methods/TableMethod.h"
+#include "methods/TableRun.h"
+
+#include <string>
+#include <vector>
+
+enum class PanelTone {
+    Title,   // what was fitted
+    Formula, // the function
+    Detail,  // R²
+    Warning, // a refusal's reason
+};
+
+struct PanelLine {
+    std::string text;
+    PanelTone tone = PanelTone::Detail;
+};
+
+class InfoPanel {
+  public:
+    // A run of the table methods: its fit replaces the function shown, its reason (or none)
+    // replaces the last one.
+    void ShowRun(const TableRun& run, TableMethod method);
+    // A refusal outside the methods (a point with no room, a paste that did not fit).
+    void ShowRefusal(RefusalReason reason);
+    // Back to the help.
+    void ShowHelp();
+
+    bool ShowsHelp() const { return fit_.empty() && reason_ == RefusalReason::None; }
+    // The reason first, so it is never the part cut off; then the fit.
+    std::vector<PanelLine> Lines() const;
+
+  private:
+    std::vector<PanelLine> fit_;
+    RefusalReason reason_ = RefusalReason::None;
+};
+
+// The lines that describe a fit: the method, "f(x) = ...", and R² for the line and the
+// regression.
+std::vector<PanelLine> DescribeFit(const FitSummary& summary, TableMethod method, int degree);
+
+// No number in the table: every cell of the extent is 0.
+bool HoldsNoNumber(const DataMatrix& data);
