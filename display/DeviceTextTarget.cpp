@@ -45,3 +45,32 @@ void DeviceTextTarget::DrawText(int x, int top, std::string_view text, int heigh
 void DeviceTextTarget::SetPixel(int x, int y, FormulaColour colour) {
     dc_.SetPixel(x, y, Opaque(colour));
 }
+
+InkOverhang DeviceTextTarget::TextOverhang(int height) {
+    auto found = overhangs_.find(height);
+    if (found != overhangs_.end())
+        return found->second;
+    const FontCache::Entry& font = fonts_.Formula(height);
+    // The tight box of every glyph the layout draws (names, signs, digits, the leaves' letters)
+    // is measured from the baseline, which sits at the ascent below the cell's top; one more
+    // row below allows for the smoothing of the glyphs' edges.
+    const QRect ink = font.metrics.tightBoundingRect(
+        QStringLiteral("log sen cos tan ln IND! 0123456789.-+\u00B7xe\u03C0"));
+    const int ascent = font.metrics.ascent();
+    const InkOverhang overhang{std::max(0, -(ascent + ink.top())),
+                               std::max(0, ascent + ink.bottom() + 1 - height)};
+    return overhangs_.emplace(height, overhang).first->second;
+}
+
+InkOverhang DeviceTextTarget::FormulaOverhang(int height) {
+    // Exponents go down two heights a level, to 1 at the smallest.
+    InkOverhang most;
+    for (int h = std::max(height, 1);; h = std::max(h - 2, 1)) {
+        const InkOverhang o = TextOverhang(h);
+        most.above = std::max(most.above, o.above);
+        most.below = std::max(most.below, o.below);
+        if (h == 1)
+            break;
+    }
+    return most;
+}

@@ -73,7 +73,7 @@ void BM_Panel(benchmark::State& state, const char* typed) {
     }
     DeviceContext dc(surface);
     DeviceTextTarget target(dc, fonts);
-    const auto fit = FitFormula(target, *formulas->derivative, kDerivativeSlot);
+    const auto fit = FitFormula(target, *formulas->derivative, kDerivativeArea);
     state.counters["f_nodes"] = CountNodes(*formulas->f);
     state.counters["df_nodes"] = CountNodes(*formulas->derivative);
     state.counters["df_height"] = fit ? fit->fontHeight : 0;
@@ -87,6 +87,7 @@ class NullTarget : public TextTarget {
     }
     void DrawText(int, int, std::string_view, int, FormulaColour) override {}
     void SetPixel(int, int, FormulaColour) override {}
+    InkOverhang FormulaOverhang(int) override { return {}; }
 };
 
 void BM_LayoutOnly(benchmark::State& state, const char* typed) {
