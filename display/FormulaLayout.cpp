@@ -249,8 +249,7 @@ void DrawInfix(TextTarget& target, int x, int y, const ExprNode& node, const Nod
     if (!n.signSuppressed) {
         const char* sign = code == '*' ? "\u00B7" : code == '+' ? "+" : "-";
         const int shift = code == '*' ? h / 4 : 0;
-        target.DrawText(x + n.left.width + kInfixGap - shift, operatorTop, sign, h,
-                        kFormulaYellow);
+        target.DrawText(x + n.left.width + kInfixGap - shift, operatorTop, sign, h, kFormulaYellow);
     }
 
     const BracketKind kind = code == '+' ? BracketKind::TallFraction : BracketKind::Factor;

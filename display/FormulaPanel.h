@@ -26,8 +26,7 @@ struct FormulaFit {
 
 // The largest font height at which the formula, glyphs included, fits inside the area; none
 // when even the smallest is too large.
-std::optional<FormulaFit> FitFormula(TextTarget& target, const ExprNode& formula,
-                                     const Rect& area);
+std::optional<FormulaFit> FitFormula(TextTarget& target, const ExprNode& formula, const Rect& area);
 
 // Draws the formula at its fitting height, centred in the area; draws nothing when it does not
 // fit. Returns whether it was drawn.

@@ -3,6 +3,7 @@
 // derivatives are large.
 
 #include "display/DeviceTextTarget.h"
+#include "display/FormulaFonts.h"
 #include "display/FormulaLayout.h"
 #include "display/FormulaPanel.h"
 #include "expr/Derivative.h"
@@ -10,7 +11,6 @@
 #include "expr/Prepare.h"
 #include "expr/Simplifier.h"
 #include "platform/DeviceContext.h"
-#include "platform/FontCache.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -64,7 +64,7 @@ void BM_Panel(benchmark::State& state, const char* typed) {
     }
     QImage surface(600, 400, QImage::Format_RGB32);
     surface.fill(0xFF000000u);
-    FontCache fonts; // lives as long as the window, as in the solver
+    FormulaFonts fonts; // lives as long as the window, as in the solver
     for (auto _ : state) {
         DeviceContext dc(surface);
         dc.FillRect(kFormulaPanelRect, 0xFF000000u); // stands in for the skin repaint
@@ -73,10 +73,19 @@ void BM_Panel(benchmark::State& state, const char* typed) {
     }
     DeviceContext dc(surface);
     DeviceTextTarget target(dc, fonts);
-    const auto fit = FitFormula(target, *formulas->derivative, kDerivativeArea);
+    const auto fFit = FitFormula(target, *formulas->f, kFunctionArea);
+    const auto dfFit = FitFormula(target, *formulas->derivative, kDerivativeArea);
     state.counters["f_nodes"] = CountNodes(*formulas->f);
     state.counters["df_nodes"] = CountNodes(*formulas->derivative);
-    state.counters["df_height"] = fit ? fit->fontHeight : 0;
+    state.counters["f_height"] = fFit ? fFit->fontHeight : 0;
+    state.counters["df_height"] = dfFit ? dfFit->fontHeight : 0;
+    // How tall and wide each is at the smallest height, against its area.
+    const TextExtent f5 = MeasureFormula(target, kSmallestFormulaHeight, *formulas->f);
+    const TextExtent df5 = MeasureFormula(target, kSmallestFormulaHeight, *formulas->derivative);
+    state.counters["f5_w"] = f5.width;
+    state.counters["f5_h"] = f5.height;
+    state.counters["df5_w"] = df5.width;
+    state.counters["df5_h"] = df5.height;
 }
 
 // The layout's own share: the same panel on a fixed-width target that draws nothing.

@@ -35,8 +35,7 @@ std::optional<int> LargestFittingHeight(const ExprNode& formula, const Rect& are
         FakeTextTarget target;
         target.widthFollowsHeight = true;
         const TextExtent e = MeasureFormula(target, h, formula);
-        if (e.width <= area.Width() &&
-            overhang.above + e.height + overhang.below <= area.Height())
+        if (e.width <= area.Width() && overhang.above + e.height + overhang.below <= area.Height())
             return h;
     }
     return std::nullopt;
@@ -112,8 +111,7 @@ TEST(DrawFormulaInArea, StaysCentredInsideTheArea) {
 
             int left = area.right, top = area.bottom, right = area.left, bottom = area.top;
             const auto include = [&](int l, int t, int r, int b) {
-                EXPECT_TRUE(l >= area.left && t >= area.top && r <= area.right &&
-                            b <= area.bottom)
+                EXPECT_TRUE(l >= area.left && t >= area.top && r <= area.right && b <= area.bottom)
                     << l << ", " << t << " to " << r << ", " << b;
                 left = std::min(left, l);
                 top = std::min(top, t);
