@@ -107,8 +107,8 @@ inline constexpr Rect kValidityBar = Rect::FromExclusive(18, 70, 175, 77);
 inline constexpr Rect kFormulaPanel = Rect::FromExclusive(0, 200, 300, 400);
 
 // The formula panel's inset well, split by a divider row at the panel's middle: f's caption
-// and area above it, f''s below. Each area keeps a free margin from the well's edges, the
-// divider and its caption, so no formula touches them.
+// and area above it, the derivative's below. Each area keeps a free margin from the well's
+// edges, the divider and its caption, so no formula touches them.
 inline constexpr Rect kFormulaWell = Rect::FromExclusive(6, 206, 294, 394);
 inline constexpr int kFormulaDividerRow = (kFormulaPanel.top + kFormulaPanel.bottom) / 2;
 inline constexpr int kFormulaCaptionHeight = 12;

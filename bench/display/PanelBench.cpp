@@ -79,13 +79,6 @@ void BM_Panel(benchmark::State& state, const char* typed) {
     state.counters["df_nodes"] = CountNodes(*formulas->derivative);
     state.counters["f_height"] = fFit ? fFit->fontHeight : 0;
     state.counters["df_height"] = dfFit ? dfFit->fontHeight : 0;
-    // How tall and wide each is at the smallest height, against its area.
-    const TextExtent f5 = MeasureFormula(target, kSmallestFormulaHeight, *formulas->f);
-    const TextExtent df5 = MeasureFormula(target, kSmallestFormulaHeight, *formulas->derivative);
-    state.counters["f5_w"] = f5.width;
-    state.counters["f5_h"] = f5.height;
-    state.counters["df5_w"] = df5.width;
-    state.counters["df5_h"] = df5.height;
 }
 
 // The layout's own share: the same panel on a fixed-width target that draws nothing.
