@@ -5,7 +5,7 @@
 #include "expr/ExprNode.h"
 
 class DeviceContext;
-class FontCache;
+class FormulaFonts;
 
-void DrawPanelFormulas(DeviceContext& dc, FontCache& fonts, const ExprNode& function,
+void DrawPanelFormulas(DeviceContext& dc, FormulaFonts& fonts, const ExprNode& function,
                        const ExprNode& derivative);

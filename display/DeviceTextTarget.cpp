@@ -1,9 +1,8 @@
 #include "display/DeviceTextTarget.h"
 
+#include "display/FormulaFonts.h"
 #include "platform/DeviceContext.h"
-#include "platform/FontCache.h"
 
-#include <QString>
 #include <algorithm>
 
 namespace {
@@ -14,34 +13,31 @@ QRgb Opaque(FormulaColour colour) {
 
 } // namespace
 
-int DeviceTextTarget::Width(std::string_view text, int height) {
-    const QString q = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    return fonts_.Formula(height).metrics.horizontalAdvance(q);
-}
-
 TextExtent DeviceTextTarget::MeasureText(std::string_view text, int height) {
     height = std::max(height, 1);
-    if (text.size() == 1 && static_cast<unsigned char>(text[0]) < 128 && height < kCachedHeights) {
-        // Stored plus one, so that zero means not measured yet.
-        int& stored = charWidths_[height][static_cast<unsigned char>(text[0])];
-        if (stored == 0)
-            stored = Width(text, height) + 1;
-        return {stored - 1, height};
-    }
-    auto key = std::make_pair(height, std::string(text));
-    auto found = textWidths_.find(key);
-    if (found == textWidths_.end())
-        found = textWidths_.emplace(std::move(key), Width(text, height)).first;
-    return {found->second, height};
+    return {fonts_.Width(text, height), height};
 }
 
 void DeviceTextTarget::DrawText(int x, int top, std::string_view text, int height,
                                 FormulaColour colour) {
-    dc_.SelectFont(fonts_.Formula(height).font);
+    dc_.SelectFont(fonts_.Font(height).font);
     dc_.SetTextColour(Opaque(colour));
     dc_.TextOut(x, top, text);
 }
 
 void DeviceTextTarget::SetPixel(int x, int y, FormulaColour colour) {
     dc_.SetPixel(x, y, Opaque(colour));
+}
+
+InkOverhang DeviceTextTarget::FormulaOverhang(int height) {
+    // Exponents go down two heights a level, to 1 at the smallest.
+    InkOverhang most;
+    for (int h = std::max(height, 1);; h = std::max(h - 2, 1)) {
+        const InkOverhang o = fonts_.TextOverhang(h);
+        most.above = std::max(most.above, o.above);
+        most.below = std::max(most.below, o.below);
+        if (h == 1)
+            break;
+    }
+    return most;
 }

@@ -3,31 +3,22 @@
 
 #include "display/TextTarget.h"
 
-#include <array>
-#include <map>
-#include <string>
-
 class DeviceContext;
-class FontCache;
+class FormulaFonts;
 
-// Height h selects the font cache's formula font of pixel size h, whose ascent is h: a text's
-// baseline sits on the bottom of its box and descenders of "log" or "p" hang just below it.
+// Height h selects the formula font of pixel size h, whose ascent is about h: a text's baseline
+// sits near the bottom of its box and the tail of the g in "log" hangs below it, which
+// FormulaOverhang reports.
 class DeviceTextTarget : public TextTarget {
   public:
-    DeviceTextTarget(DeviceContext& dc, FontCache& fonts) : dc_(dc), fonts_(fonts) {}
+    DeviceTextTarget(DeviceContext& dc, FormulaFonts& fonts) : dc_(dc), fonts_(fonts) {}
 
     TextExtent MeasureText(std::string_view text, int height) override;
     void DrawText(int x, int top, std::string_view text, int height, FormulaColour colour) override;
     void SetPixel(int x, int y, FormulaColour colour) override;
+    InkOverhang FormulaOverhang(int height) override;
 
   private:
-    int Width(std::string_view text, int height);
-
     DeviceContext& dc_;
-    FontCache& fonts_;
-    // Layout asks for the same few texts at the same few heights thousands of times; most are
-    // one character long.
-    static constexpr int kCachedHeights = 16;
-    std::array<std::array<int, 128>, kCachedHeights> charWidths_{};
-    std::map<std::pair<int, std::string>, int> textWidths_;
+    FormulaFonts& fonts_;
 };

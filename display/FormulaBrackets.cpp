@@ -18,7 +18,7 @@ BracketShape ShapeOf(BracketKind kind, int x0, int y0, int w, int t) {
         return {x0 + 1, x0 + w - 3, y0 - t, y0 - 1, x0 + 2, x0 + w - 7, 4};
     case BracketKind::Factor:
     case BracketKind::Argument:
-        return {x0 + 1, x0 + w - 1, y0 - t + 1, y0, x0 + 2, x0 + w - 5, 4};
+        return {x0 + 1, x0 + w - 1, y0 - t, y0 - 1, x0 + 2, x0 + w - 5, 4};
     case BracketKind::Base:
         return {x0 + 4, x0 + w - 3, y0 - t, y0 - 1, x0 + 4, x0 + w - 7, 4};
     case BracketKind::Exponent:

@@ -26,6 +26,14 @@ bool IsNegation(const ExprNode* node) {
     return node && node->code == 'g';
 }
 
+bool IsInfix(const ExprNode& node) {
+    return (node.code == '+' || node.code == '-' || node.code == '*') && node.left && node.right;
+}
+
+// An infix operator and its right operand start one column after the left operand's box, which
+// keeps the left operand clear of the sign inside the node's own box.
+constexpr int kInfixGap = 1;
+
 std::string OwnText(const ExprNode& node) {
     switch (node.code) {
     case '*':
@@ -42,6 +50,8 @@ std::string OwnText(const ExprNode& node) {
         return "sen ";
     case 't':
         return "tan ";
+    case 'p':
+        return "\u03C0";
     case '\0':
         return {};
     default:
@@ -93,6 +103,8 @@ NodeLayout LayoutNode(TextTarget& target, int h, const ExprNode& node) {
         n.own.height = 0;
     if (code == '*')
         n.own.width /= 2;
+    if (IsInfix(node))
+        n.own.width += kInfixGap;
 
     if (node.right)
         n.right = MeasureFormula(target, code == '^' ? h - 2 : h, *node.right);
@@ -105,7 +117,7 @@ NodeLayout LayoutNode(TextTarget& target, int h, const ExprNode& node) {
         if (IsNegation(r) || (r && (r->code == '+' || r->code == '-') && IsNegation(r->left.get())))
             n.signSuppressed = true;
         if (n.signSuppressed)
-            n.own.width = 0;
+            n.own.width = kInfixGap;
         if (leftCode == '/' && n.left.height > 2 * h + 5) {
             n.left = Bracketed(n.left, h, 4);
             n.leftBracketed = true;
@@ -237,15 +249,15 @@ void DrawInfix(TextTarget& target, int x, int y, const ExprNode& node, const Nod
     if (!n.signSuppressed) {
         const char* sign = code == '*' ? "\u00B7" : code == '+' ? "+" : "-";
         const int shift = code == '*' ? h / 4 : 0;
-        target.DrawText(x + n.left.width - shift, operatorTop, sign, h, kFormulaYellow);
+        target.DrawText(x + n.left.width + kInfixGap - shift, operatorTop, sign, h, kFormulaYellow);
     }
 
     const BracketKind kind = code == '+' ? BracketKind::TallFraction : BracketKind::Factor;
     if (n.leftBracketed) {
-        DrawFormula(target, h, x + h / 2 - 1, yl - 2, *node.left);
+        DrawFormula(target, h, x + h / 2, yl - 2, *node.left);
         DrawBracketPair(target, kind, x, yl, n.left.width, n.left.height);
     } else {
-        DrawFormula(target, h, x - 1, yl, *node.left);
+        DrawFormula(target, h, x, yl, *node.left);
     }
     const int x0 = x + n.left.width + n.own.width;
     if (n.rightBracketed) {
@@ -268,7 +280,8 @@ TextExtent MeasureFormula(TextTarget& target, int h, const ExprNode& node) {
     if (node.right)
         return {n.own.width + n.left.width + n.right.width,
                 std::max(n.left.height, n.right.height)};
-    return {n.own.width + n.left.width, n.left.height};
+    // The own text counts too: an exponential's operand at a tiny height is lower than its "e".
+    return {n.own.width + n.left.width, std::max(n.own.height, n.left.height)};
 }
 
 void DrawFormula(TextTarget& target, int h, int x, int y, const ExprNode& node) {
@@ -283,7 +296,8 @@ void DrawFormula(TextTarget& target, int h, int x, int y, const ExprNode& node) 
         target.DrawText(x, y - h, "e", h, kFormulaWhite);
         DrawFormula(target, h - 2, x + n.own.width, y - h / 2, *node.left);
     } else if (code == 'g' && node.left) {
-        target.DrawText(x, y - h / 2 - n.left.height / 2, "-", h, kFormulaYellow);
+        // Centred on the operand, and never lower than the operand's own bottom.
+        target.DrawText(x, y - (h + n.left.height) / 2, "-", h, kFormulaYellow);
         const int x0 = x + n.own.width;
         if (n.leftBracketed) {
             DrawFormula(target, h, x0 + h / 2, y - 2, *node.left);

@@ -18,6 +18,13 @@ using FormulaColour = std::uint32_t;
 inline constexpr FormulaColour kFormulaYellow = 0xFFFF00; // operators, names, bars, brackets
 inline constexpr FormulaColour kFormulaWhite = 0xFFFFFF;  // numbers, x, constants, e
 
+// Rows beyond a formula's box that its glyphs may still reach: the tail of the g in "log" below
+// the bottom, the smoothing of the tiniest exponents above the top.
+struct InkOverhang {
+    int above = 0;
+    int below = 0;
+};
+
 class TextTarget {
   public:
     virtual ~TextTarget() = default;
@@ -28,4 +35,6 @@ class TextTarget {
     virtual void DrawText(int x, int top, std::string_view text, int height,
                           FormulaColour colour) = 0;
     virtual void SetPixel(int x, int y, FormulaColour colour) = 0;
+    // For a formula laid out at this height, with its exponents at the smaller heights below it.
+    virtual InkOverhang FormulaOverhang(int height) = 0;
 };

@@ -106,4 +106,24 @@ inline constexpr Layout::ControlBox kControls[] = {
 inline constexpr Rect kValidityBar = Rect::FromExclusive(18, 70, 175, 77);
 inline constexpr Rect kFormulaPanel = Rect::FromExclusive(0, 200, 300, 400);
 
+// The formula panel's inset well, split by a divider row at the panel's middle: f's caption
+// and area above it, the derivative's below. Each area keeps a free margin from the well's
+// edges, the divider and its caption, so no formula touches them.
+inline constexpr Rect kFormulaWell = Rect::FromExclusive(6, 206, 294, 394);
+inline constexpr int kFormulaDividerRow = (kFormulaPanel.top + kFormulaPanel.bottom) / 2;
+inline constexpr int kFormulaCaptionHeight = 12;
+inline constexpr int kFormulaMargin = 2;
+inline constexpr Rect kFunctionCaption =
+    Rect::FromExclusive(kFormulaWell.left + 4, kFormulaWell.top + 2, kFormulaWell.left + 64,
+                        kFormulaWell.top + 2 + kFormulaCaptionHeight);
+inline constexpr Rect kDerivativeCaption =
+    Rect::FromExclusive(kFormulaWell.left + 4, kFormulaDividerRow + 3, kFormulaWell.left + 64,
+                        kFormulaDividerRow + 3 + kFormulaCaptionHeight);
+inline constexpr Rect kFunctionArea = Rect::FromExclusive(
+    kFormulaWell.left + kFormulaMargin, kFunctionCaption.bottom + kFormulaMargin,
+    kFormulaWell.right - kFormulaMargin, kFormulaDividerRow - kFormulaMargin);
+inline constexpr Rect kDerivativeArea = Rect::FromExclusive(
+    kFormulaWell.left + kFormulaMargin, kDerivativeCaption.bottom + kFormulaMargin,
+    kFormulaWell.right - kFormulaMargin, kFormulaWell.bottom - kFormulaMargin);
+
 } // namespace SolverSkin

@@ -4,9 +4,9 @@
 // The state and rules live in SolverFields, SolverFunction, SolverPointer and PlotView; this
 // class turns events into their calls and draws the results into its surface.
 
+#include "display/FormulaFonts.h"
 #include "layout/SolverSkinLayout.h"
 #include "platform/FieldExchange.h"
-#include "platform/FontCache.h"
 #include "skin/SkinButton.h"
 #include "skin/SkinCursor.h"
 #include "skin/SkinStripButton.h"
@@ -117,7 +117,7 @@ class CSolverDlg : public ToolWindow {
     SolverPointer pointer_;
     PlotView view_;
     WindowSkin skin_;
-    FontCache fonts_;
+    FormulaFonts fonts_;
     std::array<SkinButton, SolverSkin::ButtonCount> buttons_;
     std::array<SkinStripButton, SolverSkin::StripCount> strips_;
 

@@ -3,6 +3,7 @@
 // derivatives are large.
 
 #include "display/DeviceTextTarget.h"
+#include "display/FormulaFonts.h"
 #include "display/FormulaLayout.h"
 #include "display/FormulaPanel.h"
 #include "expr/Derivative.h"
@@ -10,7 +11,6 @@
 #include "expr/Prepare.h"
 #include "expr/Simplifier.h"
 #include "platform/DeviceContext.h"
-#include "platform/FontCache.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -64,7 +64,7 @@ void BM_Panel(benchmark::State& state, const char* typed) {
     }
     QImage surface(600, 400, QImage::Format_RGB32);
     surface.fill(0xFF000000u);
-    FontCache fonts; // lives as long as the window, as in the solver
+    FormulaFonts fonts; // lives as long as the window, as in the solver
     for (auto _ : state) {
         DeviceContext dc(surface);
         dc.FillRect(kFormulaPanelRect, 0xFF000000u); // stands in for the skin repaint
@@ -73,10 +73,12 @@ void BM_Panel(benchmark::State& state, const char* typed) {
     }
     DeviceContext dc(surface);
     DeviceTextTarget target(dc, fonts);
-    const auto fit = FitFormula(target, *formulas->derivative, kDerivativeSlot);
+    const auto fFit = FitFormula(target, *formulas->f, kFunctionArea);
+    const auto dfFit = FitFormula(target, *formulas->derivative, kDerivativeArea);
     state.counters["f_nodes"] = CountNodes(*formulas->f);
     state.counters["df_nodes"] = CountNodes(*formulas->derivative);
-    state.counters["df_height"] = fit ? fit->fontHeight : 0;
+    state.counters["f_height"] = fFit ? fFit->fontHeight : 0;
+    state.counters["df_height"] = dfFit ? dfFit->fontHeight : 0;
 }
 
 // The layout's own share: the same panel on a fixed-width target that draws nothing.
@@ -87,6 +89,7 @@ class NullTarget : public TextTarget {
     }
     void DrawText(int, int, std::string_view, int, FormulaColour) override {}
     void SetPixel(int, int, FormulaColour) override {}
+    InkOverhang FormulaOverhang(int) override { return {}; }
 };
 
 void BM_LayoutOnly(benchmark::State& state, const char* typed) {

@@ -115,6 +115,17 @@ BENCHMARK_CAPTURE(Keystroke, worst_tower, "x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x
     ->ArgName("repaint")
     ->Arg(0)
     ->Arg(1);
+// 50-character texts whose formulas need a smaller height: a long sum and a continued fraction
+// (f' too large for the panel at every height).
+BENCHMARK_CAPTURE(Keystroke, worst_long_sum, "9x^8+8x^7+7x^6+6x^5+5x^4+4x^3+3x^2+2x+1-sen(x)")
+    ->ArgName("repaint")
+    ->Arg(0)
+    ->Arg(1);
+BENCHMARK_CAPTURE(Keystroke, worst_continued_fraction,
+                  "1/(1+1/(1+1/(1+1/(1+1/(1+1/(1+1/(1+1/(1+x))))))))")
+    ->ArgName("repaint")
+    ->Arg(0)
+    ->Arg(1);
 BENCHMARK_CAPTURE(PlotDragStep, pan, PlotTool::Pan);
 BENCHMARK_CAPTURE(PlotDragStep, zoom, PlotTool::Zoom);
 BENCHMARK(OneResizeStep);

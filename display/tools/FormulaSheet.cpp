@@ -4,13 +4,13 @@
 //   quentar-formula-sheet [output.png] [function ...]
 
 #include "display/DevicePanel.h"
+#include "display/FormulaFonts.h"
 #include "display/FormulaPanel.h"
 #include "expr/Derivative.h"
 #include "expr/Parser.h"
 #include "expr/Prepare.h"
 #include "expr/Simplifier.h"
 #include "platform/DeviceContext.h"
-#include "platform/FontCache.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -34,7 +34,7 @@ const std::vector<std::string> kDefaultFunctions = {
     "2.5x^1.5",       "(e^(x^2))/(x+1)", "x^x^x",        "-(x+1)^2",   "sen(cos(tan(x)))"};
 
 // One panel, drawn where the solver window puts it, then cut out of a window-sized surface.
-QImage RenderPanel(const std::string& typed, FontCache& fonts) {
+QImage RenderPanel(const std::string& typed, FormulaFonts& fonts) {
     QImage window(600, kFormulaPanelRect.bottom, QImage::Format_RGB32);
     window.fill(qRgb(0, 0, 0));
     std::string text = typed;
@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     QImage sheet(kColumns * kPanelWidth, rows * (kPanelHeight + kCaptionHeight),
                  QImage::Format_RGB32);
     sheet.fill(qRgb(40, 40, 44));
-    FontCache fonts;
+    FormulaFonts fonts;
     QPainter painter(&sheet);
     for (size_t i = 0; i < functions.size(); ++i) {
         const int left = static_cast<int>(i % kColumns) * kPanelWidth;

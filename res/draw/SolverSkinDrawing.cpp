@@ -68,17 +68,16 @@ void BodyAndWells(SkinCanvas& canvas) {
     const QRect report = Control(IDC_REPORT);
     SkinLook::Well(p, report);
     SkinLook::Caption(p, QRect(report.left(), 203, report.width(), 14), "Iteraciones");
-    const QRect formulas = Q(SolverSkin::kFormulaPanel).adjusted(6, 6, -6, -6);
+    const QRect formulas = Q(SolverSkin::kFormulaWell);
     SkinLook::Well(p, formulas);
-    // The divider lies where the formula of f' may start: f is centred on row 290 and may reach
-    // 45 rows down, f' is centred on row 370 and may reach 35 rows up.
-    constexpr int kDivider = 335;
+    // f above the divider, f' below it, each under its caption (the layout table's areas).
+    const int divider = SolverSkin::kFormulaDividerRow;
     p.setPen(QColor(34, 38, 44));
-    p.drawLine(formulas.left() + 8, kDivider, formulas.right() - 8, kDivider);
-    SkinLook::Caption(p, QRect(formulas.left() + 4, formulas.top() + 2, 60, 12), "f(x)",
-                      Qt::AlignLeft, 10, QColor(120, 126, 134));
-    SkinLook::Caption(p, QRect(formulas.left() + 4, kDivider + 3, 60, 12), "f'(x)", Qt::AlignLeft,
-                      10, QColor(120, 126, 134));
+    p.drawLine(formulas.left() + 8, divider, formulas.right() - 8, divider);
+    SkinLook::Caption(p, Q(SolverSkin::kFunctionCaption), "f(x)", Qt::AlignLeft, 10,
+                      QColor(120, 126, 134));
+    SkinLook::Caption(p, Q(SolverSkin::kDerivativeCaption), "f'(x)", Qt::AlignLeft, 10,
+                      QColor(120, 126, 134));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // A fixed-width stand-in for the real font: every character is 7 pixels wide and h high at
-// height h. Records what was drawn so tests can compare exact positions and pixels.
+// height h, or, where widths must follow the height as the real font's do, 0.6 h wide (rounded).
+// Records what was drawn so tests can compare exact positions and pixels.
 
 #include "display/TextTarget.h"
 
@@ -32,7 +33,8 @@ class FakeTextTarget : public TextTarget {
 
     TextExtent MeasureText(std::string_view text, int height) override {
         CheckHeight(height);
-        return {kCharWidth * CodePoints(text), height};
+        const int charWidth = widthFollowsHeight ? (3 * height + 2) / 5 : kCharWidth;
+        return {charWidth * CodePoints(text), height};
     }
     void DrawText(int x, int top, std::string_view text, int height,
                   FormulaColour colour) override {
@@ -40,9 +42,15 @@ class FakeTextTarget : public TextTarget {
         texts.push_back({x, top, std::string(text), height, colour});
     }
     void SetPixel(int x, int y, FormulaColour colour) override { pixels[{x, y}] = colour; }
+    InkOverhang FormulaOverhang(int height) override {
+        CheckHeight(height);
+        return overhang;
+    }
 
     std::vector<DrawnText> texts;
     std::map<std::pair<int, int>, FormulaColour> pixels;
+    InkOverhang overhang; // the same at every height
+    bool widthFollowsHeight = false;
 
   private:
     static int CodePoints(std::string_view text) {
