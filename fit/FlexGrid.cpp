@@ -2,10 +2,12 @@
 
 #include "platform/FontCache.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -21,7 +23,7 @@ const QColor kHeaderLit(60, 66, 76);
 const QColor kSelection(0, 72, 92);
 const QColor kCurrentFrame(255, 190, 40);
 const QColor kCorner(30, 33, 38);
-constexpr int kCellMargin = 3;
+constexpr int kCellMargin = GridModel::kCellMargin;
 constexpr int kRowsPerWheelStep = 3;
 
 const char* const kScrollBarStyle =
@@ -43,14 +45,14 @@ std::unique_ptr<QScrollBar> MakeScrollBar(Qt::Orientation orientation, QWidget* 
 
 CMSFlexGrid::CMSFlexGrid(QWidget* parent)
     : QWidget(parent), vertical_(MakeScrollBar(Qt::Vertical, this)),
-      horizontal_(MakeScrollBar(Qt::Horizontal, this)) {
+      horizontal_(MakeScrollBar(Qt::Horizontal, this)), metrics_(ControlFont()) {
     setFont(ControlFont());
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The pointer changes over the header borders.
+    setMouseTracking(true);
     vertical_->setRange(1, GridModel::kMaxTopRow);
     vertical_->setPageStep(GridModel::kRowsInView);
-    horizontal_->setRange(1, GridModel::kMaxLeftCol);
-    horizontal_->setPageStep(GridModel::kColsInView);
     connect(vertical_.get(), &QScrollBar::valueChanged, this, &CMSFlexGrid::OnScrollBar);
     connect(horizontal_.get(), &QScrollBar::valueChanged, this, &CMSFlexGrid::OnScrollBar);
     SyncScrollBars();
@@ -88,13 +90,62 @@ void CMSFlexGrid::SetLeftCol(int col) {
     }
 }
 
+void CMSFlexGrid::SetColWidth(int col, int pixels) {
+    const int leftCol = model_.LeftCol();
+    if (!model_.SetColWidthPixels(col, pixels))
+        return;
+    Refresh();
+    if (model_.LeftCol() != leftCol)
+        emit Scrolled();
+}
+
+int CMSFlexGrid::WidestTextWidth(int col) const {
+    return model_.WidestTextWidth(col, [this](std::string_view text) { return MeasureText(text); });
+}
+
 void CMSFlexGrid::Refresh() {
     SyncScrollBars();
     update();
 }
 
+int CMSFlexGrid::MeasureText(std::string_view text) const {
+    return metrics_.horizontalAdvance(
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+CellPicture CMSFlexGrid::Picture(int row, int col) const {
+    return PictureOfCell(model_.Text(row, col), model_.TextWidth(col),
+                         [this](std::string_view text) { return MeasureText(text); });
+}
+
+QString CMSFlexGrid::ToolTipAt(QPoint position) const {
+    if (position.x() >= CellsRight() || position.y() >= height() - kScrollBarSize)
+        return {};
+    const int row = model_.RowAt(position.y());
+    const int col = model_.ColAt(position.x());
+    if (row < 1 || col < 1)
+        return {};
+    return Picture(row, col).whole ? QString() : QString::fromStdString(model_.Text(row, col));
+}
+
+bool CMSFlexGrid::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString tip = ToolTipAt(help->pos());
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), tip, this);
+    }
+    return true;
+}
+
 void CMSFlexGrid::SyncScrollBars() {
     syncing_ = true;
+    horizontal_->setRange(1, model_.MaxLeftCol());
+    horizontal_->setPageStep(model_.ColsInView());
     vertical_->setValue(model_.TopRow());
     horizontal_->setValue(model_.LeftCol());
     syncing_ = false;
@@ -144,13 +195,14 @@ void CMSFlexGrid::paintEvent(QPaintEvent*) {
         const int bottom = row == 0 ? model_.RowTop(model_.TopRow()) : model_.RowTop(row + 1);
         return QRect(left, top, right - left, bottom - top);
     };
+    // Texts stay inside their cell's margins; what does not fit is cut there.
     const auto drawText = [&p](const QRect& r, const std::string& text, Qt::Alignment align) {
         if (!text.empty())
             p.drawText(r.adjusted(kCellMargin, 0, -kCellMargin, 0), align | Qt::AlignVCenter,
                        QString::fromStdString(text));
     };
 
-    // Data cells: selection shading, then texts right-aligned as numbers are.
+    // Data cells: selection shading, then each text as its column lets it show.
     p.setPen(kCellText);
     for (int row = model_.TopRow(); row <= lastRow; ++row) {
         for (int col = model_.LeftCol(); col <= lastCol; ++col) {
@@ -158,7 +210,8 @@ void CMSFlexGrid::paintEvent(QPaintEvent*) {
             if (block && selection.top <= row && row <= selection.bottom && selection.left <= col &&
                 col <= selection.right)
                 p.fillRect(r, kSelection);
-            drawText(r, model_.Text(row, col), Qt::AlignRight);
+            const CellPicture picture = Picture(row, col);
+            drawText(r, picture.text, picture.alignRight ? Qt::AlignRight : Qt::AlignLeft);
         }
     }
 
@@ -211,6 +264,12 @@ QPoint CMSFlexGrid::CellAt(QPoint position) const {
     return QPoint(col, row);
 }
 
+int CMSFlexGrid::BorderAt(QPoint position) const {
+    if (position.y() < 0 || position.y() >= model_.RowTop(model_.TopRow()))
+        return 0;
+    return model_.BorderAt(position.x(), CellsRight());
+}
+
 void CMSFlexGrid::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     if (event->button() == Qt::RightButton) {
@@ -219,7 +278,13 @@ void CMSFlexGrid::mousePressEvent(QMouseEvent* event) {
     }
     if (event->button() != Qt::LeftButton)
         return;
+    // Taking the focus commits an open cell editor before anything moves.
     setFocus(Qt::MouseFocusReason);
+    if (const int col = BorderAt(at)) {
+        resizingCol_ = col;
+        grabOffset_ = model_.ColumnLeft(col + 1) - at.x();
+        return;
+    }
     const int row = model_.RowAt(at.y());
     const int col = model_.ColAt(at.x());
     if (row < 0 || col < 0)
@@ -243,6 +308,18 @@ void CMSFlexGrid::mousePressEvent(QMouseEvent* event) {
 }
 
 void CMSFlexGrid::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (resizingCol_ && (event->buttons() & Qt::LeftButton)) {
+        SetColWidth(resizingCol_, at.x() + grabOffset_ - model_.ColumnLeft(resizingCol_));
+        return;
+    }
+    resizingCol_ = 0;
+    if (event->buttons() == Qt::NoButton) {
+        if (BorderAt(at))
+            setCursor(Qt::SplitHCursor);
+        else
+            unsetCursor();
+    }
     if (!selecting_ || !(event->buttons() & Qt::LeftButton)) {
         selecting_ = false;
         return;
@@ -252,6 +329,25 @@ void CMSFlexGrid::mouseMoveEvent(QMouseEvent* event) {
         model_.SelectTo(cell.y(), cell.x());
         update();
     }
+}
+
+void CMSFlexGrid::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        resizingCol_ = 0;
+}
+
+void CMSFlexGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    const int col = event->button() == Qt::LeftButton ? BorderAt(at) : 0;
+    if (!col) {
+        mousePressEvent(event);
+        if (event->button() == Qt::LeftButton && model_.RowAt(at.y()) > 0 &&
+            model_.ColAt(at.x()) > 0 && at.x() < CellsRight())
+            emit EditCell();
+        return;
+    }
+    resizingCol_ = 0;
+    SetColWidth(col, WidestTextWidth(col));
 }
 
 void CMSFlexGrid::keyPressEvent(QKeyEvent* event) {
