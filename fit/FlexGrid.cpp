@@ -114,7 +114,7 @@ int CMSFlexGrid::MeasureText(std::string_view text) const {
 }
 
 CellPicture CMSFlexGrid::Picture(int row, int col) const {
-    return PictureOfCell(model_.Text(row, col), model_.TextWidth(col),
+    return PictureOfCell(model_.Text(row, col), model_.TextWidth(col, CellsRight()),
                          [this](std::string_view text) { return MeasureText(text); });
 }
 
@@ -210,8 +210,10 @@ void CMSFlexGrid::paintEvent(QPaintEvent*) {
             if (block && selection.top <= row && row <= selection.bottom && selection.left <= col &&
                 col <= selection.right)
                 p.fillRect(r, kSelection);
+            // A column cut by the view's edge shows its texts in the part that shows.
+            const QRect shown(r.topLeft(), QPoint(std::min(r.right(), cellsRight - 1), r.bottom()));
             const CellPicture picture = Picture(row, col);
-            drawText(r, picture.text, picture.alignRight ? Qt::AlignRight : Qt::AlignLeft);
+            drawText(shown, picture.text, picture.alignRight ? Qt::AlignRight : Qt::AlignLeft);
         }
     }
 

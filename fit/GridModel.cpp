@@ -127,6 +127,10 @@ int GridModel::WidestTextWidth(int col, const MeasureText& measure) const {
     return std::clamp(widest + 2 * kCellMargin, kMinColWidthPixels, kMaxColWidthPixels);
 }
 
+int GridModel::TextWidth(int col, int viewRight) const {
+    return std::min(ColumnLeft(col + 1), viewRight) - ColumnLeft(col) - 2 * kCellMargin;
+}
+
 int GridModel::TwipsBetween(int from, int to) const {
     int twips = 0;
     for (int i = from; i < to; ++i)

@@ -93,8 +93,10 @@ class GridModel {
     // The width that shows every text of the column whole, its header included, with the
     // cell margins (clamped as above).
     int WidestTextWidth(int col, const MeasureText& measure) const;
-    // The width a cell's text may take: the column's less its margins.
-    int TextWidth(int col) const { return ColWidthPixels(col) - 2 * kCellMargin; }
+    // The width a cell's text may take: the part of the column shown left of the view's right
+    // edge `viewRight`, less its margins. A column cut by the edge fits its texts to what
+    // shows, so a number's end never stands there without its start.
+    int TextWidth(int col, int viewRight) const;
 
     // Left edge, in pixels, of a scrollable column at or right of LeftCol (of the header
     // column for 0), and top edge of a row likewise. Edges follow the twips, so cells and the

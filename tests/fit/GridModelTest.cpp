@@ -134,7 +134,9 @@ TEST(GridModelTest, CellsEditorAndHitTestsFollowTheWidths) {
     EXPECT_EQ(grid.ColumnLeft(3), 146);
     EXPECT_EQ(grid.ColAt(145), 2);
     EXPECT_EQ(grid.ColAt(146), 3);
-    EXPECT_EQ(grid.TextWidth(2), 80 - 2 * GridModel::kCellMargin);
+    EXPECT_EQ(grid.TextWidth(2, 233), 80 - 2 * GridModel::kCellMargin);
+    // Cut by the view's edge: only the part that shows.
+    EXPECT_EQ(grid.TextWidth(2, 100), 100 - 66 - 2 * GridModel::kCellMargin);
     grid.MoveTo(1, 2);
     Rect editor = grid.EditorRect(false);
     EXPECT_EQ(editor.left, 66);

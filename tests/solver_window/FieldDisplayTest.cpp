@@ -28,7 +28,7 @@ struct FirstGlyph {
     int rows = 0;
 };
 
-FirstGlyph FirstGlyphOf(const QWidget& field) {
+FirstGlyph FirstGlyphOf(QWidget& field) {
     const QImage image = field.grab().toImage();
     FirstGlyph glyph;
     for (int x = 0; x < image.width() && glyph.column < 0; ++x)
