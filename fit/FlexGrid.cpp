@@ -2,6 +2,7 @@
 
 #include "platform/FontCache.h"
 
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -10,6 +11,7 @@
 #include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -51,6 +53,9 @@ CMSFlexGrid::CMSFlexGrid(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The pointer changes over the header borders.
     setMouseTracking(true);
+    const QFontMetricsF exact(font());
+    for (std::size_t code = ' '; code < advances_.size(); ++code)
+        advances_[code] = exact.horizontalAdvance(QChar(static_cast<char16_t>(code)));
     vertical_->setRange(1, GridModel::kMaxTopRow);
     vertical_->setPageStep(GridModel::kRowsInView);
     connect(vertical_.get(), &QScrollBar::valueChanged, this, &CMSFlexGrid::OnScrollBar);
@@ -109,8 +114,18 @@ void CMSFlexGrid::Refresh() {
 }
 
 int CMSFlexGrid::MeasureText(std::string_view text) const {
-    return metrics_.horizontalAdvance(
-        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    // Number texts are summed from a table of the characters' advances: shaping every
+    // candidate the rule tries costs more than drawing the grid. For these characters the
+    // rounded sum is what the shaped text measures.
+    double width = 0;
+    for (char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < ' ' || code >= advances_.size())
+            return metrics_.horizontalAdvance(
+                QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        width += advances_[code];
+    }
+    return static_cast<int>(std::lround(width));
 }
 
 CellPicture CMSFlexGrid::Picture(int row, int col) const {

@@ -12,6 +12,7 @@
 
 #include <QFontMetrics>
 #include <QWidget>
+#include <array>
 #include <memory>
 #include <string>
 
@@ -96,6 +97,8 @@ class CMSFlexGrid : public QWidget {
     std::unique_ptr<QScrollBar> vertical_;
     std::unique_ptr<QScrollBar> horizontal_;
     QFontMetrics metrics_;
+    // Advances of the printable ASCII characters, in fractions of a pixel.
+    std::array<double, 128> advances_{};
     bool syncing_ = false;
     bool selecting_ = false;
     // The column whose border is being dragged (0: none), and where on the border it was held.
