@@ -26,6 +26,8 @@ const QColor kSelection(0, 72, 92);
 const QColor kCurrentFrame(255, 190, 40);
 const QColor kCorner(30, 33, 38);
 constexpr int kCellMargin = GridModel::kCellMargin;
+// Headers are centred numbers of two digits at most: a narrow column still shows its number.
+constexpr int kHeaderMargin = 1;
 constexpr int kRowsPerWheelStep = 3;
 
 const char* const kScrollBarStyle =
@@ -211,9 +213,10 @@ void CMSFlexGrid::paintEvent(QPaintEvent*) {
         return QRect(left, top, right - left, bottom - top);
     };
     // Texts stay inside their cell's margins; what does not fit is cut there.
-    const auto drawText = [&p](const QRect& r, const std::string& text, Qt::Alignment align) {
+    const auto drawText = [&p](const QRect& r, const std::string& text, Qt::Alignment align,
+                               int margin = kCellMargin) {
         if (!text.empty())
-            p.drawText(r.adjusted(kCellMargin, 0, -kCellMargin, 0), align | Qt::AlignVCenter,
+            p.drawText(r.adjusted(margin, 0, -margin, 0), align | Qt::AlignVCenter,
                        QString::fromStdString(text));
     };
 
@@ -240,14 +243,14 @@ void CMSFlexGrid::paintEvent(QPaintEvent*) {
         if (selection.left <= col && col <= selection.right)
             p.fillRect(r, kHeaderLit);
         p.setPen(kHeaderText);
-        drawText(r, model_.Text(0, col), Qt::AlignHCenter);
+        drawText(r, model_.Text(0, col), Qt::AlignHCenter, kHeaderMargin);
     }
     for (int row = model_.TopRow(); row <= lastRow; ++row) {
         const QRect r = cellRect(row, 0);
         if (selection.top <= row && row <= selection.bottom)
             p.fillRect(r, kHeaderLit);
         p.setPen(kHeaderText);
-        drawText(r, model_.Text(row, 0), Qt::AlignHCenter);
+        drawText(r, model_.Text(row, 0), Qt::AlignHCenter, kHeaderMargin);
     }
 
     // Grid lines at each cell's right and bottom edge.

@@ -35,9 +35,10 @@ class GridModel {
     static constexpr int kColsAtFirstWidth = 6;
     static constexpr int kViewWidthTwips = kColsAtFirstWidth * kColWidthTwips;
     static constexpr int kMaxTopRow = kLastRow - kRowsInView + 1;
-    // A data column is kept from one digit with its margins to the whole view, so its border
-    // can always be caught again and the column always be seen whole.
-    static constexpr int kMinColWidthPixels = 12;
+    // A data column is kept from a "#", a "-1" or a two-digit header to the whole view, so it
+    // never shows an empty cell for a number, its border can always be caught again and the
+    // column always be seen whole.
+    static constexpr int kMinColWidthPixels = 18;
     static constexpr int kMaxColWidthPixels = kViewWidthTwips / kTwipsPerPixel;
     // Pixels between a cell's edges and its text.
     static constexpr int kCellMargin = 3;

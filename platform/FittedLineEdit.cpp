@@ -2,7 +2,9 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
 
 FittedLineEdit::FittedLineEdit(QWidget* parent) : QLineEdit(parent) {}
@@ -54,4 +56,11 @@ void FittedLineEdit::paintEvent(QPaintEvent* event) {
     const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
     p.drawText(rect().adjusted(kSideMargin, 0, -kSideMargin, 0), horizontal | Qt::AlignVCenter,
                shown.text);
+}
+
+bool FittedLineEdit::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip || hasFocus() || ShownText().text == text())
+        return QLineEdit::event(event);
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+    return true;
 }

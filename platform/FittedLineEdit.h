@@ -3,7 +3,8 @@
 // character: at the control font when it fits, else smaller down to a legible minimum, and only
 // then, for a number, rounded to fewer digits by the window's rule (never dropping its sign or
 // a leading digit). Other texts that still do not fit end in an ellipsis. While it has the
-// keyboard it is an ordinary line edit: full text, cursor, scrolling.
+// keyboard it is an ordinary line edit: full text, cursor, scrolling. A text shown rounded or
+// cut offers its whole self in a tooltip.
 
 #include <QLineEdit>
 #include <QString>
@@ -37,6 +38,7 @@ class FittedLineEdit : public QLineEdit {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
     QFont FontOfSize(int pixelSize) const;

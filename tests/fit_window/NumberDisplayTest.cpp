@@ -186,11 +186,12 @@ TEST_F(NumberDisplayTest, DraggedAndFittedColumnsShowMoreDigitsAndTheEditorFollo
     EXPECT_EQ(CellEditor().geometry().left(), Grid().x() + 66 + 94);
     Key(Focus(), Qt::Key_Return, "\r");
 
-    // Narrowed past nothing: the narrowest width, still "-1" or hashes, never a cut number.
+    // Narrowed past nothing: the narrowest width, still "-1" or hashes, never a cut number
+    // and never an empty cell.
     DragBorder(QPoint(65, 8), QPoint(-400, 8));
     EXPECT_EQ(Grid().Model().ColWidthPixels(1), GridModel::kMinColWidthPixels);
-    const std::string tiny = Grid().Picture(1, 1).text;
-    EXPECT_TRUE(tiny == "-1" || tiny.find_first_not_of('#') == std::string::npos) << tiny;
+    const QString tiny = QString::fromStdString(Grid().Picture(1, 1).text);
+    EXPECT_TRUE(tiny == "-1" || tiny == "#" || tiny == "##") << tiny.toStdString();
     // A double click on the border fits the column to its widest text.
     const int border = Grid().Model().ColumnLeft(2) - 1;
     GridMouse(QEvent::MouseButtonPress, QPoint(border, 8), Qt::LeftButton, Qt::LeftButton);

@@ -3,8 +3,11 @@
 #include "platform/FittedLineEdit.h"
 #include "platform/EditStyle.h"
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -64,6 +67,10 @@ TEST_F(FittedLineEditTest, ShrinksBeforeItRoundsAndRoundsOnlyAtTheSmallestSize) 
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.back().width, 75 - 2 * FittedLineEdit::kSideMargin);
     EXPECT_GT(calls.back().measuredWidth, calls.back().width);
+    // The whole text is one hover away.
+    QHelpEvent help(QEvent::ToolTip, QPoint(10, 10), QPoint(10, 10));
+    QApplication::sendEvent(&edit, &help);
+    EXPECT_EQ(QToolTip::text(), "-41.666666666666666666667");
 }
 
 TEST_F(FittedLineEditTest, TextsThatAreNotNumbersEndInAnEllipsisFromTheirStart) {
