@@ -1,5 +1,5 @@
-// The grid's state: headers, current cell and selection, keeping the current cell in view, and
-// where the cell editor goes.
+// The grid's state: headers, current cell and selection, keeping the current cell in view,
+// column widths and where the cell editor goes.
 #include "fit/GridModel.h"
 
 #include <gtest/gtest.h>
