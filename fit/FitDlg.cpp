@@ -5,6 +5,7 @@
 #include "fit/CellEdit.h"
 #include "fit/FlexGrid.h"
 #include "fit/GridEditing.h"
+#include "methods/NumberToFit.h"
 #include "platform/Beep.h"
 #include "platform/EditStyle.h"
 #include "platform/QtGeometry.h"
@@ -77,6 +78,7 @@ void CFitDlg::CreateControls() {
     m_cellEdit->setObjectName(QStringLiteral("cell editor"));
     m_degreeField = MakePlacedEdit(this, FitSkin::kControls, IDC_DEGREE, EditStyle{});
     EditStyle readout;
+    readout.fitNumber = NumberToFit;
     readout.centred = true;
     readout.readOnly = true;
     readout.textColour = kReadoutText;
@@ -90,6 +92,7 @@ void CFitDlg::CreateControls() {
     m_fields.Bind(*m_readYField, m_readY);
 
     connect(m_grid.get(), &CMSFlexGrid::KeyPress, this, &CFitDlg::OnGridKeyPress);
+    connect(m_grid.get(), &CMSFlexGrid::EditCell, this, &CFitDlg::OnGridEditCell);
     connect(m_grid.get(), &CMSFlexGrid::RightPress, this, &CFitDlg::OnGridRightPress);
     connect(m_grid.get(), &CMSFlexGrid::CurrentCellChanged, this, &CFitDlg::OnCurrentCellChanged);
     connect(m_grid.get(), &CMSFlexGrid::Scrolled, this, &CFitDlg::CloseEditor);

@@ -94,6 +94,7 @@ class CFitDlg : public ToolWindow {
     void TrackGridMenu(QPoint screen);
     // Grid and editor (FitDlgKeys.cpp).
     void OnGridKeyPress(QChar character);
+    void OnGridEditCell(); // FitDlgEditCell.cpp
     void OnGridRightPress(QPoint position);
     void OnCurrentCellChanged();
     void OnCellTextChanged();

@@ -2,12 +2,16 @@
 
 #include "platform/FontCache.h"
 
+#include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -21,7 +25,9 @@ const QColor kHeaderLit(60, 66, 76);
 const QColor kSelection(0, 72, 92);
 const QColor kCurrentFrame(255, 190, 40);
 const QColor kCorner(30, 33, 38);
-constexpr int kCellMargin = 3;
+constexpr int kCellMargin = GridModel::kCellMargin;
+// Headers are centred numbers of two digits at most: a narrow column still shows its number.
+constexpr int kHeaderMargin = 1;
 constexpr int kRowsPerWheelStep = 3;
 
 const char* const kScrollBarStyle =
@@ -43,14 +49,17 @@ std::unique_ptr<QScrollBar> MakeScrollBar(Qt::Orientation orientation, QWidget* 
 
 CMSFlexGrid::CMSFlexGrid(QWidget* parent)
     : QWidget(parent), vertical_(MakeScrollBar(Qt::Vertical, this)),
-      horizontal_(MakeScrollBar(Qt::Horizontal, this)) {
+      horizontal_(MakeScrollBar(Qt::Horizontal, this)), metrics_(ControlFont()) {
     setFont(ControlFont());
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The pointer changes over the header borders.
+    setMouseTracking(true);
+    const QFontMetricsF exact(font());
+    for (std::size_t code = ' '; code < advances_.size(); ++code)
+        advances_[code] = exact.horizontalAdvance(QChar(static_cast<char16_t>(code)));
     vertical_->setRange(1, GridModel::kMaxTopRow);
     vertical_->setPageStep(GridModel::kRowsInView);
-    horizontal_->setRange(1, GridModel::kMaxLeftCol);
-    horizontal_->setPageStep(GridModel::kColsInView);
     connect(vertical_.get(), &QScrollBar::valueChanged, this, &CMSFlexGrid::OnScrollBar);
     connect(horizontal_.get(), &QScrollBar::valueChanged, this, &CMSFlexGrid::OnScrollBar);
     SyncScrollBars();
@@ -88,13 +97,72 @@ void CMSFlexGrid::SetLeftCol(int col) {
     }
 }
 
+void CMSFlexGrid::SetColWidth(int col, int pixels) {
+    const int leftCol = model_.LeftCol();
+    if (!model_.SetColWidthPixels(col, pixels))
+        return;
+    Refresh();
+    if (model_.LeftCol() != leftCol)
+        emit Scrolled();
+}
+
+int CMSFlexGrid::WidestTextWidth(int col) const {
+    return model_.WidestTextWidth(col, [this](std::string_view text) { return MeasureText(text); });
+}
+
 void CMSFlexGrid::Refresh() {
     SyncScrollBars();
     update();
 }
 
+int CMSFlexGrid::MeasureText(std::string_view text) const {
+    // Number texts are summed from a table of the characters' advances: shaping every
+    // candidate the rule tries costs more than drawing the grid. For these characters the
+    // rounded sum is what the shaped text measures.
+    double width = 0;
+    for (char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < ' ' || code >= advances_.size())
+            return metrics_.horizontalAdvance(
+                QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        width += advances_[code];
+    }
+    return static_cast<int>(std::lround(width));
+}
+
+CellPicture CMSFlexGrid::Picture(int row, int col) const {
+    return PictureOfCell(model_.Text(row, col), model_.TextWidth(col, CellsRight()),
+                         [this](std::string_view text) { return MeasureText(text); });
+}
+
+QString CMSFlexGrid::ToolTipAt(QPoint position) const {
+    if (position.x() >= CellsRight() || position.y() >= height() - kScrollBarSize)
+        return {};
+    const int row = model_.RowAt(position.y());
+    const int col = model_.ColAt(position.x());
+    if (row < 1 || col < 1)
+        return {};
+    return Picture(row, col).whole ? QString() : QString::fromStdString(model_.Text(row, col));
+}
+
+bool CMSFlexGrid::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString tip = ToolTipAt(help->pos());
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), tip, this);
+    }
+    return true;
+}
+
 void CMSFlexGrid::SyncScrollBars() {
     syncing_ = true;
+    horizontal_->setRange(1, model_.MaxLeftCol());
+    horizontal_->setPageStep(model_.ColsInView());
     vertical_->setValue(model_.TopRow());
     horizontal_->setValue(model_.LeftCol());
     syncing_ = false;
@@ -144,13 +212,15 @@ void CMSFlexGrid::paintEvent(QPaintEvent*) {
         const int bottom = row == 0 ? model_.RowTop(model_.TopRow()) : model_.RowTop(row + 1);
         return QRect(left, top, right - left, bottom - top);
     };
-    const auto drawText = [&p](const QRect& r, const std::string& text, Qt::Alignment align) {
+    // Texts stay inside their cell's margins; what does not fit is cut there.
+    const auto drawText = [&p](const QRect& r, const std::string& text, Qt::Alignment align,
+                               int margin = kCellMargin) {
         if (!text.empty())
-            p.drawText(r.adjusted(kCellMargin, 0, -kCellMargin, 0), align | Qt::AlignVCenter,
+            p.drawText(r.adjusted(margin, 0, -margin, 0), align | Qt::AlignVCenter,
                        QString::fromStdString(text));
     };
 
-    // Data cells: selection shading, then texts right-aligned as numbers are.
+    // Data cells: selection shading, then each text as its column lets it show.
     p.setPen(kCellText);
     for (int row = model_.TopRow(); row <= lastRow; ++row) {
         for (int col = model_.LeftCol(); col <= lastCol; ++col) {
@@ -158,7 +228,10 @@ void CMSFlexGrid::paintEvent(QPaintEvent*) {
             if (block && selection.top <= row && row <= selection.bottom && selection.left <= col &&
                 col <= selection.right)
                 p.fillRect(r, kSelection);
-            drawText(r, model_.Text(row, col), Qt::AlignRight);
+            // A column cut by the view's edge shows its texts in the part that shows.
+            const QRect shown(r.topLeft(), QPoint(std::min(r.right(), cellsRight - 1), r.bottom()));
+            const CellPicture picture = Picture(row, col);
+            drawText(shown, picture.text, picture.alignRight ? Qt::AlignRight : Qt::AlignLeft);
         }
     }
 
@@ -170,14 +243,14 @@ void CMSFlexGrid::paintEvent(QPaintEvent*) {
         if (selection.left <= col && col <= selection.right)
             p.fillRect(r, kHeaderLit);
         p.setPen(kHeaderText);
-        drawText(r, model_.Text(0, col), Qt::AlignHCenter);
+        drawText(r, model_.Text(0, col), Qt::AlignHCenter, kHeaderMargin);
     }
     for (int row = model_.TopRow(); row <= lastRow; ++row) {
         const QRect r = cellRect(row, 0);
         if (selection.top <= row && row <= selection.bottom)
             p.fillRect(r, kHeaderLit);
         p.setPen(kHeaderText);
-        drawText(r, model_.Text(row, 0), Qt::AlignHCenter);
+        drawText(r, model_.Text(row, 0), Qt::AlignHCenter, kHeaderMargin);
     }
 
     // Grid lines at each cell's right and bottom edge.
@@ -211,6 +284,12 @@ QPoint CMSFlexGrid::CellAt(QPoint position) const {
     return QPoint(col, row);
 }
 
+int CMSFlexGrid::BorderAt(QPoint position) const {
+    if (position.y() < 0 || position.y() >= model_.RowTop(model_.TopRow()))
+        return 0;
+    return model_.BorderAt(position.x(), CellsRight());
+}
+
 void CMSFlexGrid::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     if (event->button() == Qt::RightButton) {
@@ -219,7 +298,13 @@ void CMSFlexGrid::mousePressEvent(QMouseEvent* event) {
     }
     if (event->button() != Qt::LeftButton)
         return;
+    // Taking the focus commits an open cell editor before anything moves.
     setFocus(Qt::MouseFocusReason);
+    if (const int col = BorderAt(at)) {
+        resizingCol_ = col;
+        grabOffset_ = model_.ColumnLeft(col + 1) - at.x();
+        return;
+    }
     const int row = model_.RowAt(at.y());
     const int col = model_.ColAt(at.x());
     if (row < 0 || col < 0)
@@ -243,6 +328,18 @@ void CMSFlexGrid::mousePressEvent(QMouseEvent* event) {
 }
 
 void CMSFlexGrid::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (resizingCol_ && (event->buttons() & Qt::LeftButton)) {
+        SetColWidth(resizingCol_, at.x() + grabOffset_ - model_.ColumnLeft(resizingCol_));
+        return;
+    }
+    resizingCol_ = 0;
+    if (event->buttons() == Qt::NoButton) {
+        if (BorderAt(at))
+            setCursor(Qt::SplitHCursor);
+        else
+            unsetCursor();
+    }
     if (!selecting_ || !(event->buttons() & Qt::LeftButton)) {
         selecting_ = false;
         return;
@@ -252,6 +349,25 @@ void CMSFlexGrid::mouseMoveEvent(QMouseEvent* event) {
         model_.SelectTo(cell.y(), cell.x());
         update();
     }
+}
+
+void CMSFlexGrid::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        resizingCol_ = 0;
+}
+
+void CMSFlexGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    const int col = event->button() == Qt::LeftButton ? BorderAt(at) : 0;
+    if (!col) {
+        mousePressEvent(event);
+        if (event->button() == Qt::LeftButton && model_.RowAt(at.y()) > 0 &&
+            model_.ColAt(at.x()) > 0 && at.x() < CellsRight())
+            emit EditCell();
+        return;
+    }
+    resizingCol_ = 0;
+    SetColWidth(col, WidestTextWidth(col));
 }
 
 void CMSFlexGrid::keyPressEvent(QKeyEvent* event) {

@@ -1,6 +1,7 @@
 #include "fit/GridModel.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -13,7 +14,8 @@ int ClampData(int index, int last) {
 
 } // namespace
 
-GridModel::GridModel() : texts_(static_cast<std::size_t>(kRows) * kCols) {
+GridModel::GridModel()
+    : texts_(static_cast<std::size_t>(kRows) * kCols), widths_(kCols, kColWidthTwips) {
     for (int i = 1; i < kCols; ++i)
         SetText(0, i, std::to_string(i));
     for (int i = 1; i < kRows; ++i)
@@ -61,8 +63,24 @@ bool GridModel::SetTopRow(int row) {
 }
 
 bool GridModel::SetLeftCol(int col) {
-    col = ClampData(col, kMaxLeftCol);
+    col = ClampData(col, MaxLeftCol());
     return std::exchange(leftCol_, col) != col;
+}
+
+int GridModel::MaxLeftCol() const {
+    int col = kLastCol;
+    int twips = ColWidth(kLastCol);
+    while (col > 1 && twips + ColWidth(col - 1) <= kViewWidthTwips)
+        twips += ColWidth(--col);
+    return col;
+}
+
+int GridModel::ColsInView() const {
+    int count = 1;
+    int twips = ColWidth(leftCol_);
+    while (leftCol_ + count <= kLastCol && twips + ColWidth(leftCol_ + count) <= kViewWidthTwips)
+        twips += ColWidth(leftCol_ + count++);
+    return count;
 }
 
 bool GridModel::KeepInView(int row, int col) {
@@ -72,19 +90,63 @@ bool GridModel::KeepInView(int row, int col) {
         top = row;
     if (row > top + kRowsInView - 1)
         top = row - (kRowsInView - 1);
+    col = ClampData(col, kLastCol);
     if (left > col)
         left = col;
-    if (col > left + kColsInView - 1)
-        left = col - (kColsInView - 1);
+    // Columns left .. col must fit the view; the current one alone always does.
+    while (left < col && TwipsBetween(left, col + 1) > kViewWidthTwips)
+        ++left;
     const bool rows = SetTopRow(top);
     const bool cols = SetLeftCol(left);
     return rows || cols;
 }
 
+int GridModel::ColWidth(int col) const {
+    if (col < 0 || col >= kCols)
+        return 0;
+    return widths_[static_cast<std::size_t>(col)];
+}
+
+bool GridModel::SetColWidthPixels(int col, int pixels) {
+    if (col < kFixedCols || col > kLastCol)
+        return false;
+    const int twips = std::clamp(pixels, kMinColWidthPixels, kMaxColWidthPixels) * kTwipsPerPixel;
+    if (std::exchange(widths_[static_cast<std::size_t>(col)], twips) == twips)
+        return false;
+    SetLeftCol(leftCol_);
+    return true;
+}
+
+int GridModel::WidestTextWidth(int col, const MeasureText& measure) const {
+    int widest = 0;
+    for (int row = 0; row < kRows; ++row) {
+        const std::string& text = Text(row, col);
+        if (!text.empty())
+            widest = std::max(widest, measure(text));
+    }
+    return std::clamp(widest + 2 * kCellMargin, kMinColWidthPixels, kMaxColWidthPixels);
+}
+
+int GridModel::TextWidth(int col, int viewRight) const {
+    return std::min(ColumnLeft(col + 1), viewRight) - ColumnLeft(col) - 2 * kCellMargin;
+}
+
+int GridModel::TwipsBetween(int from, int to) const {
+    int twips = 0;
+    for (int i = from; i < to; ++i)
+        twips += ColWidth(i);
+    for (int i = to; i < from; ++i)
+        twips -= ColWidth(i);
+    return twips;
+}
+
 int GridModel::ColumnLeft(int col) const {
     if (col <= 0)
         return 0;
-    return (kFixedCols * kColWidthTwips + (col - leftCol_) * kColWidthTwips) / kTwipsPerPixel;
+    int fixed = 0;
+    for (int i = 0; i < kFixedCols; ++i)
+        fixed += ColWidth(i);
+    return (fixed + TwipsBetween(leftCol_, col)) / kTwipsPerPixel;
 }
 
 int GridModel::RowTop(int row) const {
@@ -111,6 +173,20 @@ int GridModel::ColAt(int x) const {
             return col;
     }
     return -1;
+}
+
+int GridModel::BorderAt(int x, int viewRight) const {
+    int nearest = 0;
+    int nearestDistance = kBorderGrip + 1;
+    for (int col = leftCol_; col <= kLastCol && ColumnLeft(col) < viewRight; ++col) {
+        // The border is the grid line on the column's last pixel.
+        const int distance = std::abs(x - (ColumnLeft(col + 1) - 1));
+        if (distance < nearestDistance) {
+            nearest = col;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
 }
 
 Rect GridModel::EditorRect(bool border) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FittedLineEdit.h"
+
 #include <QObject>
 #include <QRgb>
 
@@ -16,6 +18,9 @@ struct EditStyle {
     bool readOnly = false; // a readout: shown, never typed into
     QRgb textColour = qRgb(0, 255, 255);
     QRgb background = qRgb(0, 0, 0);
+    // How a number too long for the field is rounded when it is not being typed in (placed
+    // edits are FittedLineEdits); without a rule such texts end in an ellipsis.
+    FitNumberRule fitNumber;
 };
 
 void ApplyEditStyle(QLineEdit& edit, const EditStyle& style);

@@ -2,6 +2,7 @@
 #include "solver/SolverDlg.h"
 
 #include "layout/DialogUnits.h"
+#include "methods/NumberToFit.h"
 #include "methods/RootFinding.h"
 #include "methods/SolveInput.h"
 #include "platform/EditStyle.h"
@@ -65,6 +66,7 @@ void CSolverDlg::CreateControls() {
     EditStyle typed;
     typed.textColour = kEditText;
     typed.lowerCase = true;
+    typed.fitNumber = NumberToFit;
     EditStyle function = typed;
     function.maxLength = SolverFields::kMaxFunctionLength;
     EditStyle limit = typed;
@@ -72,6 +74,7 @@ void CSolverDlg::CreateControls() {
     EditStyle tolerance = limit;
     tolerance.decimalOnly = true;
     EditStyle readout;
+    readout.fitNumber = NumberToFit;
     readout.readOnly = true;
     readout.textColour = kReadoutText;
     EditStyle pointer = readout;

@@ -2,6 +2,7 @@
 
 #include "layout/DialogUnits.h"
 #include "layout/ToolFrameLayout.h"
+#include "platform/FittedLineEdit.h"
 #include "platform/QtGeometry.h"
 #include "platform/X11Window.h"
 #include "skin/PaintSkinPart.h"
@@ -23,8 +24,10 @@ void PlaceControl(QWidget& control, std::span<const Layout::ControlBox> table, i
 std::unique_ptr<QLineEdit> MakePlacedEdit(QWidget* parent,
                                           std::span<const Layout::ControlBox> table, int id,
                                           const EditStyle& style) {
-    auto edit = std::make_unique<QLineEdit>(parent);
+    // Fields show their whole text from the first character whenever they are not typed in.
+    auto edit = std::make_unique<FittedLineEdit>(parent);
     ApplyEditStyle(*edit, style);
+    edit->SetFitNumberRule(style.fitNumber);
     PlaceControl(*edit, table, id);
     return edit;
 }

@@ -19,7 +19,8 @@
 // Puts a control over its well, named as the window's control table names it (the name also
 // finds it among the window's children).
 void PlaceControl(QWidget& control, std::span<const Layout::ControlBox> table, int id);
-// A line edit in the given style, placed by PlaceControl.
+// A line edit in the given style, placed by PlaceControl, that shows its whole text fitted to
+// its box while it is not typed in (platform/FittedLineEdit.h).
 std::unique_ptr<QLineEdit> MakePlacedEdit(QWidget* parent,
                                           std::span<const Layout::ControlBox> table, int id,
                                           const EditStyle& style);

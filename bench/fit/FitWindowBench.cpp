@@ -1,5 +1,6 @@
 // The curve-fitting window where users feel it: a typed key, a large method run with the grid
-// repainted, a page of scrolling, a regression with the plot redrawn, a large paste.
+// repainted, a page of scrolling, a repaint where every number must be rounded to fit, a
+// regression with the plot redrawn, a large paste.
 #include "fit/CellEdit.h"
 #include "fit/FitDlg.h"
 #include "fit/FlexGrid.h"
@@ -85,6 +86,17 @@ void BM_GridPageScroll(benchmark::State& state) {
     }
 }
 
+// Every cell holds a long negative number of its own, so each one shown is rounded to fit.
+void BM_GridRepaintEveryCellRounded(benchmark::State& state) {
+    auto dlg = OpenWindow();
+    for (int r = 1; r < 100; ++r)
+        for (int c = 1; c < 100; ++c)
+            Grid(*dlg).SetTextMatrix(
+                r, c, "-" + std::to_string(r) + "." + std::to_string(1234567 + 7 * c) + "89");
+    for (auto _ : state)
+        RepaintGrid(*dlg);
+}
+
 void BM_Regression10With99PointsAndPlot(benchmark::State& state) {
     auto dlg = OpenWindow();
     FitState& fit = WindowProbe::State(*dlg);
@@ -120,6 +132,7 @@ void BM_Paste99x99(benchmark::State& state) {
 BENCHMARK(BM_TypedKey)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GaussJordan98WithGrid)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridPageScroll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridRepaintEveryCellRounded)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Regression10With99PointsAndPlot)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Paste99x99)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,5 @@
-// The grid's state: headers, current cell and selection, keeping the current cell in view, and
-// where the cell editor goes.
+// The grid's state: headers, current cell and selection, keeping the current cell in view,
+// column widths and where the cell editor goes.
 #include "fit/GridModel.h"
 
 #include <gtest/gtest.h>
@@ -102,4 +102,108 @@ TEST(GridModelTest, HitTestFindsCellsHeadersAndNothingPastTheEnd) {
     grid.SetTopRow(92);
     EXPECT_EQ(grid.RowAt(16 + 7 * 16), 99);
     EXPECT_EQ(grid.RowAt(16 + 8 * 16), -1);
+}
+
+TEST(GridModelTest, ColumnWidthsAreClampedToASaneRange) {
+    struct Case {
+        const char* name;
+        int col, pixels;
+        int wantPixels; // the column's width afterwards
+    } cases[] = {
+        {"widened", 3, 80, 80},
+        {"zero keeps a digit's room", 3, 0, GridModel::kMinColWidthPixels},
+        {"dragged off the left", 3, -5000, GridModel::kMinColWidthPixels},
+        {"huge shows whole in the view", 3, 1 << 30, GridModel::kMaxColWidthPixels},
+        {"the header column stays", 0, 90, 33},
+        {"past the last column: nothing", 100, 90, 0},
+        {"before the first: nothing", -1, 90, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GridModel grid;
+        grid.SetColWidthPixels(c.col, c.pixels);
+        EXPECT_EQ(grid.ColWidthPixels(c.col), c.wantPixels);
+    }
+}
+
+TEST(GridModelTest, CellsEditorAndHitTestsFollowTheWidths) {
+    GridModel grid;
+    grid.SetColWidthPixels(2, 80);
+    // Column 1 at 33 pixels, column 2 at 80, column 3 after them.
+    EXPECT_EQ(grid.ColumnLeft(2), 66);
+    EXPECT_EQ(grid.ColumnLeft(3), 146);
+    EXPECT_EQ(grid.ColAt(145), 2);
+    EXPECT_EQ(grid.ColAt(146), 3);
+    EXPECT_EQ(grid.TextWidth(2, 233), 80 - 2 * GridModel::kCellMargin);
+    // Cut by the view's edge: only the part that shows.
+    EXPECT_EQ(grid.TextWidth(2, 100), 100 - 66 - 2 * GridModel::kCellMargin);
+    grid.MoveTo(1, 2);
+    Rect editor = grid.EditorRect(false);
+    EXPECT_EQ(editor.left, 66);
+    EXPECT_EQ(editor.Width(), 79);
+    grid.MoveTo(1, 3);
+    EXPECT_EQ(grid.EditorRect(false).left, 146);
+
+    // Borders are caught on the grid line at a column's last pixel, give or take the grip.
+    const int viewRight = 233;
+    EXPECT_EQ(grid.BorderAt(145, viewRight), 2);
+    EXPECT_EQ(grid.BorderAt(145 + GridModel::kBorderGrip, viewRight), 2);
+    EXPECT_EQ(grid.BorderAt(65, viewRight), 1);
+    EXPECT_EQ(grid.BorderAt(100, viewRight), 0);
+    EXPECT_EQ(grid.BorderAt(32, viewRight), 0); // the header column's border is fixed
+}
+
+TEST(GridModelTest, ScrollingKeepsTheCurrentColumnWholeInTheView) {
+    struct Case {
+        const char* name;
+        int wideCol, widePixels; // one column widened
+        int col;                 // made current from LeftCol 1
+        int wantLeft;
+    } cases[] = {
+        {"six columns of 33 fill the view", 0, 0, 6, 1},
+        {"a wide column pushes the sixth out", 2, 100, 6, 3},
+        {"a column as wide as the view stands alone", 4, 200, 4, 4},
+        {"the column after a full-width one", 4, 200, 5, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GridModel grid;
+        grid.SetColWidthPixels(c.wideCol, c.widePixels);
+        grid.MoveTo(1, c.col);
+        grid.KeepCurrentInView();
+        EXPECT_EQ(grid.LeftCol(), c.wantLeft);
+        // Whatever scrolled, the current column lies wholly in the 200 pixels after the header.
+        EXPECT_GE(grid.ColumnLeft(c.col), grid.ColumnLeft(grid.LeftCol()));
+        EXPECT_LE(grid.ColumnLeft(c.col + 1), grid.ColumnLeft(grid.LeftCol()) + 200);
+    }
+}
+
+TEST(GridModelTest, TheLastColumnCanAlwaysBeScrolledTo) {
+    GridModel grid;
+    EXPECT_EQ(grid.MaxLeftCol(), 94);
+    grid.SetColWidthPixels(99, 200);
+    EXPECT_EQ(grid.MaxLeftCol(), 99);
+    grid.SetLeftCol(99);
+    EXPECT_EQ(grid.LeftCol(), 99);
+    // Narrowing it again: the first column shown moves back so the view stays filled.
+    grid.SetColWidthPixels(99, 12);
+    EXPECT_LT(grid.LeftCol(), 99);
+    EXPECT_EQ(grid.LeftCol(), grid.MaxLeftCol());
+    grid.SetLeftCol(1000);
+    EXPECT_EQ(grid.LeftCol(), grid.MaxLeftCol());
+}
+
+TEST(GridModelTest, TheWidestTextSetsTheFittedWidthHeaderIncluded) {
+    const MeasureText sixPerCharacter = [](std::string_view t) {
+        return 6 * static_cast<int>(t.size());
+    };
+    GridModel grid;
+    // An empty column still shows its header "7": one character and the margins, at least the
+    // narrowest width.
+    EXPECT_EQ(grid.WidestTextWidth(7, sixPerCharacter), GridModel::kMinColWidthPixels);
+    grid.SetText(40, 7, "-.9999999999");
+    grid.SetText(99, 7, "12");
+    EXPECT_EQ(grid.WidestTextWidth(7, sixPerCharacter), 12 * 6 + 2 * GridModel::kCellMargin);
+    grid.SetText(5, 7, std::string(500, '9'));
+    EXPECT_EQ(grid.WidestTextWidth(7, sixPerCharacter), GridModel::kMaxColWidthPixels);
 }
