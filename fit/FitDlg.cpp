@@ -1,4 +1,5 @@
 #include "fit/FitDlg.h"
+#include "fit/FitWork.h"
 
 #include "expr/Parser.h"
 #include "expr/Prepare.h"
@@ -62,11 +63,19 @@ CFitDlg::CFitDlg(QWidget* launcher) : ToolWindow(launcher) {
     for (SkinStripButton& strip : m_strips)
         strip.ResetState();
     FitOpen = true;
+    m_work = std::make_unique<WorkFile>(QStringLiteral("ajuste.txt"), [this] {
+        return WriteFitWork(
+            {GridTexts(m_grid->Model()), m_degreeField->text().toStdString(), m_state.m_method});
+    });
+    connect(m_work.get(), &WorkFile::Unwritable, this,
+            [this](const QString& note) { ShowNote(note.toStdString()); });
     CreateControls();
     OnInitDialog();
 }
 
 CFitDlg::~CFitDlg() {
+    CloseEditor();
+    m_work->WriteNow();
     FitOpen = false;
 }
 
@@ -84,6 +93,7 @@ void CFitDlg::CreateControls() {
     readout.textColour = kReadoutText;
     m_readXField = MakePlacedEdit(this, FitSkin::kControls, ToolFrame::kPointerXControl, readout);
     m_readYField = MakePlacedEdit(this, FitSkin::kControls, ToolFrame::kPointerYControl, readout);
+    connect(m_degreeField.get(), &QLineEdit::textChanged, this, [this] { m_work->Changed(); });
     // Tab order as the controls come: grid, degree.
     setTabOrder(m_grid.get(), m_degreeField.get());
 
@@ -125,6 +135,7 @@ void CFitDlg::OnInitDialog() {
     }
     m_initialised = true;
     m_strips[FitSkin::PointStrip].latched = true;
+    RestoreWork();
     RedrawWindow();
     m_grid->setFocus();
 }

@@ -16,6 +16,7 @@
 #include "skin/WindowSkin.h"
 #include "tool/PlotView.h"
 #include "tool/ToolFrame.h"
+#include "tool/WorkFile.h"
 
 #include <QPoint>
 #include <array>
@@ -58,6 +59,7 @@ class CFitDlg : public ToolWindow {
     PlotTool Tool() const { return m_pointer.tool; }
     bool Editing() const { return m_editing; }
     const InfoPanel& Panel() const { return m_panel; }
+    const SkinStripButton& Strip(FitSkin::StripIndex i) const { return m_strips[i]; }
 
     // Reads or writes the fields; false when reading finds the degree field invalid (the
     // degree then keeps its value).
@@ -83,6 +85,10 @@ class CFitDlg : public ToolWindow {
     // once the table holds no number; the panel drawn over the skin's help.
     void ShowRefusal(RefusalReason reason);
     void NoteTableChanged();
+    // A line in the information panel, without a beep.
+    void ShowNote(const std::string& note);
+    // The table, degree and method the student left last time (FitDlgFiles.cpp).
+    void RestoreWork();
     void DrawInfoPanel(DeviceContext& dc);
     // Redraws the plot of the window's function m_expr.
     void RedrawPlot();
@@ -140,5 +146,7 @@ class CFitDlg : public ToolWindow {
     bool m_editing = false;
     FitPointer m_pointer;
     InfoPanel m_panel;
+    // The work kept between runs of the program: written after changes and on closing.
+    std::unique_ptr<WorkFile> m_work;
     bool m_initialised = false;
 };

@@ -1,13 +1,16 @@
-// The fitting window's data files: a table opened from CSV or text, and saved as CSV.
+// The fitting window's files: a table opened from CSV or text and saved as CSV, and the work
+// kept between runs of the program.
 
 #include "fit/DataFile.h"
 #include "fit/FitDlg.h"
+#include "fit/FitWork.h"
 #include "fit/FlexGrid.h"
 #include "fit/GridEditing.h"
 
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSaveFile>
 
@@ -47,6 +50,7 @@ void CFitDlg::OpenDataFile() {
     UpdateData(false);
     m_grid->SetCurrentCell(1, 1);
     m_grid->Refresh();
+    NoteTableChanged();
 }
 
 void CFitDlg::SaveDataFile() {
@@ -69,4 +73,27 @@ void CFitDlg::SaveDataFile() {
     QMessageBox::warning(this, QStringLiteral("Quentar"),
                          QStringLiteral("No se pudo guardar %1: %2.")
                              .arg(QFileInfo(path).fileName(), file.errorString()));
+}
+
+void CFitDlg::RestoreWork() {
+    std::string note;
+    const std::optional<std::string> text = m_work->Read(note);
+    if (!text) {
+        if (!note.empty())
+            m_panel.ShowNote(note);
+        return;
+    }
+    const std::optional<FitWork> work = ReadFitWork(*text);
+    if (!work) {
+        m_panel.ShowNote(m_work->SetAside());
+        return;
+    }
+    ReplaceTable(m_grid->Model(), m_state.m_data, work->rows);
+    m_degreeField->setText(QString::fromStdString(work->degreeText));
+    UpdateData(true);
+    m_state.m_method = work->method;
+    for (SkinStripButton& method : Methods())
+        method.latched = false;
+    Methods()[static_cast<std::size_t>(ButtonOfTableMethod(work->method))].latched = true;
+    m_grid->Refresh();
 }

@@ -50,8 +50,10 @@ void CFitDlg::OnLButtonUp(unsigned, int x, int y) {
         DeviceContext dc = ClientDC();
         if (AnyArmed(Methods())) {
             const int chosen = CommitRadioGroup(dc, m_skin.sprites, Methods());
-            if (chosen >= 0)
+            if (chosen >= 0) {
                 m_state.m_method = TableMethodAtButton(chosen);
+                m_work->Changed();
+            }
         }
         if (AnyArmed(Tools())) {
             const int chosen = CommitRadioGroup(dc, m_skin.sprites, Tools());

@@ -33,7 +33,14 @@ void CFitDlg::ShowRefusal(RefusalReason reason) {
     Beep();
 }
 
+void CFitDlg::ShowNote(const std::string& note) {
+    m_panel.ShowNote(note);
+    DeviceContext dc = ClientDC();
+    DrawInfoPanel(dc);
+}
+
 void CFitDlg::NoteTableChanged() {
+    m_work->Changed();
     if (m_panel.ShowsHelp() || !HoldsNoNumber(m_state.m_data))
         return;
     m_panel.ShowHelp();

@@ -2,8 +2,8 @@
 
 #include "tool/ToolRegions.h"
 
-FitPointer::LeftPressPlan FitPointer::LeftPress(const PlotView& view, int x, int y,
-                                                Point screen, bool fittingMethod) {
+FitPointer::LeftPressPlan FitPointer::LeftPress(const PlotView& view, int x, int y, Point screen,
+                                                bool fittingMethod) {
     StartLeftPress(x, y, screen);
     const PressPlan press = TakeLeftPress(x, y, true, tool);
     LeftPressPlan plan;
@@ -15,8 +15,8 @@ FitPointer::LeftPressPlan FitPointer::LeftPress(const PlotView& view, int x, int
     return plan;
 }
 
-FitPointer::MovePlan FitPointer::Move(PlotView& view, int x, int y, Point screen,
-                                      bool leftHeld, bool rightHeld, bool ctrl) {
+FitPointer::MovePlan FitPointer::Move(PlotView& view, int x, int y, Point screen, bool leftHeld,
+                                      bool rightHeld, bool ctrl) {
     MovePlan plan{ToolPointer::Move(view, screen, leftHeld, rightHeld, ctrl)};
     // A held press on a button keeps its look until the release.
     plan.pressTracking = false;

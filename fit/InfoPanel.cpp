@@ -27,22 +27,31 @@ std::vector<PanelLine> DescribeFit(const FitSummary& summary, TableMethod method
 }
 
 void InfoPanel::ShowRun(const TableRun& run, TableMethod method) {
+    note_.clear();
     if (run.summary)
         fit_ = DescribeFit(*run.summary, method, run.degreeUsed.value_or(1));
     reason_ = run.reason;
 }
 
 void InfoPanel::ShowRefusal(RefusalReason reason) {
+    note_.clear();
     reason_ = reason;
 }
 
+void InfoPanel::ShowNote(std::string note) {
+    note_ = std::move(note);
+}
+
 void InfoPanel::ShowHelp() {
+    note_.clear();
     fit_.clear();
     reason_ = RefusalReason::None;
 }
 
 std::vector<PanelLine> InfoPanel::Lines() const {
     std::vector<PanelLine> lines;
+    if (!note_.empty())
+        lines.push_back({note_, PanelTone::Warning});
     if (reason_ != RefusalReason::None)
         lines.push_back({std::string(RefusalText(reason_)), PanelTone::Warning});
     lines.insert(lines.end(), fit_.begin(), fit_.end());

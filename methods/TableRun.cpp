@@ -6,7 +6,7 @@ std::string_view RefusalText(RefusalReason reason) {
         return "";
     case RefusalReason::FitLocked:
         return "Tras un ajuste solo se repite ese método: cierre y abra la ventana para usar otro "
-               "(la tabla se vacía).";
+               "(la tabla se conserva).";
     case RefusalReason::RepeatedX:
         return "Lagrange necesita x distintas: dos puntos tienen la misma x.";
     case RefusalReason::TooManyNumbers:

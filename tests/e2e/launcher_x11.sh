@@ -39,6 +39,8 @@ start_x_session() {
     export DISPLAY=":$(head -n1 "$fd_file")"
     export XDG_RUNTIME_DIR="$work/runtime"
     mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    # The work the windows keep goes to the session's own folder, never the user's.
+    export XDG_DATA_HOME="$work/data"
     # No clock or load monitors in the taskbar: the checks compare its pixels over time.
     mkdir -p "$work/.icewm"
     printf '%s\n' TaskBarShowClock=0 TaskBarShowCPUStatus=0 TaskBarShowMEMStatus=0 \

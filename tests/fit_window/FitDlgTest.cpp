@@ -15,9 +15,11 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -445,4 +447,41 @@ TEST_F(FitDlgTest, DataFilesOpenAndSaveFromTheKeysAndTheMenu) {
     Key(Focus(), Qt::Key_S, "\x13", false, Qt::ControlModifier);
     EXPECT_EQ(read(dir.filePath("copia.csv")), "1,2.5\r\n-3,4\r\n");
     EXPECT_EQ(modals.Shown("QFileDialog"), 3);
+}
+
+TEST_F(FitDlgTest, TheWorkComesBackInTheNextWindowWithoutItsFittingLock) {
+    TypeTable({{"1", "1"}, {"2", "4,5"}, {"3", "9"}});
+    ClickStrip(FitSkin::RegressionStrip);
+    DegreeField().setText("2");
+    ClickRun();
+    ASSERT_TRUE(dlg->State().m_lastFit);
+    dlg.reset();
+
+    dlg = std::make_unique<CFitDlg>(nullptr);
+    dlg->show();
+    EXPECT_EQ(Cell(2, 2), "4,5");
+    EXPECT_EQ(Cell(3, 1), "3");
+    EXPECT_EQ(dlg->State().m_data.Get(1, 1), 4.5);
+    EXPECT_EQ(DegreeField().text(), "2");
+    EXPECT_EQ(dlg->State().m_degree, 2);
+    EXPECT_EQ(dlg->State().m_method, TableMethod::PolynomialRegression);
+    EXPECT_TRUE(dlg->Strip(FitSkin::RegressionStrip).latched);
+    EXPECT_FALSE(dlg->Strip(FitSkin::GaussStrip).latched);
+    EXPECT_FALSE(dlg->State().m_lastFit);
+    EXPECT_TRUE(dlg->Panel().ShowsHelp());
+}
+
+TEST_F(FitDlgTest, KeptWorkThatMakesNoSenseStartsEmptyAndIsSetAside) {
+    dlg.reset();
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QFile file(QDir(folder).filePath("ajuste.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("quentar ajuste 1\ngrado=1\n"); // cut short: no method
+    file.close();
+    dlg = std::make_unique<CFitDlg>(nullptr);
+    dlg->show();
+    EXPECT_EQ(Cell(1, 1), "");
+    ASSERT_EQ(dlg->Panel().Lines().size(), 1u);
+    EXPECT_NE(dlg->Panel().Lines()[0].text.find("ajuste.txt.bak"), std::string::npos);
+    EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath("ajuste.txt.bak")));
 }
