@@ -155,8 +155,31 @@ escape_closes() {
 }
 check "Escape closes the window, the launcher runs on" escape_closes
 
-paste_solve_copy() {
+# Copies the block from (row1, col1) to (row2, col2) and prints the clipboard, tabs as "|" and
+# line ends as "/".
+copy_block() {
+    click_cell "$1" "$2"
+    at "$(cell_x "$4")" "$(cell_y "$3")"
+    xdotool keydown shift click 1 keyup shift
+    sleep 0.2
+    xdotool key ctrl+c
+    sleep 0.3
+    xclip -o -selection clipboard | tr '\t\n' '|/'
+}
+
+points_kept() {
     open_fit || return 1
+    local got
+    got=$(copy_block 1 1 4 2)
+    [ "$got" = "1|1/2|4/-2|4/3|9/" ] || { echo "  the grid holds: $got"; return 1; }
+}
+check "reopened, the window shows the points typed before" points_kept
+
+paste_solve_copy() {
+    # The corner cell selects the whole table and Delete empties it.
+    click_at "$(cell_x 0)" "$(cell_y 0)"
+    xdotool key Delete
+    sleep 0.2
     printf '2\t0\t0\t4\n1\t1\t0\t5\n0\t0\t4\t-4\n' | xclip -selection clipboard
     sleep 0.2
     click_cell 1 1
@@ -188,8 +211,24 @@ second_escape_closes() {
 }
 check "Escape closes the second window, the launcher runs on" second_escape_closes
 
+restart_program() {
+    xdotool key Escape # the launcher's Escape ends the program
+    wait_for 10 bash -c "! kill -0 $app 2>/dev/null" || return 1
+    (cd "$bin_dir" && exec "$bin_dir/quentar") >>"$work/program.log" 2>&1 &
+    app=$!
+    wait_for 10 window_of_size "$app" 350x200 >/dev/null || return 1
+    launcher=$(window_of_size "$app" 350x200)
+    read -r lx ly _ _ <<<"$(geometry "$launcher")"
+    open_fit || return 1
+    local got
+    got=$(copy_block 1 1 1 2)
+    [ "$got" = "1.5|-2.25/" ] || { echo "  the grid holds: $got"; return 1; }
+}
+
 decimal_commas() {
     open_fit || return 1
+    click_at "$(cell_x 0)" "$(cell_y 0)"
+    xdotool key Delete
     click_cell 1 1
     xdotool type --delay 40 "1,5"; xdotool key Return
     xdotool type --delay 40 -- "-2,25"; xdotool key Return
@@ -208,6 +247,7 @@ decimal_commas() {
     wait_for 5 bash -c "! xwininfo -id $fit 2>/dev/null | grep -q IsViewable"
 }
 check "commas typed in cells are decimal points" decimal_commas
+check "the program ended and started again shows the table left" restart_program
 
 if [ $failures -ne 0 ]; then
     echo "$failures check(s) failed; program log:"
