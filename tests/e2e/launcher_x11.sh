@@ -161,6 +161,14 @@ pixel() {
     convert "$1" -format "%[hex:p{$2,$3}]" info:
 }
 
+# colour_count FILE X Y W H COLOUR: how many pixels of the rectangle have the colour.
+colour_count() {
+    local count
+    count=$(convert "$1" -crop "$4x$5+$2+$3" +repage -fill white -fuzz 1% +opaque "$6" \
+        -fill black -opaque "$6" -negate -format "%[fx:mean*w*h]" info:)
+    echo "${count%.*}"
+}
+
 # same_area FILE1 FILE2 X Y W H: true when the two screenshots agree on the rectangle.
 same_area() {
     local a b

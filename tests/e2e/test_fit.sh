@@ -116,6 +116,32 @@ type_points_and_fit() {
 }
 check "typed points and Regresión + Resolver draw the fitted curve" type_points_and_fit
 
+# The information panel under the plot.
+panel_count() { colour_count "$1" $((fx + 316)) $((fy + 214)) 268 168 "$2"; }
+
+fit_shows_its_equation() {
+    # The fitted function is written in white, R² in green.
+    [ "$(panel_count "$work/fitted.png" "#ffffff")" -gt 30 ] &&
+        [ "$(panel_count "$work/fitted.png" "#78ff00")" -gt 10 ] || {
+        echo "  no equation in the information panel"
+        return 1
+    }
+}
+check "the fit shows its equation and R² in the information panel" fit_shows_its_equation
+
+refusal_shows_its_reason() {
+    [ "$(panel_count "$work/fitted.png" "#ffbe28")" = 0 ] || return 1
+    click_at 84 89 # Gauss, after a fit: the fitting lock refuses it
+    click_at 146 172 # Resolver
+    sleep 0.3
+    screenshot "$work/refused.png"
+    [ "$(panel_count "$work/refused.png" "#ffbe28")" -gt 30 ] || {
+        echo "  no reason in the information panel"
+        return 1
+    }
+}
+check "a refusal shows its reason in amber" refusal_shows_its_reason
+
 # Two busy loops keep both cores loaded, so X's repeat pairs reach the program split.
 held_arrows_under_load() {
     local busy=()
