@@ -2,6 +2,7 @@
 #include "cli/Commands.h"
 
 #include "cli/CommandLine.h"
+#include "cli/TableHandouts.h"
 #include "cli/TableInput.h"
 #include "methods/FitMethods.h"
 
@@ -19,11 +20,16 @@ TableMethod MethodOf(const std::map<std::string, TableMethod>& methods, const st
     return found->second;
 }
 
+OutputFormat HandoutFormat(const Arguments& parsed) {
+    return FormatOption(parsed, {OutputFormat::Text, OutputFormat::Csv, OutputFormat::Latex});
+}
+
 } // namespace
 
 int RunFitCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                   std::ostream& err) {
-    const Arguments parsed = ParseArguments(args, {"--metodo", "--grado"}, {});
+    const Arguments parsed = ParseArguments(args, {"--metodo", "--grado", "--formato"}, {});
+    const OutputFormat format = HandoutFormat(parsed);
     if (!parsed.words.empty())
         throw UsageError("ajustar lee los puntos de la entrada y no lleva más argumentos");
     if (!parsed.Has("--metodo"))
@@ -56,19 +62,22 @@ int RunFitCommand(const std::vector<std::string>& args, std::istream& in, std::o
         err << "quentar-cli: no hay recta de mínimos cuadrados para estos puntos\n";
         return 1;
     }
-    if (!run.fitted->text.empty())
+    if (!run.fitted->text.empty() && format == OutputFormat::Text)
         out << run.fitted->text << '\n';
     if (!run.functionChanged) {
         err << "quentar-cli: el polinomio no es una función válida (código "
             << run.fitted->prepareResult << ")\n";
         return 1;
     }
+    if (format != OutputFormat::Text)
+        WriteFitHandout(format, state, run, out, err);
     return 0;
 }
 
 int RunMatrixCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                      std::ostream& err) {
-    const Arguments parsed = ParseArguments(args, {"--metodo"}, {});
+    const Arguments parsed = ParseArguments(args, {"--metodo", "--formato"}, {});
+    const OutputFormat format = HandoutFormat(parsed);
     if (!parsed.words.empty())
         throw UsageError("matriz lee la tabla de la entrada y no lleva más argumentos");
     if (!parsed.Has("--metodo"))
@@ -88,6 +97,10 @@ int RunMatrixCommand(const std::vector<std::string>& args, std::istream& in, std
     if (run.cells.empty()) {
         err << "quentar-cli: la tabla está vacía\n";
         return 1;
+    }
+    if (format != OutputFormat::Text) {
+        WriteMatrixHandout(format, state, run, out);
+        return 0;
     }
     // The grid as the method leaves it, a cell never written shown empty.
     std::map<std::pair<int, int>, std::string> grid;
