@@ -131,8 +131,14 @@ std::string TickLabel(double value, double step) {
     }
     if (std::fabs(rounded) < step / 2)
         return "0";
+    // Enough digits to tell neighbours apart: down to the step's own digit.
+    const int digits =
+        std::clamp(static_cast<int>(std::floor(std::log10(std::fabs(rounded)) + 1e-9) -
+                                    std::floor(std::log10(step) + 1e-9)) +
+                       1,
+                   1, 17);
     const auto result = std::to_chars(text.data(), text.data() + text.size(), rounded,
-                                      std::chars_format::general, 6);
+                                      std::chars_format::general, digits);
     return std::string(text.data(), result.ptr);
 }
 
