@@ -13,3 +13,5 @@ int RunFitCommand(const std::vector<std::string>& args, std::istream& in, std::o
                   std::ostream& err);
 int RunMatrixCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                      std::ostream& err);
+// Writes its picture to the file given with -o and nothing to `out`.
+int RunPlotCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

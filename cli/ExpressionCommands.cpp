@@ -5,7 +5,9 @@
 #include "cli/CommandLine.h"
 #include "cli/CompileFunction.h"
 #include "cli/FormulaText.h"
+#include "cli/OutputFormat.h"
 #include "expr/Evaluator.h"
+#include "print/FormulaLatex.h"
 
 #include <array>
 #include <charconv>
@@ -43,13 +45,19 @@ std::string Digits17(double value) {
 } // namespace
 
 int RunDeriveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const Arguments parsed = ParseArguments(args, {}, {});
+    const Arguments parsed = ParseArguments(args, {"--formato"}, {});
+    const OutputFormat format = FormatOption(parsed, {OutputFormat::Text, OutputFormat::Latex});
     if (parsed.words.size() != 1)
         throw UsageError("derivar espera una sola FUNCION");
     ExprTree f;
     if (!CompileOrReport(parsed.words[0], f, err))
         return 1;
     const ExprTree derivative = SimplifiedDerivative(*f, false);
+    if (format == OutputFormat::Latex) {
+        out << "\\[ f(x) = " << FormulaLatex(*f) << " \\]\n";
+        out << "\\[ f'(x) = " << FormulaLatex(*derivative) << " \\]\n";
+        return 0;
+    }
     out << "f(x) = " << FormulaText(*f) << '\n';
     out << "f'(x) = " << FormulaText(*derivative) << '\n';
     return 0;

@@ -3,8 +3,11 @@
 
 #include "cli/CommandLine.h"
 #include "cli/CompileFunction.h"
+#include "cli/OutputFormat.h"
 #include "methods/ReportSink.h"
 #include "methods/RootFinding.h"
+#include "print/ReportTable.h"
+#include "print/TableText.h"
 
 #include <map>
 #include <ostream>
@@ -38,10 +41,47 @@ RootMethod MethodCode(const std::string& name) {
     return found->second;
 }
 
+std::string JoinedLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + '\n';
+    return text;
+}
+
+// The report as a handout. CSV carries the table alone, every digit of it, so that a
+// spreadsheet reads it as it is; how the run ended goes to standard error. LaTeX and Markdown
+// are for worksheets: the title, the table with the digits the report shows, and the verdict.
+void WriteReportHandout(OutputFormat format, const ReportTable& report, std::ostream& out,
+                        std::ostream& err) {
+    const bool hasTable = !report.columns.empty();
+    if (format == OutputFormat::Csv) {
+        if (hasTable)
+            out << TableCsv(IterationTable(report, ReportNumbers::Full));
+        err << JoinedLines(report.closingLines);
+        return;
+    }
+    const TextTable table = IterationTable(report, ReportNumbers::AsShown);
+    if (format == OutputFormat::Latex) {
+        std::vector<std::string> closing;
+        for (const std::string& line : report.closingLines)
+            closing.push_back(LatexEscaped(line));
+        if (hasTable)
+            out << LatexEscaped(report.title) << "\n\n" << TableLatex(table) << '\n';
+        out << JoinedLines(closing);
+        return;
+    }
+    if (hasTable)
+        out << report.title << "\n\n" << TableMarkdown(table) << '\n';
+    out << JoinedLines(report.closingLines);
+}
+
 } // namespace
 
-int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream&) {
-    const Arguments parsed = ParseArguments(args, {"--metodo", "-a", "-b", "--tolerancia"}, {});
+int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const Arguments parsed =
+        ParseArguments(args, {"--metodo", "-a", "-b", "--tolerancia", "--formato"}, {});
+    const OutputFormat format = FormatOption(parsed, {OutputFormat::Text, OutputFormat::Csv,
+                                                      OutputFormat::Latex, OutputFormat::Markdown});
     if (parsed.words.size() != 1)
         throw UsageError("resolver espera una sola FUNCION");
     const RootMethod method = MethodCode(parsed.Value("--metodo", "newton"));
@@ -55,7 +95,13 @@ int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std
     // Only Newton-Raphson reads the derivative; the other methods need not pay for it.
     if (valid && method == RootMethod::NewtonRaphson)
         fPrime = SimplifiedDerivative(*f, true);
-    StreamSink sink(out);
-    SolveEquation(method, valid, f.get(), fPrime.get(), a, b, tolerance, sink);
-    return sink.rootText.empty() ? 1 : 0;
+    if (format == OutputFormat::Text) {
+        StreamSink sink(out);
+        SolveEquation(method, valid, f.get(), fPrime.get(), a, b, tolerance, sink);
+        return sink.rootText.empty() ? 1 : 0;
+    }
+    ReportTable report;
+    SolveEquation(method, valid, f.get(), fPrime.get(), a, b, tolerance, report);
+    WriteReportHandout(format, report, out, err);
+    return report.rootText.empty() ? 1 : 0;
 }

@@ -2,6 +2,7 @@
 #include "cli/Commands.h"
 
 #include "cli/CommandLine.h"
+#include "cli/TableHandouts.h"
 #include "cli/TableInput.h"
 #include "methods/FitMethods.h"
 
@@ -19,11 +20,16 @@ TableMethod MethodOf(const std::map<std::string, TableMethod>& methods, const st
     return found->second;
 }
 
+OutputFormat HandoutFormat(const Arguments& parsed) {
+    return FormatOption(parsed, {OutputFormat::Text, OutputFormat::Csv, OutputFormat::Latex});
+}
+
 } // namespace
 
 int RunFitCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                   std::ostream& err) {
-    const Arguments parsed = ParseArguments(args, {"--metodo", "--grado"}, {});
+    const Arguments parsed = ParseArguments(args, {"--metodo", "--grado", "--formato"}, {});
+    const OutputFormat format = HandoutFormat(parsed);
     if (!parsed.words.empty())
         throw UsageError("ajustar lee los puntos de la entrada y no lleva más argumentos");
     if (!parsed.Has("--metodo"))
@@ -52,18 +58,42 @@ int RunFitCommand(const std::vector<std::string>& args, std::istream& in, std::o
     const TableRun run = RunTableMethod(state);
     if (run.degreeUsed && *run.degreeUsed != degree)
         err << "quentar-cli: grado usado: " << *run.degreeUsed << '\n';
-    if (run.fitted && !run.fitted->text.empty())
+    if (run.fitted && !run.fitted->text.empty() && format == OutputFormat::Text)
         out << run.fitted->text << '\n';
     if (!run.functionChanged) {
         err << "quentar-cli: " << RefusalText(run.reason) << '\n';
         return 1;
     }
+    if (format != OutputFormat::Text)
+        WriteFitHandout(format, state, run, out, err);
     return 0;
 }
 
+namespace {
+
+// The grid as the method leaves it, a cell never written shown empty.
+void WriteGridText(const TableRun& run, std::ostream& out) {
+    std::map<std::pair<int, int>, std::string> grid;
+    int rows = 0;
+    int cols = 0;
+    for (const GridCellText& cell : run.cells) {
+        grid[{cell.gridRow, cell.gridCol}] = cell.text;
+        rows = std::max(rows, cell.gridRow);
+        cols = std::max(cols, cell.gridCol);
+    }
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = 1; c <= cols; ++c)
+            out << (c > 1 ? "\t" : "") << grid[{r, c}];
+        out << '\n';
+    }
+}
+
+} // namespace
+
 int RunMatrixCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                      std::ostream& err) {
-    const Arguments parsed = ParseArguments(args, {"--metodo"}, {});
+    const Arguments parsed = ParseArguments(args, {"--metodo", "--formato"}, {});
+    const OutputFormat format = HandoutFormat(parsed);
     if (!parsed.words.empty())
         throw UsageError("matriz lee la tabla de la entrada y no lleva más argumentos");
     if (!parsed.Has("--metodo"))
@@ -84,20 +114,10 @@ int RunMatrixCommand(const std::vector<std::string>& args, std::istream& in, std
         err << "quentar-cli: la tabla está vacía\n";
         return 1;
     }
-    // The grid as the method leaves it, a cell never written shown empty.
-    std::map<std::pair<int, int>, std::string> grid;
-    int rows = 0;
-    int cols = 0;
-    for (const GridCellText& cell : run.cells) {
-        grid[{cell.gridRow, cell.gridCol}] = cell.text;
-        rows = std::max(rows, cell.gridRow);
-        cols = std::max(cols, cell.gridCol);
-    }
-    for (int r = 1; r <= rows; ++r) {
-        for (int c = 1; c <= cols; ++c)
-            out << (c > 1 ? "\t" : "") << grid[{r, c}];
-        out << '\n';
-    }
+    if (format != OutputFormat::Text)
+        WriteMatrixHandout(format, state, run, out);
+    else
+        WriteGridText(run, out);
     // A singular matrix: the table is what the method left, but no solution or inverse.
     if (run.Beeps()) {
         err << "quentar-cli: " << RefusalText(run.reason) << '\n';

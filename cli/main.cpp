@@ -2,10 +2,10 @@
 #include "cli/Budget.h"
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
+#include "cli/Guarded.h"
 #include "cli/TableInput.h"
 
 #include <iostream>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -15,18 +15,26 @@ const char* const kUsage =
     "Uso: quentar-cli ORDEN [OPCIONES] ...\n"
     "\n"
     "  resolver [--metodo newton|secante|biseccion|punto-fijo|regla-falsa]\n"
-    "           [-a A] [-b B] [--tolerancia T] FUNCION\n"
+    "           [-a A] [-b B] [--tolerancia T] [--formato texto|csv|latex|markdown]\n"
+    "           FUNCION\n"
     "      Busca una raíz de FUNCION = 0 y escribe la tabla de iteraciones.\n"
-    "      Por omisión: newton, A = B = 0, tolerancia 0.000001 (en %).\n"
-    "  derivar FUNCION\n"
+    "      Por omisión: newton, A = B = 0, tolerancia 0.000001 (en %), texto.\n"
+    "      csv: la tabla con todas las cifras; el veredicto va a la salida de errores.\n"
+    "  derivar [--formato texto|latex] FUNCION\n"
     "      Escribe f(x) simplificada y su derivada f'(x).\n"
     "  evaluar [--derivada] FUNCION X...\n"
     "      Escribe para cada X su valor de f (o de f') y el estado: ok, indefinida o\n"
     "      imaginaria.\n"
     "  ajustar --metodo recta|regresion|lagrange [--grado M]\n"
-    "      Lee puntos \"x y\", uno por línea, y escribe el polinomio ajustado.\n"
-    "  matriz --metodo reescribir|gauss|gauss-jordan|inversa\n"
+    "          [--formato texto|csv|latex]\n"
+    "      Lee puntos \"x y\", uno por línea, y escribe el polinomio ajustado\n"
+    "      (csv y latex: los puntos con el valor del polinomio en cada uno).\n"
+    "  matriz --metodo reescribir|gauss|gauss-jordan|inversa [--formato texto|csv|latex]\n"
     "      Lee una tabla, una fila por línea, y escribe la tabla que deja el método.\n"
+    "  graficar [--desde A] [--hasta B] [--derivada] [--ancho W] [--alto H]\n"
+    "           -o ARCHIVO FUNCION\n"
+    "      Dibuja f (y f') de A a B para imprimir, en SVG o PNG según la extensión de\n"
+    "      ARCHIVO. Por omisión: de -10 a 10, 800 x 600 píxeles (de 200 a 4000).\n"
     "\n"
     "  --version\n"
     "      Escribe la versión del programa.\n"
@@ -57,6 +65,8 @@ int Dispatch(const std::string& command, const std::vector<std::string>& args) {
         return RunFitCommand(args, std::cin, std::cout, std::cerr);
     if (command == "matriz")
         return RunMatrixCommand(args, std::cin, std::cout, std::cerr);
+    if (command == "graficar")
+        return RunPlotCommand(args, std::cout, std::cerr);
     throw UsageError("orden desconocida: " + Quoted(command) + " (pruebe --ayuda)");
 }
 
@@ -78,18 +88,9 @@ int main(int argc, char** argv) {
             return 0;
         }
     }
-    try {
+    return RunGuarded([&] {
         if (words.empty())
             throw UsageError("falta la orden (pruebe --ayuda)");
         return Dispatch(words[0], std::vector<std::string>(words.begin() + 1, words.end()));
-    } catch (const UsageError& error) {
-        std::cerr << "quentar-cli: " << error.what() << '\n';
-        return 2;
-    } catch (const TooLarge& error) {
-        std::cerr << "quentar-cli: " << error.what() << '\n';
-        return 1;
-    } catch (const std::bad_alloc&) {
-        std::cerr << "quentar-cli: no hay memoria suficiente\n";
-        return 1;
-    }
+    });
 }

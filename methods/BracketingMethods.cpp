@@ -65,7 +65,7 @@ void RunBracketing(NewPoint kind, const Program& f, double a, double b,
             return;
         if (xn != 0.0) {
             const double error = RelativeError(xn, xr);
-            sink.AddLine(FiveColumnRow(i, xn, lo, hi, error));
+            sink.AddRow(FiveColumnReportRow(i, xn, lo, hi, error));
             if (error < tol) {
                 WriteRoot(xn, false, sink);
                 return;

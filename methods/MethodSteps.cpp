@@ -25,14 +25,12 @@ double RelativeError(double xn, double xp) {
 }
 
 double BeginThreeColumnTable(const std::string& toleranceText, ReportSink& sink) {
-    sink.AddLine(ThreeColumnHeader());
-    sink.AddLine(ThreeColumnRule());
+    sink.AddHeader(ThreeColumnTableHeader());
     return ReadLeadingNumber(toleranceText);
 }
 
 double BeginFiveColumnTable(const std::string& toleranceText, ReportSink& sink) {
-    sink.AddLine(FiveColumnHeader());
-    sink.AddLine(FiveColumnRule());
+    sink.AddHeader(FiveColumnTableHeader());
     return ReadLeadingNumber(toleranceText);
 }
 

@@ -19,7 +19,7 @@ bool EndsWithEstimate(int& i, double xn, double xp, double tol, ReportSink& sink
         return true;
     }
     const double error = RelativeError(xn, xp);
-    sink.AddLine(ThreeColumnRow(i, xn, error));
+    sink.AddRow(ThreeColumnReportRow(i, xn, error));
     if (error < tol) {
         WriteRoot(xn, false, sink);
         return true;

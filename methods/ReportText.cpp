@@ -11,8 +11,8 @@ std::string ThreeColumnRule() {
 }
 
 std::string ThreeColumnRow(int i, double estimate, double error) {
-    return std::to_string(i) + '\t' + FormatNumber(estimate, 10, true) + '\t' +
-           FormatNumber(error, 10, true);
+    return std::to_string(i) + '\t' + FormatNumber(estimate, kThreeColumnDigits, true) + '\t' +
+           FormatNumber(error, kThreeColumnDigits, true);
 }
 
 std::string FiveColumnHeader() {
@@ -24,9 +24,29 @@ std::string FiveColumnRule() {
 }
 
 std::string FiveColumnRow(int i, double estimate, double lower, double upper, double error) {
-    return std::to_string(i) + '\t' + FormatNumber(estimate, 6, true) + '\t' +
-           FormatNumber(lower, 6, true) + '\t' + FormatNumber(upper, 6, true) + '\t' +
-           FormatNumber(error, 6, true);
+    return std::to_string(i) + '\t' + FormatNumber(estimate, kFiveColumnDigits, true) + '\t' +
+           FormatNumber(lower, kFiveColumnDigits, true) + '\t' +
+           FormatNumber(upper, kFiveColumnDigits, true) + '\t' +
+           FormatNumber(error, kFiveColumnDigits, true);
+}
+
+ReportHeader ThreeColumnTableHeader() {
+    return {{"i", "xi", "error (%)"}, ThreeColumnHeader(), ThreeColumnRule()};
+}
+
+ReportHeader FiveColumnTableHeader() {
+    return {{"i", "xn", "xl", "xu", "error (%)"}, FiveColumnHeader(), FiveColumnRule()};
+}
+
+ReportRow ThreeColumnReportRow(int i, double estimate, double error) {
+    return {i, {estimate, error}, kThreeColumnDigits, ThreeColumnRow(i, estimate, error)};
+}
+
+ReportRow FiveColumnReportRow(int i, double estimate, double lower, double upper, double error) {
+    return {i,
+            {estimate, lower, upper, error},
+            kFiveColumnDigits,
+            FiveColumnRow(i, estimate, lower, upper, error)};
 }
 
 std::string RootText(double root) {

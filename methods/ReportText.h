@@ -1,6 +1,8 @@
 #pragma once
 // The fixed texts and line formats of a root-finding report.
 
+#include "methods/ReportSink.h"
+
 #include <string>
 
 inline constexpr const char* kInvalidFunctionLine = " La función es incorrecta!";
@@ -14,14 +16,22 @@ inline constexpr const char* kExactSuffix = " (Exacta)";
 inline constexpr const char* kApproximateSuffix = " (Aproximada)";
 
 // Three columns: i, estimate, error; the numbers with 10 digits.
+inline constexpr int kThreeColumnDigits = 10;
 std::string ThreeColumnHeader();
 std::string ThreeColumnRule();
 std::string ThreeColumnRow(int i, double estimate, double error);
 
 // Five columns: i, estimate, lower end, upper end, error; the numbers with 6 digits.
+inline constexpr int kFiveColumnDigits = 6;
 std::string FiveColumnHeader();
 std::string FiveColumnRule();
 std::string FiveColumnRow(int i, double estimate, double lower, double upper, double error);
+
+// The same as a header with its column names and as a row with its values.
+ReportHeader ThreeColumnTableHeader();
+ReportHeader FiveColumnTableHeader();
+ReportRow ThreeColumnReportRow(int i, double estimate, double error);
+ReportRow FiveColumnReportRow(int i, double estimate, double lower, double upper, double error);
 
 // The root's number text, without a suffix, as the root readout shows it.
 std::string RootText(double root);

@@ -1,4 +1,6 @@
 // The built quentar-cli run on whole command lines: output, errors and exit status.
+#include "tests/cli/RunCli.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,61 +15,12 @@
 #include <unistd.h>
 #include <vector>
 
-namespace {
-
-struct Result {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string Quote(const std::string& arg) {
-    std::string quoted = "'";
-    for (char c : arg)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-// Runs the program with the arguments and standard input through the shell.
-Result RunCli(const std::vector<std::string>& args, const std::string& input = "") {
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("quentar-cli-test-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "in") << input;
-    std::string command = Quote(QUENTAR_CLI_PATH);
-    for (const std::string& arg : args)
-        command += " " + Quote(arg);
-    command += " <" + Quote((dir / "in").string()) + " >" + Quote((dir / "out").string()) + " 2>" +
-               Quote((dir / "err").string());
-    const int raw = std::system(command.c_str());
-    Result result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(dir / "out"),
-                  ReadFile(dir / "err")};
-    std::filesystem::remove_all(dir);
-    return result;
-}
-
-// A usage error: status 2, nothing on standard output, one line on standard error.
-void ExpectUsageError(const Result& result) {
-    EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.out, "");
-    ASSERT_FALSE(result.err.empty());
-    EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
-}
-
-} // namespace
-
 TEST(CliProgram, HelpAndUsageErrors) {
     const Result help = RunCli({"--ayuda"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("Uso: quentar-cli"), std::string::npos);
-    for (const char* command : {"resolver", "derivar", "evaluar", "ajustar", "matriz"})
+    for (const char* command :
+         {"resolver", "derivar", "evaluar", "ajustar", "matriz", "graficar", "--formato"})
         EXPECT_NE(help.out.find(command), std::string::npos) << command;
 
     const std::vector<std::vector<std::string>> wrong = {
@@ -88,6 +41,14 @@ TEST(CliProgram, HelpAndUsageErrors) {
         {"ajustar", "--metodo", "regresion", "--grado", "0"},
         {"ajustar", "--metodo", "regresion", "--grado", "1.5"},
         {"matriz", "--metodo", "cholesky"},
+        {"resolver", "--formato", "pdf", "x"},
+        {"derivar", "--formato", "csv", "x"},
+        {"ajustar", "--metodo", "recta", "--formato", "markdown"},
+        {"matriz", "--metodo", "gauss", "--formato"},
+        {"graficar", "x"},
+        {"graficar", "-o", "plot.pdf", "x"},
+        {"graficar", "-o", "plot.png", "--desde", "2", "--hasta", "1", "x"},
+        {"graficar", "-o", "plot.png", "--ancho", "100000", "x"},
     };
     for (const auto& args : wrong) {
         std::string name;

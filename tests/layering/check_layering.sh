@@ -15,11 +15,12 @@ declare -A allowed=(
   [res]="layout"
   [skin]="platform layout res"
   [display]="expr platform layout"
-  [tool]="expr layout platform skin res display"
-  [solver]="expr methods layout platform skin res display tool"
-  [fit]="expr methods layout platform skin res display tool"
-  [app]="expr methods layout platform skin res display tool solver fit"
-  [cli]="expr methods layout display"
+  [print]="expr methods layout"
+  [tool]="expr layout platform skin res display print"
+  [solver]="expr methods layout platform skin res display tool print"
+  [fit]="expr methods layout platform skin res display tool print"
+  [app]="expr methods layout platform skin res display tool solver fit print"
+  [cli]="expr methods layout display print"
 )
 pure_folders="expr layout methods"
 

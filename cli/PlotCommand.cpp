@@ -1,0 +1,112 @@
+// graficar: the plot of a function drawn for print, saved as SVG or PNG. The one command that
+// needs Qt: it runs in a program of its own (PlotMain.cpp) and starts Qt's offscreen platform
+// itself, so the other commands never load Qt.
+#include "cli/PlotCommand.h"
+
+#include "cli/Budget.h"
+#include "cli/CommandLine.h"
+#include "cli/CompileFunction.h"
+#include "cli/FormulaText.h"
+#include "expr/Program.h"
+#include "print/HandoutPlot.h"
+
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <ostream>
+
+namespace {
+
+constexpr int kDefaultWidth = 800;
+constexpr int kDefaultHeight = 600;
+constexpr int kMinSide = 200;
+constexpr int kMaxSide = 4000;
+// Evaluations a sample may cost: itself and the halvings toward poles.
+constexpr std::size_t kEvaluationsPerSample = 5;
+// Fewer samples than this would no longer show a curve.
+constexpr std::size_t kFewestSamples = 100;
+
+int Side(const Arguments& parsed, const std::string& option, int fallback) {
+    if (!parsed.Has(option))
+        return fallback;
+    const int pixels = ParseInteger(parsed.Value(option, ""), option);
+    if (pixels < kMinSide || pixels > kMaxSide)
+        throw UsageError(option + " debe estar entre " + std::to_string(kMinSide) + " y " +
+                         std::to_string(kMaxSide) + " píxeles");
+    return pixels;
+}
+
+// Samples per curve within the evaluation budget: two a pixel column, fewer for a function so
+// large that two a column would cost too much.
+int SamplesWithinBudget(std::size_t nodes, int width) {
+    const std::size_t wanted = 2 * static_cast<std::size_t>(width);
+    const std::size_t affordable =
+        kMaxEvaluations / (kEvaluationsPerSample * std::max<std::size_t>(nodes, 1));
+    if (affordable < kFewestSamples)
+        throw TooLarge("la función es demasiado grande para graficarla (" + std::to_string(nodes) +
+                       " nodos)");
+    return static_cast<int>(std::min(wanted, affordable));
+}
+
+} // namespace
+
+int DrawPlotCommand(const std::vector<std::string>& args, std::ostream& err) {
+    const Arguments parsed =
+        ParseArguments(args, {"--desde", "--hasta", "--ancho", "--alto", "-o"}, {"--derivada"});
+    if (parsed.words.size() != 1)
+        throw UsageError("graficar espera una sola FUNCION");
+    if (!parsed.Has("-o"))
+        throw UsageError("graficar necesita -o ARCHIVO (.svg o .png)");
+    const std::string path = parsed.Value("-o", "");
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        err << "quentar-cli: no se pudo guardar " << Quoted(path)
+            << ": es una carpeta, no un archivo\n";
+        return 1;
+    }
+    if (PlotFileKindOf(path) == PlotFileKind::Unknown)
+        throw UsageError("el archivo de -o debe terminar en .svg o .png: " + Quoted(path));
+    const double from = ParseNumber(parsed.Value("--desde", "-10"), "--desde");
+    const double to = ParseNumber(parsed.Value("--hasta", "10"), "--hasta");
+    if (!(from < to) || !std::isfinite(to - from))
+        throw UsageError("--desde debe ser menor que --hasta");
+    const int width = Side(parsed, "--ancho", kDefaultWidth);
+    const int height = Side(parsed, "--alto", kDefaultHeight);
+
+    ExprTree f;
+    const int result = CompileFunction(parsed.words[0], f);
+    if (result != 0) {
+        err << "quentar-cli: la función es incorrecta (código " << result << ")\n";
+        return 1;
+    }
+    const bool withDerivative = parsed.flags.count("--derivada") > 0;
+    const ExprTree derivative = withDerivative ? SimplifiedDerivative(*f, false) : ExprTree();
+    const std::size_t nodes = CountNodes(*f) + (derivative ? CountNodes(*derivative) : 0);
+
+    HandoutPlot plot;
+    plot.x = {from, to};
+    plot.samples = SamplesWithinBudget(nodes, width);
+    const Program fProgram(*f);
+    plot.curves.push_back({&fProgram, kHandoutRed, "f(x) = " + FormulaText(*f)});
+    const Program derivativeProgram = derivative ? Program(*derivative) : Program();
+    if (derivative)
+        plot.curves.push_back(
+            {&derivativeProgram, kHandoutBlue, "f'(x) = " + FormulaText(*derivative)});
+
+    // Text needs a GUI application; the offscreen platform asks for no display.
+    std::array<char*, 3> qtArgs{const_cast<char*>("quentar-cli"), const_cast<char*>("-platform"),
+                                const_cast<char*>("offscreen")};
+    int qtArgCount = static_cast<int>(qtArgs.size());
+    // Qt's notes (a missing runtime folder, say) are not for the student.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const QGuiApplication application(qtArgCount, qtArgs.data());
+    const SaveOutcome outcome = SaveHandoutPlot(path, QSize(width, height), plot);
+    if (!outcome.saved) {
+        err << "quentar-cli: no se pudo guardar " << Quoted(path) << ": " << outcome.reason << '\n';
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,201 @@
+#include "print/FormulaLatex.h"
+
+#include "expr/ConstantTable.h"
+#include "expr/NumberFormat.h"
+
+#include <unordered_map>
+
+namespace {
+
+bool IsFunction(char code) {
+    return code == 's' || code == 'c' || code == 't' || code == 'l' || code == 'n';
+}
+
+bool IsSumOrDifference(char code) {
+    return code == '+' || code == '-';
+}
+
+bool IsSumOrFunction(char code) {
+    return IsSumOrDifference(code) || IsFunction(code);
+}
+
+const char* FunctionName(char code) {
+    switch (code) {
+    case 's':
+        return "\\operatorname{sen}";
+    case 'c':
+        return "\\cos";
+    case 't':
+        return "\\tan";
+    case 'l':
+        return "\\log";
+    default:
+        return "\\ln";
+    }
+}
+
+std::string ConstantText(char code) {
+    return ConstantTable.texts[ConstantTableData::IndexOf(code)];
+}
+
+bool IsNegativeConstant(const ExprNode& node) {
+    if (!node.IsLeaf() || !ConstantTableData::IsEntryCode(node.code))
+        return false;
+    const std::string text = ConstantText(node.code);
+    return !text.empty() && text[0] == '-';
+}
+
+std::string Bracketed(const std::string& text) {
+    return "\\left(" + text + "\\right)";
+}
+
+bool ContainsFraction(const ExprNode& node) {
+    if (node.code == '/')
+        return true;
+    return (node.left && ContainsFraction(*node.left)) ||
+           (node.right && ContainsFraction(*node.right));
+}
+
+class Writer {
+  public:
+    explicit Writer(int constantDigits) : constantDigits_(constantDigits) {}
+
+    std::string Write(const ExprNode& node);
+
+  private:
+    std::string Constant(char code) const;
+    bool BeginsWithMinus(const ExprNode& node);
+    std::string AfterMinus(const ExprNode& node);
+    std::string Leaf(const ExprNode& node);
+    std::string BracketedUnless(bool bare, const ExprNode& node) {
+        return bare ? Write(node) : Bracketed(Write(node));
+    }
+
+    // Asked of many right operands: remembered per node, so a long formula costs its length.
+    std::unordered_map<const ExprNode*, bool> beginsWithMinus_;
+    int constantDigits_;
+};
+
+std::string Writer::Constant(char code) const {
+    std::string text = ConstantText(code);
+    if (constantDigits_ <= 0)
+        return text;
+    const double value = ConstantTable.values[ConstantTableData::IndexOf(code)];
+    const std::string shorter = FormatNumber(value, constantDigits_, false);
+    // The number format has no exponent: a value it shows as 0 or cannot show keeps its text.
+    const bool shows = shorter.find("INF!") == std::string::npos &&
+                       (value == 0 || shorter.find_first_of("123456789") != std::string::npos);
+    return shows && shorter.size() < text.size() ? shorter : text;
+}
+
+std::string Writer::Leaf(const ExprNode& node) {
+    switch (node.code) {
+    case 'p':
+        return "\\pi";
+    case 'f':
+        return "\\mathrm{IND!}";
+    case '\0':
+        return {};
+    default:
+        if (ConstantTableData::IsEntryCode(node.code))
+            return Constant(node.code);
+        return std::string(1, node.code);
+    }
+}
+
+// Whether the formula Write gives the node starts with a minus sign.
+bool Writer::BeginsWithMinus(const ExprNode& node) {
+    if (node.IsLeaf())
+        return IsNegativeConstant(node);
+    if (!node.left)
+        return false;
+    const auto known = beginsWithMinus_.find(&node);
+    if (known != beginsWithMinus_.end())
+        return known->second;
+    bool minus = false;
+    if (node.code == 'g')
+        minus = true;
+    else if (IsSumOrDifference(node.code) || !node.right)
+        minus = node.code != '^' && node.code != 'e' && !IsFunction(node.code) &&
+                BeginsWithMinus(*node.left);
+    else if (node.code == '*')
+        minus = !IsSumOrFunction(node.left->code) && BeginsWithMinus(*node.left);
+    beginsWithMinus_.emplace(&node, minus);
+    return minus;
+}
+
+// The formula of a node that begins with a minus, without that minus.
+std::string Writer::AfterMinus(const ExprNode& node) {
+    if (node.code == 'g' && node.left)
+        return BracketedUnless(!IsSumOrDifference(node.left->code) && !BeginsWithMinus(*node.left),
+                               *node.left);
+    return Write(node).substr(1);
+}
+
+std::string Writer::Write(const ExprNode& node) {
+    if (node.IsLeaf())
+        return Leaf(node);
+    if (!node.left)
+        return {};
+    const ExprNode& left = *node.left;
+    const ExprNode* right = node.right.get();
+    switch (node.code) {
+    case '+':
+        if (!right)
+            return Write(left);
+        // The window shows a sum whose right side begins with a minus with that minus alone.
+        if (BeginsWithMinus(*right))
+            return Write(left) + " - " + AfterMinus(*right);
+        return Write(left) + " + " + Write(*right);
+    case '-':
+        if (!right)
+            return Write(left);
+        // a - (b + c) and a - (-b) must not read as a - b + c and a - -b.
+        return Write(left) + " - " +
+               BracketedUnless(!IsSumOrDifference(right->code) && !BeginsWithMinus(*right), *right);
+    case '*':
+        if (!right)
+            return Write(left);
+        return BracketedUnless(!IsSumOrFunction(left.code), left) + " \\cdot " +
+               BracketedUnless(!IsSumOrFunction(right->code) && !BeginsWithMinus(*right), *right);
+    case '/':
+        if (!right)
+            return Write(left);
+        return "\\frac{" + Write(left) + "}{" + Write(*right) + "}";
+    case '^': {
+        if (!right)
+            return Write(left);
+        // Besides the window's bracketed bases, a power or an exponential as a base needs
+        // them: LaTeX takes no second superscript.
+        const char base = left.code;
+        const bool bareBase = left.IsLeaf()
+                                  ? !IsNegativeConstant(left)
+                                  : !(base == '*' || base == '/' || base == 'g' ||
+                                      IsSumOrFunction(base) || base == '^' || base == 'e');
+        const char exponent = right->code;
+        const bool bareExponent =
+            !(exponent == '*' || exponent == '/' || IsSumOrDifference(exponent));
+        return BracketedUnless(bareBase, left) + "^{" + BracketedUnless(bareExponent, *right) + "}";
+    }
+    case 'e':
+        return "e^{" + Write(left) + "}";
+    case 'g':
+        return "-" + AfterMinus(node);
+    default: {
+        if (!IsFunction(node.code))
+            return Write(left);
+        // The window brackets an argument that is a sum or a function, or taller than two
+        // lines (one with a fraction); a negative argument is bracketed for a clear reading.
+        const bool bracketed =
+            IsSumOrFunction(left.code) || ContainsFraction(left) || BeginsWithMinus(left);
+        const std::string name = FunctionName(node.code);
+        return bracketed ? name + Bracketed(Write(left)) : name + " " + Write(left);
+    }
+    }
+}
+
+} // namespace
+
+std::string FormulaLatex(const ExprNode& tree, int constantDigits) {
+    return Writer(constantDigits).Write(tree);
+}

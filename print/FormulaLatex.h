@@ -1,0 +1,15 @@
+#pragma once
+// A formula as LaTeX for handouts: the same tree the solver window typesets (the simplified f
+// and its derivative), with the same brackets, as math-mode text. No Qt.
+
+#include "expr/ExprNode.h"
+
+#include <string>
+
+// Sine as \operatorname{sen}, the other functions as \cos, \tan, \log, \ln; quotients as
+// \frac, powers and the exponential with their exponent in braces, pi as \pi, products with
+// \cdot. Brackets stand where the window draws them, and also wherever a linear reading would
+// differ from the tree (a negative right operand, a power of a power).
+// Constants show their text as the window does, or, with constantDigits > 0, with at most that
+// many significant digits when that is shorter (a fitted polynomial's forty-digit numbers).
+std::string FormulaLatex(const ExprNode& tree, int constantDigits = 0);

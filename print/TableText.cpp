@@ -1,0 +1,152 @@
+#include "print/TableText.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <regex>
+
+namespace {
+
+std::size_t ColumnCount(const TextTable& table) {
+    std::size_t count = table.header.size();
+    for (const auto& row : table.rows)
+        count = std::max(count, row.size());
+    return count;
+}
+
+// The row's cell, or an empty text where a short row ends.
+const std::string& CellOf(const std::vector<std::string>& row, std::size_t column) {
+    static const std::string kEmpty;
+    return column < row.size() ? row[column] : kEmpty;
+}
+
+std::string CsvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (char c : text)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
+void AppendCsvRecord(std::string& out, const std::vector<std::string>& row, std::size_t columns) {
+    for (std::size_t c = 0; c < columns; ++c) {
+        if (c > 0)
+            out += ',';
+        out += CsvField(CellOf(row, c));
+    }
+    out += "\r\n";
+}
+
+bool ReadsAsNumber(const std::string& text) {
+    static const std::regex kNumber(R"([-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?)");
+    return std::regex_match(text, kNumber);
+}
+
+std::string LatexCell(const std::string& text) {
+    return ReadsAsNumber(text) ? "$" + text + "$" : LatexEscaped(text);
+}
+
+void AppendLatexRow(std::string& out, const std::vector<std::string>& row, std::size_t columns) {
+    out += "  ";
+    for (std::size_t c = 0; c < columns; ++c) {
+        if (c > 0)
+            out += " & ";
+        out += LatexCell(CellOf(row, c));
+    }
+    out += " \\\\\n";
+}
+
+std::string MarkdownCell(const std::string& text) {
+    std::string cell;
+    for (char c : text) {
+        if (c == '|')
+            cell += "\\|";
+        else if (c == '\r' || c == '\n')
+            cell += ' ';
+        else
+            cell += c;
+    }
+    return cell;
+}
+
+void AppendMarkdownRow(std::string& out, const std::vector<std::string>& row, std::size_t columns) {
+    out += '|';
+    for (std::size_t c = 0; c < columns; ++c)
+        out += ' ' + MarkdownCell(CellOf(row, c)) + " |";
+    out += '\n';
+}
+
+} // namespace
+
+std::string TableCsv(const TextTable& table) {
+    const std::size_t columns = ColumnCount(table);
+    std::string out;
+    if (!table.header.empty())
+        AppendCsvRecord(out, table.header, columns);
+    for (const auto& row : table.rows)
+        AppendCsvRecord(out, row, columns);
+    return out;
+}
+
+std::string TableLatex(const TextTable& table) {
+    const std::size_t columns = ColumnCount(table);
+    std::string out = "\\begin{tabular}{" + std::string(columns, 'r') + "}\n  \\toprule\n";
+    if (!table.header.empty()) {
+        AppendLatexRow(out, table.header, columns);
+        out += "  \\midrule\n";
+    }
+    for (const auto& row : table.rows)
+        AppendLatexRow(out, row, columns);
+    out += "  \\bottomrule\n\\end{tabular}\n";
+    return out;
+}
+
+std::string TableMarkdown(const TextTable& table) {
+    const std::size_t columns = ColumnCount(table);
+    std::string out;
+    AppendMarkdownRow(out, table.header, columns);
+    out += '|';
+    for (std::size_t c = 0; c < columns; ++c)
+        out += " ---: |";
+    out += '\n';
+    for (const auto& row : table.rows)
+        AppendMarkdownRow(out, row, columns);
+    return out;
+}
+
+std::string LatexEscaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '#':
+        case '$':
+        case '%':
+        case '&':
+        case '_':
+        case '{':
+        case '}':
+            out += '\\';
+            out += c;
+            break;
+        case '~':
+            out += "\\textasciitilde{}";
+            break;
+        case '^':
+            out += "\\textasciicircum{}";
+            break;
+        case '\\':
+            out += "\\textbackslash{}";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string RoundTripNumber(double value) {
+    std::array<char, 64> text{};
+    const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
+    return std::string(text.data(), result.ptr);
+}

@@ -1,0 +1,132 @@
+// quentar-cli's handout formats on whole command lines: each against its expected text.
+#include "tests/cli/RunCli.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+TEST(CliHandout, ResolverCsvHasTheTableInFullAndTheVerdictOnStandardError) {
+    const Result newton = RunCli({"resolver", "--formato", "csv", "-a", "1", "x^2-2"});
+    EXPECT_EQ(newton.status, 0);
+    EXPECT_EQ(newton.out, "i,xi,error (%)\r\n"
+                          "1,1.5,33.33333333333333\r\n"
+                          "2,1.4166666666666667,5.882352941176465\r\n"
+                          "3,1.4142156862745099,0.17331022530329226\r\n"
+                          "4,1.4142135623746899,0.00015018239652930855\r\n"
+                          "5,1.4142135623730951,1.1276404038266872e-10\r\n");
+    EXPECT_EQ(newton.err, "1.414213562 (Aproximada)\n");
+
+    // No root: the header alone, why on standard error, status 1.
+    const Result none = RunCli({"resolver", "--formato=csv", "--metodo", "biseccion", "-a", "2",
+                                "-b", "3", "x^3+4x^2-10"});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.out, "i,xn,xl,xu,error (%)\r\n");
+    EXPECT_EQ(none.err, "-- No se encontro una raiz en el intervalo --\n");
+
+    const Result invalid = RunCli({"resolver", "--formato", "csv", "x+"});
+    EXPECT_EQ(invalid.status, 1);
+    EXPECT_EQ(invalid.out, "");
+    EXPECT_EQ(invalid.err, "La función es incorrecta!\n");
+}
+
+TEST(CliHandout, ResolverLatexIsABooktabsTableWithTheVerdictUnderIt) {
+    const Result bisection = RunCli({"resolver", "--formato", "latex", "--metodo", "biseccion",
+                                     "-a", "1", "-b", "2", "--tolerancia", "1", "x^3+4x^2-10"});
+    EXPECT_EQ(bisection.status, 0);
+    EXPECT_EQ(bisection.out, "Método de la Bisección\n"
+                             "\n"
+                             "\\begin{tabular}{rrrrr}\n"
+                             "  \\toprule\n"
+                             "  i & xn & xl & xu & error (\\%) \\\\\n"
+                             "  \\midrule\n"
+                             "  $2$ & $1.25$ & $1$ & $1.5$ & $20$ \\\\\n"
+                             "  $3$ & $1.375$ & $1.25$ & $1.5$ & $9.09091$ \\\\\n"
+                             "  $4$ & $1.3125$ & $1.25$ & $1.375$ & $4.7619$ \\\\\n"
+                             "  $5$ & $1.34375$ & $1.3125$ & $1.375$ & $2.32558$ \\\\\n"
+                             "  $6$ & $1.35938$ & $1.34375$ & $1.375$ & $1.14943$ \\\\\n"
+                             "  $7$ & $1.36719$ & $1.35938$ & $1.375$ & $.571429$ \\\\\n"
+                             "  \\bottomrule\n"
+                             "\\end{tabular}\n"
+                             "\n"
+                             "1.3671875 (Aproximada)\n");
+    EXPECT_EQ(bisection.err, "");
+}
+
+TEST(CliHandout, ResolverMarkdownIsAPipeTableWithTheVerdict) {
+    const Result newton = RunCli({"resolver", "--formato", "markdown", "-a", "1", "x^2-2"});
+    EXPECT_EQ(newton.status, 0);
+    EXPECT_EQ(newton.out, "Método de Newton Raphson\n"
+                          "\n"
+                          "| i | xi | error (%) |\n"
+                          "| ---: | ---: | ---: |\n"
+                          "| 1 | 1.5 | 33.33333333 |\n"
+                          "| 2 | 1.416666667 | 5.882352941 |\n"
+                          "| 3 | 1.414215686 | .1733102253 |\n"
+                          "| 4 | 1.414213562 | .0001501823 |\n"
+                          "| 5 | 1.414213562 | .0000000001 |\n"
+                          "\n"
+                          "1.414213562 (Aproximada)\n");
+    // The text report is the same as without --formato.
+    EXPECT_EQ(RunCli({"resolver", "--formato", "texto", "-a", "1", "x^2-2"}).out,
+              RunCli({"resolver", "-a", "1", "x^2-2"}).out);
+}
+
+TEST(CliHandout, DerivarLatex) {
+    const Result derived = RunCli({"derivar", "--formato", "latex", "x^3-2x+sen x"});
+    EXPECT_EQ(derived.status, 0);
+    EXPECT_EQ(derived.out, "\\[ f(x) = x^{3} - 2 \\cdot x + \\operatorname{sen} x \\]\n"
+                           "\\[ f'(x) = 3 \\cdot x^{2} - 2 + \\cos x \\]\n");
+}
+
+TEST(CliHandout, AjustarCsvAndLatexShowThePointsWithTheLine) {
+    const std::string points = "1 2\n2 3\n3 5\n";
+    const Result csv = RunCli({"ajustar", "--metodo", "recta", "--formato", "csv"}, points);
+    EXPECT_EQ(csv.status, 0);
+    EXPECT_EQ(csv.out, "x,y,p(x)\r\n"
+                       "1,2,1.8333333333333335\r\n"
+                       "2,3,3.3333333333333335\r\n"
+                       "3,5,4.833333333333334\r\n");
+    EXPECT_EQ(csv.err, "p(x) = 0.3333333333333334813630699500208720564842+"
+                       "1.5000000000000000000000000000000000000000x\n");
+
+    const Result latex = RunCli({"ajustar", "--metodo", "recta", "--formato", "latex"}, points);
+    EXPECT_EQ(latex.status, 0);
+    EXPECT_EQ(latex.out, "\\begin{tabular}{rrr}\n"
+                         "  \\toprule\n"
+                         "  x & y & p(x) \\\\\n"
+                         "  \\midrule\n"
+                         "  $1$ & $2$ & $1.833333333$ \\\\\n"
+                         "  $2$ & $3$ & $3.333333333$ \\\\\n"
+                         "  $3$ & $5$ & $4.833333333$ \\\\\n"
+                         "  \\bottomrule\n"
+                         "\\end{tabular}\n"
+                         "\n"
+                         "\\[ p(x) = .3333333333 + 1.5 \\cdot x \\]\n");
+}
+
+TEST(CliHandout, MatrizCsvInFullAndLatexAsTheGridShowsIt) {
+    // 2x + y = 5, x - y = 1: the triangular system and, one column further, x = 2, y = 1.
+    const std::string system = "2 1 5\n1 -1 1\n";
+    const Result csv = RunCli({"matriz", "--metodo", "gauss", "--formato", "csv"}, system);
+    EXPECT_EQ(csv.status, 0);
+    EXPECT_EQ(csv.out, "2,1,5,2\r\n0,-1.5,-1.5,1\r\n");
+    const Result latex = RunCli({"matriz", "--metodo", "gauss", "--formato", "latex"}, system);
+    EXPECT_EQ(latex.out, "\\begin{tabular}{rrrr}\n"
+                         "  \\toprule\n"
+                         "  $2$ & $1$ & $5$ & $2$ \\\\\n"
+                         "  $0$ & $-1.5$ & $-1.5$ & $1$ \\\\\n"
+                         "  \\bottomrule\n"
+                         "\\end{tabular}\n");
+    // Every digit, where the grid's text has eleven characters at most.
+    const Result inverse =
+        RunCli({"matriz", "--metodo", "inversa", "--formato", "csv"}, "1 3\n2 3\n");
+    EXPECT_EQ(inverse.out, "1,0,-1,1\r\n0,1,0.6666666666666666,-0.3333333333333333\r\n");
+}
+
+#if !QUENTAR_CLI_DRAWS
+TEST(CliHandout, GraficarSaysItIsMissingInTheBuildWithoutQt) {
+    const Result result = RunCli({"graficar", "-o", "plot.png", "x"});
+    ExpectUsageError(result);
+    EXPECT_NE(result.err.find("graficar no está disponible"), std::string::npos);
+}
+#endif

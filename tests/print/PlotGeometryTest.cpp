@@ -1,0 +1,140 @@
+// The plot's arithmetic: round ticks, the value range chosen from the curve, and the curve as
+// polylines broken where it has no real value or crosses a pole.
+#include "print/PlotGeometry.h"
+
+#include "expr/Program.h"
+#include "tests/print/TypedTree.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+const PlotBox kBox{50, 20, 400, 300};
+
+std::vector<Polyline> Trace(const char* typed, PlotRange x, PlotRange y, int samples = 800) {
+    const Program f(*TypedTree(typed));
+    return TraceCurve(f, SampleCurve(f, x, samples), x, y, kBox, 4 * samples);
+}
+
+PlotRange RangeOf(const char* typed, PlotRange x) {
+    const Program f(*TypedTree(typed));
+    const CurveSamples samples = SampleCurve(f, x, 800);
+    return ChooseValueRange({&samples});
+}
+
+bool InsideBox(const PixelPoint& p) {
+    return p.x >= kBox.left - 1e-9 && p.x <= kBox.left + kBox.width + 1e-9 &&
+           p.y >= kBox.top - 1e-9 && p.y <= kBox.top + kBox.height + 1e-9;
+}
+
+} // namespace
+
+TEST(PlotGeometry, TickStepsAreOneTwoOrFiveTimesAPowerOfTen) {
+    const struct {
+        double span;
+        int maxTicks;
+        double step;
+    } cases[] = {
+        {20, 10, 2}, {20, 4, 5},        {100, 10, 10}, {1, 8, 0.2},
+        {7, 10, 1},  {0.003, 5, 0.001}, {2e9, 5, 5e8}, {20, 1, 20},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(TickStep(c.span, c.maxTicks), c.step) << c.span << " / " << c.maxTicks;
+    EXPECT_DOUBLE_EQ(NextTickStep(0.2), 0.5);
+    EXPECT_DOUBLE_EQ(NextTickStep(5), 10);
+    EXPECT_DOUBLE_EQ(NextTickStep(10), 20);
+}
+
+TEST(PlotGeometry, TicksAndTheirLabels) {
+    const std::vector<double> ticks = TickValues({-10.5, 10}, 5);
+    EXPECT_EQ(ticks, (std::vector<double>{-10, -5, 0, 5, 10}));
+    const struct {
+        double value;
+        double step;
+        const char* label;
+    } cases[] = {
+        {-2, 1, "-2"},
+        {0.5, 0.5, "0.5"},
+        {-1e-17, 0.1, "0"},
+        {0.30000000000000004, 0.1, "0.3"},
+        {-1000000, 500000, "-1000000"},
+        {2e9, 1e9, "2e+09"},
+        {3e-8, 1e-8, "3e-08"},
+        {0, 1e-8, "0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TickLabel(c.value, c.step), c.label) << c.value;
+}
+
+TEST(PlotGeometry, ValueRangeFollowsTheCurveAndIgnoresPoles) {
+    // x^2-2 on [-10, 10]: from -2 to 98, padded by a twentieth.
+    const PlotRange parabola = RangeOf("x^2-2", {-10, 10});
+    EXPECT_NEAR(parabola.min, -2 - 5, 1e-6);
+    EXPECT_NEAR(parabola.max, 98 + 5, 1e-6);
+    // 1/x: the values near the pole lie far beyond the middle of the curve and are left out.
+    const PlotRange hyperbola = RangeOf("1/x", {-10, 10});
+    EXPECT_GT(hyperbola.max, 0.5);
+    EXPECT_LT(hyperbola.max, 5);
+    EXPECT_LT(hyperbola.min, -0.5);
+    EXPECT_GT(hyperbola.min, -5);
+    // A flat curve gets a unit around it; zero near the values is taken in.
+    const PlotRange flat = RangeOf("3", {-10, 10});
+    EXPECT_DOUBLE_EQ(flat.min, 2);
+    EXPECT_DOUBLE_EQ(flat.max, 4);
+    EXPECT_LE(RangeOf("x^2+5", {-10, 10}).min, 0);
+    // No real value anywhere.
+    const PlotRange none = RangeOf("ln(x)", {-10, -1});
+    EXPECT_DOUBLE_EQ(none.min, -1);
+    EXPECT_DOUBLE_EQ(none.max, 1);
+}
+
+TEST(PlotGeometry, PolesBreakTheCurveAndNoLineCrossesThem) {
+    struct Case {
+        const char* typed;
+        PlotRange x;
+        PlotRange y;
+        std::vector<double> poles;
+    };
+    const Case cases[] = {
+        {"1/x", {-10, 10}, {-3, 3}, {0}},
+        {"1/(x-0.0314)", {-10, 10}, {-3, 3}, {0.0314}},
+        {"tan x", {-360, 360}, {-12, 12}, {-270, -90, 90, 270}},
+    };
+    for (const Case& c : cases) {
+        const auto lines = Trace(c.typed, c.x, c.y);
+        EXPECT_EQ(lines.size() >= c.poles.size() + 1, true) << c.typed;
+        for (const Polyline& line : lines) {
+            for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+                EXPECT_TRUE(InsideBox(line[i]) && InsideBox(line[i + 1])) << c.typed;
+                for (double pole : c.poles) {
+                    const double px = kBox.left + (pole - c.x.min) / c.x.Span() * kBox.width;
+                    EXPECT_FALSE(line[i].x < px && line[i + 1].x > px)
+                        << c.typed << " crosses " << pole;
+                }
+            }
+        }
+    }
+}
+
+TEST(PlotGeometry, ContinuousCurvesStayWholeAndUndefinedPartsAreLeftOut) {
+    // A steep but continuous curve is one polyline, however its samples jump.
+    const auto cubic = Trace("x^3", {-10, 10}, {-1000, 1000}, 40);
+    EXPECT_EQ(cubic.size(), 1u);
+    // A parabola leaving the box through its top edge: clipped there, never outside.
+    const auto parabola = Trace("x^2-2", {-10, 10}, {-5, 20});
+    ASSERT_EQ(parabola.size(), 1u);
+    EXPECT_DOUBLE_EQ(parabola[0].front().y, kBox.top);
+    EXPECT_DOUBLE_EQ(parabola[0].back().y, kBox.top);
+    for (const PixelPoint& p : parabola[0])
+        EXPECT_TRUE(InsideBox(p));
+    // Out through the top in the middle and through the bottom at the ends: two pieces.
+    EXPECT_EQ(Trace("-(x^2)+30", {-10, 10}, {0, 20}).size(), 2u);
+    // ln x: nothing left of the y axis.
+    for (const Polyline& line : Trace("ln(x)", {-10, 10}, {-5, 5}))
+        for (const PixelPoint& p : line)
+            EXPECT_GE(p.x, kBox.left + kBox.width / 2 - 1e-9);
+    // Nothing real at all: nothing drawn.
+    EXPECT_TRUE(Trace("ln(x)", {-10, -1}, {-1, 1}).empty());
+}
