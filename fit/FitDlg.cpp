@@ -235,6 +235,9 @@ void CFitDlg::OnCommand(int id) {
     case ID_GUARDAR_DATOS:
         SaveDataFile();
         break;
+    case ID_GUARDAR_GRAFICA:
+        SavePlot();
+        break;
     default:
         break;
     }

@@ -36,6 +36,7 @@ enum FitCommand : int {
     ID_RESOLVER = 1033,
     ID_ABRIR_DATOS = 1034,
     ID_GUARDAR_DATOS = 1035,
+    ID_GUARDAR_GRAFICA = 1036,
 };
 
 class CFitDlg : public ToolWindow {
@@ -111,6 +112,8 @@ class CFitDlg : public ToolWindow {
     // Data files (FitDlgFiles.cpp): chosen in a file box, refused with the reason in a box.
     void OpenDataFile();
     void SaveDataFile();
+    // The plot with the table's points, saved for print.
+    void SavePlot();
     void AfterTableChange();
     // Plot (FitDlgPaint.cpp, FitDlgMouse.cpp).
     void DrawPlot(DeviceContext& dc);

@@ -1,11 +1,12 @@
-// The fitting window's files: a table opened from CSV or text and saved as CSV, and the work
-// kept between runs of the program.
+// The fitting window's files: a table opened from CSV or text and saved as CSV, the plot saved
+// for print, and the work kept between runs of the program.
 
 #include "fit/DataFile.h"
 #include "fit/FitDlg.h"
 #include "fit/FitWork.h"
 #include "fit/FlexGrid.h"
 #include "fit/GridEditing.h"
+#include "tool/PlotHandout.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -73,6 +74,16 @@ void CFitDlg::SaveDataFile() {
     QMessageBox::warning(this, QStringLiteral("Quentar"),
                          QStringLiteral("No se pudo guardar %1: %2.")
                              .arg(QFileInfo(path).fileName(), file.errorString()));
+}
+
+void CFitDlg::SavePlot() {
+    CloseEditor();
+    HandoutPlot plot = HandoutOfView(m_view);
+    plot.curves.push_back({&m_state.m_program, kHandoutRed, "f(x)"});
+    const DataMatrix& data = m_state.m_data;
+    for (int row = 0; row < data.rows && data.cols >= 2; ++row)
+        plot.points.push_back({data.Get(0, row), data.Get(1, row)});
+    SavePlotHandout(this, plot);
 }
 
 void CFitDlg::RestoreWork() {

@@ -220,6 +220,7 @@ void CFitDlg::TrackGridMenu(QPoint screen) {
     menu.addSeparator();
     add("&Abrir datos...", ID_ABRIR_DATOS);
     add("&Guardar datos...", ID_GUARDAR_DATOS);
+    add("Guardar &gráfica...", ID_GUARDAR_GRAFICA);
     menu.addSeparator();
     add("&Resolver", ID_RESOLVER);
     if (const QAction* chosen = menu.exec(screen))

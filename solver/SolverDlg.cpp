@@ -22,15 +22,31 @@ constexpr QRgb kReadoutText = qRgb(255, 255, 255);
 
 } // namespace
 
-// The report sink of the window: the list and the root readout.
+// The report sink of the window: the list and the root readout, and the report taken apart for
+// saving it as a table.
 class CSolverDlg::ListSink : public ReportSink {
   public:
     explicit ListSink(CSolverDlg& window) : window_(window) {}
-    void ClearLines() override { window_.report_->ClearLines(); }
+    void ClearLines() override {
+        window_.report_->ClearLines();
+        window_.reportTable_.ClearLines();
+    }
     void SetTabStops(const std::vector<int>& stops) override {
         window_.report_->SetTabStops(stops);
     }
-    void AddLine(const std::string& text) override { window_.report_->AddLine(text); }
+    void AddLine(const std::string& text) override {
+        window_.report_->AddLine(text);
+        window_.reportTable_.AddLine(text);
+    }
+    void AddHeader(const ReportHeader& header) override {
+        window_.report_->AddLine(header.line);
+        window_.report_->AddLine(header.rule);
+        window_.reportTable_.AddHeader(header);
+    }
+    void AddRow(const ReportRow& row) override {
+        window_.report_->AddLine(row.line);
+        window_.reportTable_.AddRow(row);
+    }
     void SetRootText(const std::string& text) override {
         window_.fields_.rootText = text;
         window_.WriteFields();
@@ -83,6 +99,9 @@ void CSolverDlg::CreateControls() {
     functionEdit_ = MakePlacedEdit(this, SolverSkin::kControls, IDC_FUNCTION, function);
     report_ = std::make_unique<ReportList>(this);
     PlaceControl(*report_, SolverSkin::kControls, IDC_REPORT);
+    report_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(report_.get(), &QWidget::customContextMenuRequested, this,
+            [this](QPoint at) { TrackReportMenu(report_->mapToGlobal(at)); });
     report_->SetColours(kReportText, qRgb(0, 0, 0));
     rootEdit_ = MakePlacedEdit(this, SolverSkin::kControls, IDC_ROOT, readout);
     firstLimitEdit_ = MakePlacedEdit(this, SolverSkin::kControls, IDC_FIRST_LIMIT, limit);

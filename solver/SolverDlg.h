@@ -7,6 +7,7 @@
 #include "display/FormulaFonts.h"
 #include "layout/SolverSkinLayout.h"
 #include "platform/FieldExchange.h"
+#include "print/ReportTable.h"
 #include "skin/SkinButton.h"
 #include "skin/SkinCursor.h"
 #include "skin/SkinStripButton.h"
@@ -63,6 +64,12 @@ class CSolverDlg : public ToolWindow {
 
   private:
     class ListSink;
+
+    // Handouts from the report's menu (SolverDlgHandouts.cpp).
+    void TrackReportMenu(QPoint screen);
+    void CopyReport();
+    void SaveReport();
+    void SavePlot();
 
     // Controls and their change notifications.
     void CreateControls();
@@ -130,6 +137,8 @@ class CSolverDlg : public ToolWindow {
     std::unique_ptr<QLineEdit> pointerYEdit_;
     std::unique_ptr<ReportList> report_;
     std::unique_ptr<ListSink> sink_;
+    // The last report with its values whole, for "Guardar informe" as CSV.
+    ReportTable reportTable_;
     // The work kept between runs of the program: written after changes and on closing.
     std::unique_ptr<WorkFile> work_;
     FieldExchange exchange_;

@@ -50,8 +50,8 @@ SolverPointer::RightPressPlan SolverPointer::RightPress(SolverFields& fields,
 
 SolverPointer::MovePlan SolverPointer::Move(const SolverFields& fields,
                                             const PointerContext& context, PlotView& view, int x,
-                                            int y, Point screen, bool leftHeld,
-                                            bool rightHeld, bool ctrl) {
+                                            int y, Point screen, bool leftHeld, bool rightHeld,
+                                            bool ctrl) {
     MovePlan::Readout readout = MovePlan::Readout::None;
     if (fields.tool == PlotTool::Mark && context.functionValid && fields.PlotShown()) {
         readout = PlotArea::InsideForPress(x, y) || selectionDrag ? MovePlan::Readout::Show

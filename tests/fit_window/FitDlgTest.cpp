@@ -485,3 +485,19 @@ TEST_F(FitDlgTest, KeptWorkThatMakesNoSenseStartsEmptyAndIsSetAside) {
     EXPECT_NE(dlg->Panel().Lines()[0].text.find("ajuste.txt.bak"), std::string::npos);
     EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath("ajuste.txt.bak")));
 }
+
+TEST_F(FitDlgTest, TheGridsMenuSavesThePlotWithItsPoints) {
+    QTemporaryDir dir;
+    TypeTable({{"1", "1"}, {"2", "4"}});
+    modals.choices = {QString::fromUtf8("Guardar &gráfica...")};
+    modals.files = {dir.filePath("ajuste.svg")};
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(50, 30),
+                      QPointF(Grid().mapToGlobal(QPoint(50, 30))), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&Grid(), &press);
+    QFile svg(dir.filePath("ajuste.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QByteArray text = svg.readAll();
+    EXPECT_TRUE(text.contains("<svg"));
+    EXPECT_TRUE(modals.prompts.empty());
+}

@@ -2,11 +2,13 @@
 // Answers the dialogs, message boxes and pop-up menus a window opens while a test runs, and
 // records them, so the window's own code shows them exactly as in the program. Each dialog or
 // box is closed unanswered and each menu without a choice, from the nested event loop they run;
-// a file box takes the next of the file names queued in `files`, if there is one.
+// a file box takes the next of the file names queued in `files`, and a menu the next of the
+// entries queued in `choices` (by their text, "&" included), if there is one.
 
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
@@ -24,7 +26,9 @@ class ModalAnswers {
     std::vector<std::string> prompts; // the texts of the boxes, in order
     std::vector<std::string> dialogs; // the class names of the other dialogs, in order
     int menus = 0;
-    std::vector<QString> files; // answers for the file boxes, in order
+    std::vector<QString> files;                    // answers for the file boxes, in order
+    std::vector<QString> choices;                  // answers for the menus, in order
+    std::vector<std::vector<QString>> menuEntries; // each menu's entries, enabled ones only
 
     // How many dialogs of this class were shown.
     int Shown(const std::string& className) const {
@@ -51,7 +55,26 @@ class ModalAnswers {
         }
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
             ++menus;
-            menu->close();
+            std::vector<QString> entries;
+            QAction* chosen = nullptr;
+            for (QAction* action : menu->actions()) {
+                if (action->isSeparator() || !action->isEnabled())
+                    continue;
+                entries.push_back(action->text());
+                if (!choices.empty() && action->text() == choices.front())
+                    chosen = action;
+            }
+            menuEntries.push_back(entries);
+            if (!choices.empty())
+                choices.erase(choices.begin());
+            if (chosen) {
+                // Chosen as the keyboard chooses it, so the menu's run returns the entry.
+                menu->setActiveAction(chosen);
+                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QApplication::sendEvent(menu, &enter);
+            } else {
+                menu->close();
+            }
         }
     }
 

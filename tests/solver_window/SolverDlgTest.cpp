@@ -4,16 +4,20 @@
 #include "SolverSkins.h"
 #include "platform/ReportList.h"
 #include "tests/platform/FindControl.h"
+#include "tests/platform/ModalAnswers.h"
 #include "tool/OpenTools.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -376,4 +380,57 @@ TEST(SolverWorkKept, AFileThatMakesNoSenseStartsEmptyAndIsKeptAside) {
     QFile aside(QDir(folder).filePath("solver.txt.bak"));
     ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
     EXPECT_EQ(aside.readAll(), "quentar solver 1\nfuncion=x\nmetodo=9\n");
+}
+
+TEST_F(SolverWindowTest, TheReportsMenuCopiesAndSavesTheReportAndThePlot) {
+    ModalAnswers modals;
+    QTemporaryDir dir;
+    const auto menuOnReport = [this] {
+        ReportList& report = Report(solver);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20),
+                                report.mapToGlobal(QPoint(20, 20)));
+        QApplication::sendEvent(&report, &event);
+    };
+    Expand();
+    // Nothing to copy or save before a run: only the plot.
+    menuOnReport();
+    ASSERT_EQ(modals.menuEntries.size(), 1u);
+    EXPECT_EQ(modals.menuEntries[0],
+              std::vector<QString>{QString::fromUtf8("Guardar &gráfica...")});
+
+    SetFunction("x^2-2");
+    Edit(solver, IDC_FIRST_LIMIT).setText("1");
+    Key(Edit(solver, IDC_FUNCTION), Qt::Key_Return);
+    modals.choices = {"&Copiar informe"};
+    menuOnReport();
+    EXPECT_EQ(QApplication::clipboard()->text(), Report(solver).PlainText());
+
+    // CSV: the column names, then each iteration with every digit.
+    modals.choices = {"Guardar &informe..."};
+    modals.files = {dir.filePath("newton")};
+    menuOnReport();
+    QFile csv(dir.filePath("newton.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(csv.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[1], "1,1.5,33.33333333333333");
+    EXPECT_TRUE(lines.back().contains("1.414213562373095")) << lines.back().toStdString();
+
+    // The plot for print: red where f is drawn, on white.
+    modals.choices = {QString::fromUtf8("Guardar &gráfica...")};
+    modals.files = {dir.filePath("curva.png")};
+    menuOnReport();
+    const QImage picture(dir.filePath("curva.png"));
+    ASSERT_FALSE(picture.isNull());
+    int red = 0;
+    int white = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = picture.pixel(x, y);
+            red += qRed(p) > 150 && qGreen(p) < 80 && qBlue(p) < 80;
+            white += p == qRgb(255, 255, 255);
+        }
+    EXPECT_GT(red, 100);
+    EXPECT_GT(white, picture.width() * picture.height() / 2);
+    EXPECT_TRUE(modals.prompts.empty());
 }
