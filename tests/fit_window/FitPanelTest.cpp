@@ -1,6 +1,7 @@
 // The curve-fitting window's information panel as the student sees it: the fitted function and
 // R² after a fit, a reason in words for every refusal, the help back once the table is empty.
 // With QUENTAR_SCREENSHOTS set to a folder, each test leaves a picture of the window there.
+#include "FitWindowTest.h"
 #include "fit/FitDlg.h"
 #include "fit/FlexGrid.h"
 #include "tests/platform/FindControl.h"
@@ -22,34 +23,13 @@
 
 namespace {
 
-class SkinFolder {
-  public:
-    SkinFolder() : previous_(QDir::currentPath()) {
-        for (const char* name : {"IMBACK.BMP", "IMBARS.BMP"})
-            QFile::copy(QString(QUENTAR_SKIN_DIR "/") + name, dir_.filePath(name));
-        QDir::setCurrent(dir_.path());
-    }
-    ~SkinFolder() { QDir::setCurrent(previous_); }
-
-  private:
-    QTemporaryDir dir_;
-    QString previous_;
-};
-
-QPoint CentreOf(const Rect& r) {
-    return QPoint((r.left + r.right - 1) / 2, (r.top + r.bottom - 1) / 2);
-}
-
 constexpr QRgb kFormulaWhite = qRgb(255, 255, 255);
 constexpr QRgb kWarningAmber = qRgb(255, 190, 40);
 
-class FitPanelTest : public ::testing::Test {
+class FitPanelTest : public FitWindowTest {
   protected:
     void SetUp() override {
-        dlg = std::make_unique<CFitDlg>(nullptr);
-        dlg->show();
-        dlg->activateWindow();
-        QApplication::processEvents();
+        FitWindowTest::SetUp();
         help = Panel();
     }
     void TearDown() override { Shot("end"); }
@@ -63,50 +43,11 @@ class FitPanelTest : public ::testing::Test {
         dlg->grab().save(QString::fromUtf8(folder) + "/" + test->name() + "-" + moment + ".png");
     }
 
-    void Key(QWidget* to, int key, const QString& text = {},
-             Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QKeyEvent event(QEvent::KeyPress, key, mods, text);
-        QApplication::sendEvent(to, &event);
-    }
-    QWidget* Focus() {
-        QWidget* w = QApplication::focusWidget();
-        return w ? w : dlg.get();
-    }
-    void Type(const std::string& text) {
-        for (char c : text) {
-            const int key = c == '-'   ? Qt::Key_Minus
-                            : c == '.' ? Qt::Key_Period
-                                       : Qt::Key_0 + (c - '0');
-            Key(Focus(), key, QString(QChar(c)));
-        }
-    }
-    // Rows of numbers typed from cell (1, 1), Enter after each cell.
-    void TypeTable(const std::vector<std::vector<std::string>>& rows) {
-        for (std::size_t r = 0; r < rows.size(); ++r) {
-            Grid().setFocus();
-            Grid().SetCurrentCell(static_cast<int>(r) + 1, 1);
-            for (const std::string& cell : rows[r]) {
-                Type(cell);
-                Key(Focus(), Qt::Key_Return, "\r");
-            }
-        }
-    }
-    void Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
-        QMouseEvent event(type, QPointF(at), QPointF(dlg->mapToGlobal(at)), button, held,
-                          Qt::NoModifier);
-        QApplication::sendEvent(dlg.get(), &event);
-    }
-    void Click(QPoint at) {
-        Mouse(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
-        Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-        Mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-    }
     void Run(FitSkin::StripIndex method) {
         Click(CentreOf(FitSkin::kStrips[method].window));
         Click(CentreOf(FitSkin::kButtons[FitSkin::RunHover].window));
     }
 
-    CMSFlexGrid& Grid() { return FindControl<CMSFlexGrid>(*dlg, FitSkin::kControls, IDC_GRID); }
     QImage Panel() const {
         const Rect& r = FitSkin::kInfoPanel;
         return dlg->Surface().copy(r.left, r.top, r.Width(), r.Height());
@@ -126,9 +67,6 @@ class FitPanelTest : public ::testing::Test {
         return texts;
     }
 
-    SkinFolder skins;
-    ModalAnswers modals;
-    std::unique_ptr<CFitDlg> dlg;
     QImage help; // the panel as the window opens: the skin's help text
 };
 

@@ -1,5 +1,6 @@
 // Numbers in the curve-fitting window shown whole or rounded to fit, never cut: the grid's
 // cells with their tooltips and column widths, and the two pointer readouts.
+#include "FitWindowTest.h"
 #include "fit/CellEdit.h"
 #include "fit/FitDlg.h"
 #include "fit/FlexGrid.h"
@@ -21,20 +22,6 @@
 #include <string>
 
 namespace {
-
-class SkinFolder {
-  public:
-    SkinFolder() : previous_(QDir::currentPath()) {
-        for (const char* name : {"IMBACK.BMP", "IMBARS.BMP"})
-            QFile::copy(QString(QUENTAR_SKIN_DIR "/") + name, dir_.filePath(name));
-        QDir::setCurrent(dir_.path());
-    }
-    ~SkinFolder() { QDir::setCurrent(previous_); }
-
-  private:
-    QTemporaryDir dir_;
-    QString previous_;
-};
 
 bool Lit(QRgb pixel) {
     return qGray(pixel) > 60;
@@ -65,40 +52,18 @@ int LitRowsOfFirstGlyph(const QImage& image, const QRect& region) {
     return rows;
 }
 
-class NumberDisplayTest : public ::testing::Test {
+class NumberDisplayTest : public FitWindowTest {
   protected:
-    void SetUp() override {
-        dlg = std::make_unique<CFitDlg>(nullptr);
-        dlg->show();
-        dlg->activateWindow();
-        QApplication::processEvents();
-    }
-
-    CMSFlexGrid& Grid() { return FindControl<CMSFlexGrid>(*dlg, FitSkin::kControls, IDC_GRID); }
-    CCellEdit& CellEditor() { return FindControl<CCellEdit>(*dlg, "cell editor"); }
     FittedLineEdit& Readout(int id) {
         return FindControl<FittedLineEdit>(*dlg, FitSkin::kControls, id);
     }
 
-    void Key(QWidget* to, int key, const QString& text) {
-        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QApplication::sendEvent(to, &event);
-    }
-    QWidget* Focus() {
-        QWidget* w = QApplication::focusWidget();
-        return w ? w : dlg.get();
-    }
     // A number typed into (row, col) and committed with Enter.
     void TypeInto(int row, int col, const std::string& text) {
         Grid().setFocus();
         Grid().SetCurrentCell(row, col);
-        for (char c : text) {
-            const int key = c == '-'   ? Qt::Key_Minus
-                            : c == '.' ? Qt::Key_Period
-                                       : Qt::Key_0 + (c - '0');
-            Key(Focus(), key, QString(QChar(c)));
-        }
-        Key(Focus(), Qt::Key_Return, "\r");
+        Type(text);
+        Enter();
     }
     void GridMouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
         QMouseEvent event(type, QPointF(at), QPointF(Grid().mapToGlobal(at)), button, held,
@@ -121,10 +86,6 @@ class NumberDisplayTest : public ::testing::Test {
         Grid().render(&image);
         return image;
     }
-
-    SkinFolder skins;
-    ModalAnswers modals;
-    std::unique_ptr<CFitDlg> dlg;
 };
 
 } // namespace
