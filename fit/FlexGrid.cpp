@@ -18,6 +18,9 @@ namespace {
 // Dark cells to sit in the skin's black well; the current cell carries an amber frame.
 const QColor kCellBackground(0, 0, 0);
 const QColor kCellText(225, 230, 235);
+// A text that is no number ("1,5,3", "1.2.3"): the table holds only its leading number, so the
+// cell says it was not read as typed.
+const QColor kUnreadText(255, 90, 90);
 const QColor kGridLine(52, 58, 66);
 const QColor kHeaderBackground(38, 42, 48);
 const QColor kHeaderText(160, 168, 178);
@@ -231,6 +234,7 @@ void CMSFlexGrid::paintEvent(QPaintEvent*) {
             // A column cut by the view's edge shows its texts in the part that shows.
             const QRect shown(r.topLeft(), QPoint(std::min(r.right(), cellsRight - 1), r.bottom()));
             const CellPicture picture = Picture(row, col);
+            p.setPen(picture.alignRight ? kCellText : kUnreadText);
             drawText(shown, picture.text, picture.alignRight ? Qt::AlignRight : Qt::AlignLeft);
         }
     }

@@ -195,3 +195,20 @@ TEST_F(NumberDisplayTest, ReadoutsShowTheirSignAndNeverTouch) {
     ASSERT_GE(yFirst, 0);
     EXPECT_GE(yFirst - xLast, 4);
 }
+
+TEST_F(NumberDisplayTest, ATextThatIsNoNumberIsShownInRed) {
+    TypeInto(1, 1, "1,5,3");
+    TypeInto(2, 1, "2,5");
+    const QImage picture = GridPicture();
+    const auto reddish = [&picture](const QRect& cell) {
+        int count = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x) {
+                const QRgb p = picture.pixel(x, y);
+                count += qRed(p) > 200 && qGreen(p) < 120;
+            }
+        return count;
+    };
+    EXPECT_GT(reddish(CellRect(1, 1)), 5);
+    EXPECT_EQ(reddish(CellRect(2, 1)), 0);
+}
