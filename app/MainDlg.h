@@ -27,6 +27,10 @@ enum MainCommand : int {
     ID_OPEN_SOLVER = 1027,
 };
 
+// What the three picture buttons open, from the left (a release on them, or Space on the one
+// the focus mark is on); the middle one opens nothing.
+inline constexpr int kButtonCommand[] = {ID_OPEN_SOLVER, 0, ID_OPEN_FIT};
+
 class CMainDlg : public SkinnedWindow {
     Q_OBJECT
   public:
@@ -57,7 +61,7 @@ class CMainDlg : public SkinnedWindow {
     void OnMouseMove(unsigned flags, int x, int y) override;
     void OnRButtonUp(unsigned flags, int x, int y) override;
     bool OnSetCursor() override;
-    bool PreTranslateKeyDown(int qtKey) override;
+    bool PreTranslateKey(QObject* target, QKeyEvent& event) override;
     void OnActivate(Activation state) override;
     void OnEraseBackground(DeviceContext& dc) override;
     void showEvent(QShowEvent* event) override;
@@ -69,6 +73,8 @@ class CMainDlg : public SkinnedWindow {
     void TrackMenu(QPoint screen);
     void AddNotificationIcon();
     void UpdateHover(int x, int y);
+    // The keyboard's focus mark on button 0, 1 or 2 (MainDlgKeys.cpp).
+    void ShowFocusMark(int button);
     // A click on the launcher while a tool is hidden brings the tools back, as the
     // notification icon does: where there is no notification area it is the only way back.
     void BringBackHiddenTool();
@@ -83,6 +89,7 @@ class CMainDlg : public SkinnedWindow {
     bool m_pressedSet = false; // a press outside the handle: the pressed records follow
     bool m_inactive = false;
     bool m_skipClick = false; // the click that activates the window lights no button
+    int m_focus = -1;         // the button the keyboard's focus mark is on, -1 before any key
     std::array<SkinButton, MainSkin::ButtonCount> m_buttons;
     QIcon m_icon;
     std::unique_ptr<QSystemTrayIcon> m_notifyIcon;

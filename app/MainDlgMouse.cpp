@@ -9,13 +9,6 @@
 #include <cstddef>
 #include <iterator>
 
-namespace {
-
-// What releasing the left button on each of the three buttons runs; the right one runs nothing.
-constexpr int kButtonCommand[] = {ID_OPEN_SOLVER, 0, ID_OPEN_FIT};
-
-} // namespace
-
 void CMainDlg::UpdateHover(int x, int y) {
     if (m_inactive)
         return;
@@ -88,10 +81,6 @@ void CMainDlg::OnRButtonUp(unsigned, int x, int y) {
     // The menu belongs to the handle: the pointer was last seen over it.
     if (m_cursor == SkinCursor::MoveArrow)
         TrackMenu(mapToGlobal(QPoint(x, y)));
-}
-
-bool CMainDlg::PreTranslateKeyDown(int) {
-    return ToolRunning();
 }
 
 bool CMainDlg::OnSetCursor() {

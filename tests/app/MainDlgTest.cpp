@@ -215,6 +215,37 @@ TEST_F(LauncherTest, CommandsWithoutEffectKeepTheWindowShown) {
     }
 }
 
+TEST_F(LauncherTest, EveryButtonFromTheKeyboard) {
+    const auto key = [this](int code, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QKeyEvent event(QEvent::KeyPress, code, mods);
+        QApplication::sendEvent(&launcher, &event);
+    };
+    key(Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(SolverRuns(), 1);
+    key(Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(FitRuns(), 1);
+    key(Qt::Key_F1);
+    EXPECT_EQ(modals.Shown("CAboutDlg"), 1);
+
+    // The focus mark is the button's hover picture, moved by Tab and the arrows.
+    key(Qt::Key_Tab);
+    EXPECT_EQ(PixelAt(Centre(0)), ButtonColour(0, Look::Hover));
+    key(Qt::Key_Right);
+    key(Qt::Key_Down);
+    EXPECT_EQ(PixelAt(Centre(0)), ButtonColour(0, Look::Normal));
+    EXPECT_EQ(PixelAt(Centre(2)), ButtonColour(2, Look::Hover));
+    key(Qt::Key_Space);
+    EXPECT_EQ(FitRuns(), 2);
+    key(Qt::Key_Left);
+    key(Qt::Key_Left);
+    key(Qt::Key_Space);
+    EXPECT_EQ(SolverRuns(), 2);
+    // Letters alone open nothing.
+    key(Qt::Key_E);
+    EXPECT_EQ(SolverRuns() + FitRuns(), 4);
+    EXPECT_TRUE(launcher.isVisible());
+}
+
 TEST(LauncherRun, HidingKeepsTheProgramRunningUntilClosed) {
     LauncherSkinFolder skins;
     CMainDlg launcher;
