@@ -112,6 +112,8 @@ class CFitDlg : public ToolWindow {
     // Data files (FitDlgFiles.cpp): chosen in a file box, refused with the reason in a box.
     void OpenDataFile();
     void SaveDataFile();
+    // Alt+1 to Alt+7: the method of that code, as a click on its button.
+    void ChooseMethod(TableMethod method);
     // The plot with the table's points, saved for print.
     void SavePlot();
     void AfterTableChange();

@@ -73,14 +73,25 @@ FitKey KeyOf(const QKeyEvent& event) {
         return FitKey::LetterO;
     case Qt::Key_S:
         return FitKey::LetterS;
+    case Qt::Key_F5:
+        return FitKey::F5;
+    case Qt::Key_Menu:
+        return FitKey::MenuKey;
+    case Qt::Key_F10:
+        return event.modifiers() & Qt::ShiftModifier ? FitKey::MenuKey : FitKey::Other;
     default:
         return FitKey::Other;
     }
 }
 
 KeyStroke StrokeOf(const QKeyEvent& event, bool heldRepeat) {
-    return {KeyOf(event), heldRepeat, (event.modifiers() & Qt::KeypadModifier) != 0,
-            (event.modifiers() & Qt::ControlModifier) != 0};
+    const int key = event.key();
+    return {KeyOf(event),
+            heldRepeat,
+            (event.modifiers() & Qt::KeypadModifier) != 0,
+            (event.modifiers() & Qt::ControlModifier) != 0,
+            (event.modifiers() & Qt::AltModifier) != 0,
+            key >= Qt::Key_0 && key <= Qt::Key_9 ? key - Qt::Key_0 : 0};
 }
 
 } // namespace
@@ -115,6 +126,17 @@ bool CFitDlg::PreTranslateKey(QObject* target, QKeyEvent& event) {
     case KeyDecision::SaveData:
         OnCommand(ID_GUARDAR_DATOS);
         return true;
+    case KeyDecision::ChooseMethod:
+        ChooseMethod(TableMethodAtButton(event.key() - Qt::Key_1));
+        return true;
+    case KeyDecision::Run:
+        RunMethod();
+        return true;
+    case KeyDecision::GridMenu: {
+        const Rect cell = m_grid->Model().EditorRect(m_grid->HasBorder());
+        TrackGridMenu(m_grid->mapToGlobal(QPoint(cell.left, cell.bottom)));
+        return true;
+    }
     }
     return true;
 }
@@ -203,6 +225,17 @@ void CFitDlg::PasteClipboard() {
 
 void CFitDlg::AfterTableChange() {
     m_grid->update();
+}
+
+void CFitDlg::ChooseMethod(TableMethod method) {
+    // As a click on the method's button: the radio rule redraws the group.
+    for (SkinStripButton& strip : Methods())
+        strip.armed = false;
+    Methods()[static_cast<std::size_t>(ButtonOfTableMethod(method))].armed = true;
+    DeviceContext dc = ClientDC();
+    CommitRadioGroup(dc, m_skin.sprites, Methods());
+    m_state.m_method = method;
+    m_work->Changed();
 }
 
 void CFitDlg::OnGridRightPress(QPoint position) {

@@ -32,6 +32,11 @@ bool IsFirstNavigationPress(const KeyStroke& stroke) {
 KeyDecision FilterFitKey(const KeyStroke& stroke) {
     switch (stroke.key) {
     case FitKey::Digit:
+        if (stroke.alt)
+            return stroke.digit >= 1 && stroke.digit <= 7 && !stroke.repeat
+                       ? KeyDecision::ChooseMethod
+                       : KeyDecision::Swallow;
+        return KeyDecision::Pass;
     case FitKey::Minus:
     case FitKey::DecimalPoint:
     case FitKey::ControlKey:
@@ -40,6 +45,10 @@ KeyDecision FilterFitKey(const KeyStroke& stroke) {
         return KeyDecision::RightInstead;
     case FitKey::Delete:
         return !stroke.repeat && !stroke.keypad ? KeyDecision::ClearBlock : KeyDecision::Swallow;
+    case FitKey::F5:
+        return stroke.repeat ? KeyDecision::Swallow : KeyDecision::Run;
+    case FitKey::MenuKey:
+        return stroke.repeat ? KeyDecision::Swallow : KeyDecision::GridMenu;
     case FitKey::LetterX:
         return ClipboardKey(stroke, KeyDecision::Cut);
     case FitKey::LetterC:

@@ -3,7 +3,8 @@
 // the focus: digits, minus, the decimal point and the control keys; a first press of a
 // dedicated navigation key; Enter as a move to the right; Delete as the clearing of the grid's
 // selected block; Ctrl+X, Ctrl+C and Ctrl+V as the clipboard; Ctrl+O and Ctrl+S as opening and
-// saving a data file. Everything else is swallowed.
+// saving a data file; Alt+1 to Alt+7 as the choice of a method by its code, F5 as Run, the Menu
+// key and Shift+F10 as the grid's menu. Everything else is swallowed.
 // No Qt.
 
 enum class FitKey {
@@ -27,6 +28,8 @@ enum class FitKey {
     LetterV,
     LetterO,
     LetterS,
+    F5,
+    MenuKey, // the Menu key, or Shift+F10
 };
 
 struct KeyStroke {
@@ -34,6 +37,8 @@ struct KeyStroke {
     bool repeat = false; // the key is held down: an auto-repeated press
     bool keypad = false; // the numeric keypad's key, not the dedicated one
     bool ctrl = false;
+    bool alt = false;
+    int digit = 0; // the digit of a Digit key
 };
 
 enum class KeyDecision {
@@ -46,6 +51,9 @@ enum class KeyDecision {
     Paste,
     OpenData,
     SaveData,
+    ChooseMethod, // Alt+1 to Alt+7: the method of that code
+    Run,          // F5, as the Run button
+    GridMenu,     // the grid's menu at the current cell
 };
 
 KeyDecision FilterFitKey(const KeyStroke& stroke);

@@ -35,6 +35,13 @@ TEST(FitKeyFilterTest, DecisionsByKeyAndPress) {
         {"Ctrl+S", {FitKey::LetterS, false, false, true}, KeyDecision::SaveData},
         {"Ctrl+S held", {FitKey::LetterS, true, false, true}, KeyDecision::Swallow},
         {"letter s alone", {FitKey::LetterS}, KeyDecision::Swallow},
+        {"Alt+1", {FitKey::Digit, false, false, false, true, 1}, KeyDecision::ChooseMethod},
+        {"Alt+7", {FitKey::Digit, false, false, false, true, 7}, KeyDecision::ChooseMethod},
+        {"Alt+8", {FitKey::Digit, false, false, false, true, 8}, KeyDecision::Swallow},
+        {"Alt+3 held", {FitKey::Digit, true, false, false, true, 3}, KeyDecision::Swallow},
+        {"F5", {FitKey::F5}, KeyDecision::Run},
+        {"F5 held", {FitKey::F5, true}, KeyDecision::Swallow},
+        {"Menu key", {FitKey::MenuKey}, KeyDecision::GridMenu},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -419,3 +419,19 @@ TEST_F(FitDlgTest, TheGridsMenuSavesThePlotWithItsPoints) {
     EXPECT_TRUE(text.contains("<svg"));
     EXPECT_TRUE(modals.prompts.empty());
 }
+
+TEST_F(FitDlgTest, MethodsRunAndTheMenuFromTheKeyboard) {
+    TypeTable({{"1", "1"}, {"2", "4"}, {"3", "9"}, {"-2", "4"}});
+    Grid().setFocus();
+    Key(Focus(), Qt::Key_6, "6", false, Qt::AltModifier);
+    EXPECT_EQ(dlg->State().m_method, TableMethod::PolynomialRegression);
+    EXPECT_TRUE(dlg->Strip(FitSkin::RegressionStrip).latched);
+    EXPECT_FALSE(dlg->Strip(FitSkin::GaussStrip).latched);
+    EXPECT_EQ(Cell(1, 1), "1") << "Alt+6 typed nothing";
+    DegreeField().setText("2");
+    Key(Focus(), Qt::Key_F5);
+    EXPECT_EQ(dlg->State().m_lastFit, TableMethod::PolynomialRegression);
+    Key(Focus(), Qt::Key_F10, {}, false, Qt::ShiftModifier);
+    Key(Focus(), Qt::Key_Menu);
+    EXPECT_EQ(modals.menus, 2);
+}
