@@ -16,8 +16,11 @@ int main(int argc, char** argv) {
         }
     }
     QApplication application(argc, argv);
+    // The kept work lives in the data folder of this name, whatever the program file is called.
+    QApplication::setApplicationName(QStringLiteral("quentar"));
     // Every window opens its skin files by bare name: moving once to the folder that holds them
-    // lets an installed program start from any folder, and the program writes no files.
+    // lets an installed program start from any folder; the program writes only its kept work,
+    // in the user's data folder.
     std::error_code error;
     const std::filesystem::path current = std::filesystem::current_path(error);
     const std::filesystem::path skins =
