@@ -35,3 +35,14 @@ int MovedLauncherFocus(int focused, int step) {
         return step > 0 ? 0 : kButtons - 1;
     return (focused + step + kButtons) % kButtons;
 }
+
+const char* LauncherButtonTip(int button) {
+    switch (button) {
+    case 0:
+        return "Resolución de ecuaciones (Alt+E)";
+    case 2:
+        return "Ajuste de curvas (Alt+A)";
+    default:
+        return "";
+    }
+}

@@ -17,6 +17,10 @@ enum class LauncherAction {
 
 LauncherAction LauncherActionOf(LauncherKey key);
 
+// The tooltip of button 0, 1 or 2: its name and its key; the middle one opens nothing and has
+// none.
+const char* LauncherButtonTip(int button);
+
 // The button the focus mark moves to from `focused` (-1: none yet) by `step` (+1 or -1),
 // round the three buttons.
 int MovedLauncherFocus(int focused, int step);

@@ -62,6 +62,7 @@ class CMainDlg : public SkinnedWindow {
     void OnRButtonUp(unsigned flags, int x, int y) override;
     bool OnSetCursor() override;
     bool PreTranslateKey(QObject* target, QKeyEvent& event) override;
+    std::string ToolTipAt(int x, int y) const override;
     void OnActivate(Activation state) override;
     void OnEraseBackground(DeviceContext& dc) override;
     void showEvent(QShowEvent* event) override;

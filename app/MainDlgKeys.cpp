@@ -83,3 +83,10 @@ void CMainDlg::ShowFocusMark(int button) {
             hover.Track(dc, m_skin.sprites, -1, -1);
     }
 }
+
+std::string CMainDlg::ToolTipAt(int x, int y) const {
+    for (int i = 0; i < 3; ++i)
+        if (m_buttons[static_cast<std::size_t>(2 * i)].Contains(x, y))
+            return LauncherButtonTip(i);
+    return {};
+}

@@ -114,6 +114,7 @@ class CFitDlg : public ToolWindow {
     void SaveDataFile();
     // Alt+1 to Alt+7: the method of that code, as a click on its button.
     void ChooseMethod(TableMethod method);
+    std::string ToolTipAt(int x, int y) const override;
     // The plot with the table's points, saved for print.
     void SavePlot();
     void AfterTableChange();

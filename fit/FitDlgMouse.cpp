@@ -3,6 +3,7 @@
 // plot. FitPointer decides; this file carries its plans out.
 
 #include "fit/FitDlg.h"
+#include "fit/FitToolTips.h"
 
 #include "fit/FlexGrid.h"
 #include "fit/GridEditing.h"
@@ -42,6 +43,10 @@ void CFitDlg::PutPointAndRun(PlotPoint point) {
     m_grid->update();
     OnCurrentCellChanged();
     RunMethod();
+}
+
+std::string CFitDlg::ToolTipAt(int x, int y) const {
+    return FitToolTipAt(x, y);
 }
 
 void CFitDlg::OnLButtonUp(unsigned, int x, int y) {

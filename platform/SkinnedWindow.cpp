@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QChildEvent>
 #include <QCursor>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -12,6 +13,7 @@
 #include <QResizeEvent>
 #include <QThread>
 #include <QTimer>
+#include <QToolTip>
 #include <cmath>
 
 SkinnedWindow::SkinnedWindow(QWidget* parent, bool noTaskbarButton) : QDialog(parent) {
@@ -274,6 +276,24 @@ void SkinnedWindow::keyPressEvent(QKeyEvent* event) {
     default:
         QDialog::keyPressEvent(event);
     }
+}
+
+std::string SkinnedWindow::ToolTipAt(int, int) const {
+    return {};
+}
+
+bool SkinnedWindow::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QDialog::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const std::string tip = ToolTipAt(help->pos().x(), help->pos().y());
+    if (tip.empty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), QString::fromStdString(tip), this);
+    }
+    return true;
 }
 
 void SkinnedWindow::keyReleaseEvent(QKeyEvent* event) {

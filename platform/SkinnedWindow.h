@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <string>
 
 class QCursor;
 
@@ -103,6 +104,9 @@ class SkinnedWindow : public QDialog {
     // Whether a key press continues a key held down, also when X delivered the repeat as a
     // release and a press that Qt did not pair.
     bool IsHeldRepeat(const QKeyEvent& event);
+    // The tooltip of what lies at a client point (a picture button's name and key); empty for
+    // none.
+    virtual std::string ToolTipAt(int x, int y) const;
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -115,6 +119,7 @@ class SkinnedWindow : public QDialog {
     void enterEvent(QEnterEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void childEvent(QChildEvent* event) override;
 

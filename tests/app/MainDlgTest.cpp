@@ -4,10 +4,12 @@
 #include "tests/platform/ModalAnswers.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <QToolTip>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -244,6 +246,16 @@ TEST_F(LauncherTest, EveryButtonFromTheKeyboard) {
     key(Qt::Key_E);
     EXPECT_EQ(SolverRuns() + FitRuns(), 4);
     EXPECT_TRUE(launcher.isVisible());
+}
+
+TEST_F(LauncherTest, ButtonsShowTheirNameAndKeyInATooltip) {
+    const auto tipAt = [this](QPoint at) {
+        QHelpEvent help(QEvent::ToolTip, at, launcher.mapToGlobal(at));
+        QApplication::sendEvent(&launcher, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tipAt(Centre(0)), QString::fromUtf8("Resolución de ecuaciones (Alt+E)"));
+    EXPECT_EQ(tipAt(Centre(2)), "Ajuste de curvas (Alt+A)");
 }
 
 TEST(LauncherRun, HidingKeepsTheProgramRunningUntilClosed) {

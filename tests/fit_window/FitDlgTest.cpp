@@ -17,11 +17,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
@@ -434,4 +436,15 @@ TEST_F(FitDlgTest, MethodsRunAndTheMenuFromTheKeyboard) {
     Key(Focus(), Qt::Key_F10, {}, false, Qt::ShiftModifier);
     Key(Focus(), Qt::Key_Menu);
     EXPECT_EQ(modals.menus, 2);
+}
+
+TEST_F(FitDlgTest, PictureButtonsShowTheirNameAndKeyInATooltip) {
+    const auto tipAt = [this](QPoint at) {
+        QHelpEvent help(QEvent::ToolTip, at, dlg->mapToGlobal(at));
+        QApplication::sendEvent(dlg.get(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tipAt(CentreOf(FitSkin::kStrips[FitSkin::RegressionStrip].window)),
+              QString::fromUtf8("Regresión polinómica (Alt+6)"));
+    EXPECT_EQ(tipAt(CentreOf(FitSkin::kButtons[FitSkin::RunHover].window)), "Resolver (F5)");
 }
