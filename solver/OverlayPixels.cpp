@@ -109,19 +109,25 @@ std::vector<PixelLine> LayOutOverlay(const IterationOverlay& overlay, const Plot
         layout.FixedPointCurve(f);
     }
 
-    // The brackets shown, the newest nearest the axis (drawn along the nearest edge when the
-    // axis is out of view).
+    // The brackets shown stack downwards from the axis (along the nearest edge when the axis is
+    // out of view), the first nearest it, so they narrow toward the root like a funnel. When
+    // they do not fit they move closer; the oldest give way so the chosen one always shows.
     const int axisRow =
         std::clamp(PlotArea::kTop + view.originY, OverlayArea::kTop, OverlayArea::kBottom);
     std::vector<const OverlayBracket*> shown;
     for (const OverlayBracket& bracket : overlay.brackets)
         if (bracket.row <= chosen)
             shown.push_back(&bracket);
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        const int depth = static_cast<int>(shown.size() - i);
-        const bool newest = i + 1 == shown.size();
-        layout.Bar(*shown[i], axisRow + depth * OverlayArea::kBracketSpacing,
-                   newest ? OverlayInk::ChosenLine : OverlayInk::Line);
+    const int room = OverlayArea::kBottom - axisRow;
+    if (!shown.empty() && room > 0) {
+        const int count = static_cast<int>(shown.size());
+        const int spacing = std::clamp(room / count, 1, OverlayArea::kBracketSpacing);
+        const int fitting = std::min(count, room / spacing);
+        for (int i = count - fitting; i < count; ++i) {
+            const int depth = i - (count - fitting) + 1;
+            layout.Bar(*shown[static_cast<std::size_t>(i)], axisRow + depth * spacing,
+                       i + 1 == count ? OverlayInk::ChosenLine : OverlayInk::Line);
+        }
     }
 
     for (const OverlayLine& line : overlay.lines)

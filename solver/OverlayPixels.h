@@ -30,7 +30,8 @@ inline constexpr int kLeft = PlotArea::kLeft + 1;
 inline constexpr int kRight = PlotArea::kRight - 1;
 inline constexpr int kTop = PlotArea::kTop + 1;
 inline constexpr int kBottom = PlotArea::kBottom - 1;
-// Brackets stack downwards from the x axis, the newest nearest it, this many pixels apart.
+// Brackets stack downwards from the x axis, the first nearest it, this many pixels apart
+// while they fit.
 inline constexpr int kBracketSpacing = 3;
 } // namespace OverlayArea
 

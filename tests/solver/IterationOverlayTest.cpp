@@ -220,21 +220,34 @@ TEST(OverlayPixels, StepsUpToTheChosenRowTheChosenOneApart) {
     EXPECT_EQ(LayOutOverlay(run.overlay, near, 1000, run.F()).size(), last.size());
 }
 
-TEST(OverlayPixels, NewestBracketNearestTheAxis) {
-    const SolvedRun run("x^2-2", RootMethod::Bisection, 1, 2);
-    const std::vector<PixelLine> lines = LayOutOverlay(run.overlay, PlotView{}, 1, run.F());
-    // Three brackets under the axis at row 115: [1, 2] lowest, [1.25, 1.5] just under it, the
-    // newest in the chosen step's ink.
-    std::vector<int> barRows;
-    std::vector<OverlayInk> barInks;
+// The rows and inks of the bracket bars: horizontal lines under the axis at row 115.
+std::vector<std::pair<int, OverlayInk>> Bars(const std::vector<PixelLine>& lines) {
+    std::vector<std::pair<int, OverlayInk>> bars;
     for (const PixelLine& line : lines)
-        if (line.y0 == line.y1 && line.y0 > 116) {
-            barRows.push_back(line.y0);
-            barInks.push_back(line.ink);
-        }
-    EXPECT_EQ(barRows, (std::vector<int>{124, 121, 118}));
-    EXPECT_EQ(barInks, (std::vector<OverlayInk>{OverlayInk::Line, OverlayInk::Line,
-                                                OverlayInk::ChosenLine}));
+        if (line.y0 == line.y1 && line.y0 > 115)
+            bars.emplace_back(line.y0, line.ink);
+    return bars;
+}
+
+TEST(OverlayPixels, BracketsStackDownwardsFromTheAxisTheChosenOneBright) {
+    const SolvedRun run("x^2-2", RootMethod::Bisection, 1, 2);
+    // [1, 2] nearest the axis, then [1, 1.5], then the chosen row's [1.25, 1.5].
+    EXPECT_EQ(Bars(LayOutOverlay(run.overlay, PlotView{}, 1, run.F())),
+              (std::vector<std::pair<int, OverlayInk>>{{118, OverlayInk::Line},
+                                                       {121, OverlayInk::Line},
+                                                       {124, OverlayInk::ChosenLine}}));
+
+    // 148 rows do not fit under the axis 3 pixels apart: they close up, and the oldest give
+    // way, so the chosen one is still the last bar, in the area.
+    const SolvedRun longRun("x^3+9.7*10^32", RootMethod::Bisection, -99999999999, -1, "0");
+    ASSERT_EQ(longRun.overlay.rowCount, 148);
+    PlotView onTheRoot;
+    onTheRoot.scaleX = -1000000000;
+    const std::vector<std::pair<int, OverlayInk>> bars =
+        Bars(LayOutOverlay(longRun.overlay, onTheRoot, 147, longRun.F()));
+    ASSERT_EQ(bars.size(), static_cast<std::size_t>(OverlayArea::kBottom - 115));
+    EXPECT_EQ(bars.front().first, 116);
+    EXPECT_EQ(bars.back(), std::make_pair(OverlayArea::kBottom, OverlayInk::ChosenLine));
 }
 
 TEST(OverlayPixels, DivergingAndFarRunsStayInsideTheFrame) {
