@@ -12,11 +12,11 @@ class Builder {
   public:
     explicit Builder(IterationOverlay& overlay) : overlay_(overlay) {}
 
-    void Line(PlotPoint from, PlotPoint to, int row) {
+    void Line(ValuePoint from, ValuePoint to, int row) {
         if (IsFinite(from) && IsFinite(to))
             overlay_.lines.push_back({{from, to}, row});
     }
-    void Mark(PlotPoint at, int row) {
+    void Mark(ValuePoint at, int row) {
         if (IsFinite(at))
             overlay_.marks.push_back({at, row});
     }
@@ -59,11 +59,12 @@ void BuildSecant(Builder& out, double a, double b, const std::vector<ReportRow>&
     double p1 = std::min(a, b);
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const double xn = Estimate(rows[r]);
-        std::array<PlotPoint, 3> points{PlotPoint{p0, f(p0)}, PlotPoint{p1, f(p1)},
-                                        PlotPoint{xn, 0}};
-        std::sort(points.begin(), points.end(), [](PlotPoint l, PlotPoint r) { return l.x < r.x; });
+        std::array<ValuePoint, 3> points{ValuePoint{p0, f(p0)}, ValuePoint{p1, f(p1)},
+                                         ValuePoint{xn, 0}};
+        std::sort(points.begin(), points.end(),
+                  [](ValuePoint l, ValuePoint r) { return l.x < r.x; });
         out.Line(points.front(), points.back(), r);
-        for (const PlotPoint& p : points)
+        for (const ValuePoint& p : points)
             out.Mark(p, r);
         p0 = p1;
         p1 = xn;

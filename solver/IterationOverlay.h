@@ -22,13 +22,13 @@ FunctionOfX FunctionOf(const Program* f);
 
 // A construction line (tangent, chord, cobweb leg, the vertical up to the curve).
 struct OverlayLine {
-    PlotSegment segment;
+    ValueSegment segment;
     int row = 0;
 };
 
 // An iterate: a point of the run on the curve, on the axis or on the cobweb.
 struct OverlayMark {
-    PlotPoint at;
+    ValuePoint at;
     int row = 0;
 };
 

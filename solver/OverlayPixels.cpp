@@ -23,8 +23,8 @@ class PixelLayout {
     PixelLayout(const PlotView& view, std::vector<PixelLine>& out)
         : view_(view), visible_(VisibleValues(view)), out_(out) {}
 
-    void Segment(const PlotSegment& segment, OverlayInk ink) {
-        const std::optional<PlotSegment> cut = ClipSegment(segment, visible_);
+    void Segment(const ValueSegment& segment, OverlayInk ink) {
+        const std::optional<ValueSegment> cut = ClipSegment(segment, visible_);
         if (!cut)
             return;
         out_.push_back({ClientX(view_, cut->from.x), ClientY(view_, cut->from.y),
@@ -32,7 +32,7 @@ class PixelLayout {
     }
 
     // A small cross, cut at the frame like the lines.
-    void Cross(PlotPoint at, OverlayInk ink, int arm) {
+    void Cross(ValuePoint at, OverlayInk ink, int arm) {
         if (!IsFinite(at) || at.x < visible_.left || at.x > visible_.right ||
             at.y < visible_.bottom || at.y > visible_.top)
             return;
@@ -59,10 +59,10 @@ class PixelLayout {
     // g(x) = x + f(x) along the columns, broken where it cannot be evaluated or where a step
     // lies wholly above or below the view.
     void FixedPointCurve(const FunctionOfX& f) {
-        PlotPoint previous{NAN, NAN};
+        ValuePoint previous{NAN, NAN};
         for (int k = 0; k < PlotArea::kColumns; ++k) {
             const double x = view_.XOfColumn(view_.FirstColumn() + k);
-            const PlotPoint point{x, x + f(x)};
+            const ValuePoint point{x, x + f(x)};
             const bool bothAbove = previous.y > visible_.top && point.y > visible_.top;
             const bool bothBelow = previous.y < visible_.bottom && point.y < visible_.bottom;
             if (!bothAbove && !bothBelow)

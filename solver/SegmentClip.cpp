@@ -24,7 +24,7 @@ bool NarrowByEdge(double p, double q, double& t0, double& t1) {
     return true;
 }
 
-std::optional<PlotSegment> ClipFinite(const PlotSegment& s, const ValueRect& r) {
+std::optional<ValueSegment> ClipFinite(const ValueSegment& s, const ValueRect& r) {
     const double dx = s.to.x - s.from.x;
     const double dy = s.to.y - s.from.y;
     double t0 = 0;
@@ -34,23 +34,23 @@ std::optional<PlotSegment> ClipFinite(const PlotSegment& s, const ValueRect& r) 
         !NarrowByEdge(-dy, s.from.y - r.bottom, t0, t1) ||
         !NarrowByEdge(dy, r.top - s.from.y, t0, t1))
         return std::nullopt;
-    PlotSegment cut;
-    cut.from = t0 == 0 ? s.from : PlotPoint{s.from.x + t0 * dx, s.from.y + t0 * dy};
-    cut.to = t1 == 1 ? s.to : PlotPoint{s.from.x + t1 * dx, s.from.y + t1 * dy};
+    ValueSegment cut;
+    cut.from = t0 == 0 ? s.from : ValuePoint{s.from.x + t0 * dx, s.from.y + t0 * dy};
+    cut.to = t1 == 1 ? s.to : ValuePoint{s.from.x + t1 * dx, s.from.y + t1 * dy};
     return cut;
 }
 
-PlotPoint Halved(PlotPoint p) {
+ValuePoint Halved(ValuePoint p) {
     return {p.x / 2, p.y / 2};
 }
 
 } // namespace
 
-bool IsFinite(PlotPoint p) {
+bool IsFinite(ValuePoint p) {
     return std::isfinite(p.x) && std::isfinite(p.y);
 }
 
-std::optional<PlotSegment> ClipSegment(const PlotSegment& segment, const ValueRect& rect) {
+std::optional<ValueSegment> ClipSegment(const ValueSegment& segment, const ValueRect& rect) {
     if (!IsFinite(segment.from) || !IsFinite(segment.to))
         return std::nullopt;
     // Ends near both limits of a double differ by more than a double holds; the cut is the
@@ -58,11 +58,11 @@ std::optional<PlotSegment> ClipSegment(const PlotSegment& segment, const ValueRe
     if (!std::isfinite(segment.to.x - segment.from.x) ||
         !std::isfinite(segment.to.y - segment.from.y)) {
         const ValueRect half{rect.left / 2, rect.right / 2, rect.bottom / 2, rect.top / 2};
-        std::optional<PlotSegment> cut =
+        std::optional<ValueSegment> cut =
             ClipFinite({Halved(segment.from), Halved(segment.to)}, half);
         if (!cut)
             return std::nullopt;
-        return PlotSegment{{cut->from.x * 2, cut->from.y * 2}, {cut->to.x * 2, cut->to.y * 2}};
+        return ValueSegment{{cut->from.x * 2, cut->from.y * 2}, {cut->to.x * 2, cut->to.y * 2}};
     }
     return ClipFinite(segment, rect);
 }

@@ -4,16 +4,16 @@
 
 #include <optional>
 
-struct PlotPoint {
+struct ValuePoint {
     double x = 0;
     double y = 0;
-    friend bool operator==(const PlotPoint&, const PlotPoint&) = default;
+    friend bool operator==(const ValuePoint&, const ValuePoint&) = default;
 };
 
-struct PlotSegment {
-    PlotPoint from;
-    PlotPoint to;
-    friend bool operator==(const PlotSegment&, const PlotSegment&) = default;
+struct ValueSegment {
+    ValuePoint from;
+    ValuePoint to;
+    friend bool operator==(const ValueSegment&, const ValueSegment&) = default;
 };
 
 // A rectangle of plot values, edges included; left <= right and bottom <= top.
@@ -24,8 +24,8 @@ struct ValueRect {
     double top = 0;
 };
 
-bool IsFinite(PlotPoint p);
+bool IsFinite(ValuePoint p);
 
 // The part of the segment inside the rectangle (Liang-Barsky), in the segment's direction;
 // none when no part of it is inside or when a coordinate is not finite.
-std::optional<PlotSegment> ClipSegment(const PlotSegment& segment, const ValueRect& rect);
+std::optional<ValueSegment> ClipSegment(const ValueSegment& segment, const ValueRect& rect);

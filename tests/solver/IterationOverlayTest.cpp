@@ -43,8 +43,8 @@ struct SolvedRun {
     IterationOverlay overlay;
 };
 
-std::vector<PlotSegment> LinesOfRow(const IterationOverlay& overlay, int row) {
-    std::vector<PlotSegment> lines;
+std::vector<ValueSegment> LinesOfRow(const IterationOverlay& overlay, int row) {
+    std::vector<ValueSegment> lines;
     for (const OverlayLine& line : overlay.lines)
         if (line.row == row)
             lines.push_back(line.segment);
@@ -64,11 +64,11 @@ TEST(IterationOverlay, NewtonTangentMeetsTheAxisAtTheNextIterateThenRisesToTheCu
     ASSERT_GE(run.overlay.rowCount, 3);
     // The tangent at 1 (f = -1) meets the axis at 1.5, where f is 0.25.
     EXPECT_EQ(LinesOfRow(run.overlay, 0),
-              (std::vector<PlotSegment>{{{1, -1}, {1.5, 0}}, {{1.5, 0}, {1.5, 0.25}}}));
+              (std::vector<ValueSegment>{{{1, -1}, {1.5, 0}}, {{1.5, 0}, {1.5, 0.25}}}));
     // Each step starts where the one before reached the curve.
-    const std::vector<PlotSegment> second = LinesOfRow(run.overlay, 1);
+    const std::vector<ValueSegment> second = LinesOfRow(run.overlay, 1);
     ASSERT_EQ(second.size(), 2u);
-    EXPECT_EQ(second[0].from, (PlotPoint{1.5, 0.25}));
+    EXPECT_EQ(second[0].from, (ValuePoint{1.5, 0.25}));
     EXPECT_DOUBLE_EQ(second[0].to.x, 1.5 - 0.25 / 3);
     EXPECT_EQ(second[0].to.y, 0);
     EXPECT_FALSE(run.overlay.fixedPoint);
@@ -78,13 +78,13 @@ TEST(IterationOverlay, NewtonTangentMeetsTheAxisAtTheNextIterateThenRisesToTheCu
 TEST(IterationOverlay, SecantChordRunsThroughBothPointsAndTheNextIterate) {
     const SolvedRun run("x^2-2", RootMethod::Secant, 1, 2);
     // Through (2, 2) and (1, -1), crossing the axis at 4/3, between them.
-    const std::vector<PlotSegment> first = LinesOfRow(run.overlay, 0);
+    const std::vector<ValueSegment> first = LinesOfRow(run.overlay, 0);
     ASSERT_EQ(first.size(), 1u);
-    EXPECT_EQ(first[0], (PlotSegment{{1, -1}, {2, 2}}));
+    EXPECT_EQ(first[0], (ValueSegment{{1, -1}, {2, 2}}));
     // The next chord goes through (1, -1) and (4/3, f(4/3)) and out to the axis beyond them.
-    const std::vector<PlotSegment> second = LinesOfRow(run.overlay, 1);
+    const std::vector<ValueSegment> second = LinesOfRow(run.overlay, 1);
     ASSERT_EQ(second.size(), 1u);
-    EXPECT_EQ(second[0].from, (PlotPoint{1, -1}));
+    EXPECT_EQ(second[0].from, (ValuePoint{1, -1}));
     EXPECT_EQ(second[0].to.y, 0);
     EXPECT_GT(second[0].to.x, 4.0 / 3);
 }
@@ -99,14 +99,14 @@ TEST(IterationOverlay, BisectionBracketsHalveAndFalsePositionAddsItsChord) {
     }
     // The first bracket and the first estimate belong to the first row.
     EXPECT_EQ(bisection.overlay.brackets[0].row, 0);
-    EXPECT_EQ(bisection.overlay.marks[0].at, (PlotPoint{1.5, 0}));
-    EXPECT_EQ(bisection.overlay.marks[1].at, (PlotPoint{1.25, 0}));
+    EXPECT_EQ(bisection.overlay.marks[0].at, (ValuePoint{1.5, 0}));
+    EXPECT_EQ(bisection.overlay.marks[1].at, (ValuePoint{1.25, 0}));
     EXPECT_TRUE(bisection.overlay.lines.empty());
 
     const SolvedRun falsePosition("x^2-2", RootMethod::FalsePosition, 1, 2);
     // The chord of [1, 2] from (1, -1) to (2, 2) gives 4/3, the first estimate.
     ASSERT_FALSE(falsePosition.overlay.lines.empty());
-    EXPECT_EQ(falsePosition.overlay.lines[0].segment, (PlotSegment{{1, -1}, {2, 2}}));
+    EXPECT_EQ(falsePosition.overlay.lines[0].segment, (ValueSegment{{1, -1}, {2, 2}}));
     EXPECT_DOUBLE_EQ(falsePosition.overlay.marks[0].at.x, 4.0 / 3);
     EXPECT_EQ(falsePosition.overlay.brackets.size(), falsePosition.sink.rows.size() + 1);
 }
@@ -116,9 +116,9 @@ TEST(IterationOverlay, FixedPointCobwebTurnsAtGAndAtTheLine) {
     const SolvedRun run("0.5-0.5*x", RootMethod::FixedPoint, 0, 0);
     EXPECT_TRUE(run.overlay.fixedPoint);
     EXPECT_EQ(LinesOfRow(run.overlay, 0),
-              (std::vector<PlotSegment>{{{0, 0}, {0, 0.5}}, {{0, 0.5}, {0.5, 0.5}}}));
+              (std::vector<ValueSegment>{{{0, 0}, {0, 0.5}}, {{0, 0.5}, {0.5, 0.5}}}));
     EXPECT_EQ(LinesOfRow(run.overlay, 1),
-              (std::vector<PlotSegment>{{{0.5, 0.5}, {0.5, 0.75}}, {{0.5, 0.75}, {0.75, 0.75}}}));
+              (std::vector<ValueSegment>{{{0.5, 0.5}, {0.5, 0.75}}, {{0.5, 0.75}, {0.75, 0.75}}}));
 }
 
 TEST(IterationOverlay, ValuesThatAreNotFiniteDrawNothingAndNoRowsNoPicture) {
@@ -144,20 +144,20 @@ TEST(SegmentClip, KeepsThePartInsideInTheSegmentsDirection) {
     const ValueRect box{-1, 1, -1, 1};
     struct Case {
         const char* name;
-        PlotSegment in;
-        std::optional<PlotSegment> out;
+        ValueSegment in;
+        std::optional<ValueSegment> out;
     };
     const Case cases[] = {
-        {"inside", {{-0.5, 0}, {0.5, 0.5}}, PlotSegment{{-0.5, 0}, {0.5, 0.5}}},
-        {"a point inside", {{0, 0}, {0, 0}}, PlotSegment{{0, 0}, {0, 0}}},
-        {"enters from the left", {{-3, 0}, {0.5, 0}}, PlotSegment{{-1, 0}, {0.5, 0}}},
-        {"leaves at the top", {{0, 0}, {0, 5}}, PlotSegment{{0, 0}, {0, 1}}},
-        {"corner to corner", {{2, 2}, {-2, -2}}, PlotSegment{{1, 1}, {-1, -1}}},
-        {"on the edge", {{-2, 1}, {2, 1}}, PlotSegment{{-1, 1}, {1, 1}}},
+        {"inside", {{-0.5, 0}, {0.5, 0.5}}, ValueSegment{{-0.5, 0}, {0.5, 0.5}}},
+        {"a point inside", {{0, 0}, {0, 0}}, ValueSegment{{0, 0}, {0, 0}}},
+        {"enters from the left", {{-3, 0}, {0.5, 0}}, ValueSegment{{-1, 0}, {0.5, 0}}},
+        {"leaves at the top", {{0, 0}, {0, 5}}, ValueSegment{{0, 0}, {0, 1}}},
+        {"corner to corner", {{2, 2}, {-2, -2}}, ValueSegment{{1, 1}, {-1, -1}}},
+        {"on the edge", {{-2, 1}, {2, 1}}, ValueSegment{{-1, 1}, {1, 1}}},
         {"passes beside", {{-2, 0}, {0, 2.5}}, std::nullopt},
         {"parallel outside", {{-2, 2}, {2, 2}}, std::nullopt},
         {"stops short", {{-5, 0}, {-2, 0}}, std::nullopt},
-        {"out to 2^1023", {{0, 0}, {kFar, kFar}}, PlotSegment{{0, 0}, {1, 1}}},
+        {"out to 2^1023", {{0, 0}, {kFar, kFar}}, ValueSegment{{0, 0}, {1, 1}}},
         {"not a number", {{0, 0}, {NAN, 0}}, std::nullopt},
         {"infinite", {{0, 0}, {INFINITY, 0}}, std::nullopt},
     };
@@ -166,9 +166,9 @@ TEST(SegmentClip, KeepsThePartInsideInTheSegmentsDirection) {
 
     // Ends farther apart than a double holds give no infinity or NaN: what is kept lies in the
     // box (the doubles near the ends cannot place the line more finely than that).
-    const std::optional<PlotSegment> across = ClipSegment({{-kHuge, -kHuge}, {kHuge, kHuge}}, box);
+    const std::optional<ValueSegment> across = ClipSegment({{-kHuge, -kHuge}, {kHuge, kHuge}}, box);
     ASSERT_TRUE(across.has_value());
-    for (PlotPoint p : {across->from, across->to}) {
+    for (ValuePoint p : {across->from, across->to}) {
         EXPECT_TRUE(IsFinite(p));
         EXPECT_LE(std::abs(p.x), 1);
         EXPECT_LE(std::abs(p.y), 1);

@@ -1,5 +1,5 @@
-// A run's picture over the solver's plot: drawn after a run, redrawn by the view, gone after any
-// edit, and stepped through from the report's rows.
+// A run's picture over the solver's plot: drawn after a run, redrawn by the view and kept by
+// collapsing and expanding, gone after any edit, and stepped through from the report's rows.
 #include "SolverSkins.h"
 #include "platform/ReportList.h"
 #include "solver/OverlayColours.h"
@@ -130,8 +130,14 @@ TEST_F(RunOverlayTest, RunDrawsItsStepsTheViewRedrawsThemAndEveryEditRemovesThem
     SolveNewton();
     const int before = OverlayPixels();
     ZoomInAtCentre(12);
-    EXPECT_GT(OverlayPixels(), before);
+    const int zoomed = OverlayPixels();
+    EXPECT_GT(zoomed, before);
     ExpectNothingOutsideThePlot();
+    // Collapsing and expanding keep it.
+    ClickStrip(SolverSkin::ExpandStrip);
+    ClickStrip(SolverSkin::ExpandStrip);
+    ASSERT_EQ(solver.size(), QSize(600, 400));
+    EXPECT_EQ(OverlayPixels(), zoomed);
 
     // A new run that writes no rows leaves no picture behind.
     Edit(IDC_FUNCTION).setText("x^2+4");
