@@ -27,6 +27,8 @@ constexpr int kWheelNotch = 120; // angle delta of one notch, in eighths of a de
 constexpr int kDimmedShare = 60;
 constexpr int kThumbShare = 60;
 constexpr int kTrackShare = 22;
+// The chosen line's background: dark enough that its text keeps its contrast.
+constexpr int kSelectionShare = 28;
 
 QRgb Mix(QRgb text, QRgb background, int textPercent) {
     const auto channel = [&](int t, int b) {
@@ -56,7 +58,39 @@ void ReportList::ClearLines() {
     widestLine_ = 0;
     first_ = 0;
     left_ = 0;
+    selectableCount_ = 0;
+    selected_ = -1;
     update();
+}
+
+void ReportList::SetSelectableLines(int first, int count) {
+    selectableFirst_ = first;
+    selectableCount_ = std::max(0, count);
+    selected_ = -1;
+    update();
+}
+
+void ReportList::SelectLine(int line) {
+    if (selectableCount_ == 0)
+        return;
+    const int chosen = std::clamp(line, selectableFirst_, selectableFirst_ + selectableCount_ - 1);
+    if (chosen == selected_)
+        return;
+    selected_ = chosen;
+    update();
+    emit SelectedLineChanged(chosen);
+}
+
+void ReportList::MoveSelectionTo(int line) {
+    SelectLine(line);
+    if (selected_ < first_)
+        ScrollTo(selected_);
+    else if (selected_ >= first_ + VisibleLines())
+        ScrollTo(selected_ - VisibleLines() + 1);
+}
+
+QRgb ReportList::SelectionColour() const {
+    return Mix(text_, background_, kSelectionShare);
 }
 
 void ReportList::SetTabStops(const std::vector<int>& stopsInDialogUnits) {
@@ -243,6 +277,23 @@ void ReportList::keyPressEvent(QKeyEvent* event) {
         QApplication::clipboard()->setText(PlainText());
         return;
     }
+    if (selected_ >= 0) {
+        switch (event->key()) {
+        case Qt::Key_Up:
+            return MoveSelectionTo(selected_ - 1);
+        case Qt::Key_Down:
+            return MoveSelectionTo(selected_ + 1);
+        // The first row with the title and header above it; the last with the verdict.
+        case Qt::Key_Home:
+            SelectLine(selectableFirst_);
+            return ScrollTo(0);
+        case Qt::Key_End:
+            SelectLine(selectableFirst_ + selectableCount_ - 1);
+            return ScrollTo(static_cast<int>(lines_.size()));
+        default:
+            break;
+        }
+    }
     const int page = std::max(1, VisibleLines() - 1);
     switch (event->key()) {
     case Qt::Key_Up:
@@ -279,7 +330,13 @@ void ReportList::mousePressEvent(QMouseEvent* event) {
     const QRect vertical = VerticalBar();
     const QRect horizontal = HorizontalBar();
     if (event->button() != Qt::LeftButton || !(vertical.contains(at) || horizontal.contains(at))) {
-        // Presses on the text belong to the window, as they always have.
+        // A press on a choosable line chooses it; presses on the text still belong to the
+        // window, as they always have.
+        if (event->button() == Qt::LeftButton && TextArea().contains(at)) {
+            const int line = first_ + at.y() / LineHeight();
+            if (line >= selectableFirst_ && line < selectableFirst_ + selectableCount_)
+                MoveSelectionTo(line);
+        }
         event->ignore();
         return;
     }
@@ -362,6 +419,9 @@ void ReportList::paintEvent(QPaintEvent*) {
         if (y >= area.height())
             break;
         const QString& line = lines_[i];
+        if (static_cast<int>(i) == selected_)
+            painter.fillRect(QRect(0, y, area.width(), LineHeight()),
+                             QColor::fromRgb(SelectionColour()));
         const int baseline = y + metrics.ascent();
         if (IsRule(line)) {
             const int dash = std::max(1, metrics.horizontalAdvance(QLatin1Char('-')));

@@ -14,6 +14,9 @@
 // Shift, or a horizontal wheel), the arrow keys, Page Up, Page Down, Home and End scroll it, and
 // so do dragging a thumb or clicking a track. Ctrl+C copies the whole report as plain text, one
 // line per line with its TAB-separated columns, ready to paste into a spreadsheet.
+// The owner may make a run of lines choosable (the iteration rows): a click on one of them
+// chooses it, and while one is chosen Up, Down, Home and End move the choice, keeping it in view
+// (Home with the lines above it, End with the lines below it).
 class ReportList : public QWidget {
     Q_OBJECT
   public:
@@ -52,6 +55,19 @@ class ReportList : public QWidget {
     // The report as the clipboard receives it.
     QString PlainText() const;
 
+    // Lines first .. first + count - 1 can be chosen; nothing is chosen until SelectLine. A
+    // count of 0, like ClearLines, leaves no line choosable.
+    void SetSelectableLines(int first, int count);
+    // Chooses the line (clamped to the choosable ones); the report does not scroll.
+    void SelectLine(int line);
+    // The chosen line, or -1.
+    int SelectedLine() const { return selected_; }
+    QRgb SelectionColour() const;
+
+  signals:
+    // A different line was chosen, by the owner, a click or a key.
+    void SelectedLineChanged(int line);
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -78,6 +94,8 @@ class ReportList : public QWidget {
     void PaintBars(QPainter& painter) const;
     // Keeps the scroll positions inside the report after a change of size or content.
     void ClampScroll();
+    // Chooses the line and scrolls as little as shows it whole.
+    void MoveSelectionTo(int line);
 
     std::vector<QString> lines_;
     std::vector<int> widestCells_;
@@ -91,6 +109,9 @@ class ReportList : public QWidget {
     Drag drag_ = Drag::None;
     int dragGrip_ = 0; // the pointer's distance from the thumb's start when the drag began
     bool dimmed_ = false;
+    int selectableFirst_ = 0;
+    int selectableCount_ = 0;
+    int selected_ = -1;
     QRgb text_ = qRgb(120, 255, 0);
     QRgb background_ = qRgb(0, 0, 0);
 };

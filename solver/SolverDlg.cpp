@@ -30,6 +30,7 @@ class CSolverDlg::ListSink : public ReportSink {
     void ClearLines() override {
         window_.report_->ClearLines();
         window_.reportTable_.ClearLines();
+        window_.firstRowLine_ = -1;
     }
     void SetTabStops(const std::vector<int>& stops) override {
         window_.report_->SetTabStops(stops);
@@ -44,6 +45,8 @@ class CSolverDlg::ListSink : public ReportSink {
         window_.reportTable_.AddHeader(header);
     }
     void AddRow(const ReportRow& row) override {
+        if (window_.firstRowLine_ < 0)
+            window_.firstRowLine_ = static_cast<int>(window_.report_->Lines().size());
         window_.report_->AddLine(row.line);
         window_.reportTable_.AddRow(row);
     }
@@ -103,6 +106,8 @@ void CSolverDlg::CreateControls() {
     connect(report_.get(), &QWidget::customContextMenuRequested, this,
             [this](QPoint at) { TrackReportMenu(report_->mapToGlobal(at)); });
     report_->SetColours(kReportText, qRgb(0, 0, 0));
+    connect(report_.get(), &ReportList::SelectedLineChanged, this,
+            [this](int line) { OnReportRowChosen(line); });
     rootEdit_ = MakePlacedEdit(this, SolverSkin::kControls, IDC_ROOT, readout);
     firstLimitEdit_ = MakePlacedEdit(this, SolverSkin::kControls, IDC_FIRST_LIMIT, limit);
     secondLimitEdit_ = MakePlacedEdit(this, SolverSkin::kControls, IDC_SECOND_LIMIT, limit);
@@ -251,14 +256,44 @@ void CSolverDlg::Solve() {
                         fields_.firstLimitText, fields_.secondLimitText, fields_.toleranceText);
     if (input.refusal != SolveRefusal::None) {
         ReportSolveRefusal(input.refusal, fields_.functionText, *sink_);
+        ShowRunOverlay(input.a, input.b);
         return;
     }
     SolveEquation(fields_.method, function_.Valid(), function_.FProgram(),
                   function_.NewtonProgram(), input.a, input.b, fields_.toleranceText, *sink_);
+    ShowRunOverlay(input.a, input.b);
+}
+
+void CSolverDlg::ShowRunOverlay(double a, double b) {
+    const bool hadOverlay = !overlay_.Empty();
+    overlay_ = BuildIterationOverlay(fields_.method, a, b, reportTable_.rows,
+                                     FunctionOf(function_.FProgram()));
+    overlayRow_ = overlay_.rowCount - 1;
+    if (overlay_.Empty()) {
+        if (hadOverlay)
+            RedrawPlot();
+        return;
+    }
+    report_->SetSelectableLines(firstRowLine_, overlay_.rowCount);
+    // Choosing the last row draws the whole construction.
+    report_->SelectLine(firstRowLine_ + overlayRow_);
+}
+
+void CSolverDlg::OnReportRowChosen(int line) {
+    if (overlay_.Empty())
+        return;
+    overlayRow_ = line - firstRowLine_;
+    RedrawPlot();
 }
 
 void CSolverDlg::MarkReportOutdated() {
     report_->SetDimmed(true);
+    // The picture belongs to the run the report shows.
+    report_->SetSelectableLines(0, 0);
+    if (overlay_.Empty())
+        return;
+    overlay_ = IterationOverlay{};
+    RedrawPlot();
 }
 
 bool CSolverDlg::PreTranslateKeyDown(int qtKey) {

@@ -12,6 +12,7 @@
 #include "skin/SkinCursor.h"
 #include "skin/SkinStripButton.h"
 #include "skin/WindowSkin.h"
+#include "solver/IterationOverlay.h"
 #include "solver/ReadoutSelection.h"
 #include "solver/SolverFields.h"
 #include "solver/SolverFunction.h"
@@ -83,6 +84,9 @@ class CSolverDlg : public ToolWindow {
     // The report no longer answers the fields as they stand: the function, a limit, the
     // tolerance or the method changed since the last Solve. It reads dimmed until the next.
     void MarkReportOutdated();
+    // The last run's picture over the plot, from its rows, with the last row chosen.
+    void ShowRunOverlay(double a, double b);
+    void OnReportRowChosen(int line);
 
     // Drawing (SolverDlgPaint.cpp).
     void PaintTitleStrip(DeviceContext& dc);
@@ -90,6 +94,9 @@ class CSolverDlg : public ToolWindow {
     void PlotRefresh(DeviceContext& dc);
     void PlotFunctionDots(DeviceContext& dc);
     void InvertBandNow(DeviceContext& dc);
+    void DrawRunOverlay(DeviceContext& dc);
+    // The plot refreshed at once, with the band where the interval tool shows it.
+    void RedrawPlot();
     void InvertStrip(DeviceContext& dc, double from, double to);
     void DrawFormulaPanel(DeviceContext& dc);
     void RedrawStripButtons(DeviceContext& dc);
@@ -139,6 +146,12 @@ class CSolverDlg : public ToolWindow {
     std::unique_ptr<ListSink> sink_;
     // The last report with its values whole, for "Guardar informe" as CSV.
     ReportTable reportTable_;
+    // The report line of the last run's first row; its rows follow it line after line.
+    int firstRowLine_ = -1;
+    // The last run's picture over the plot, until the fields change or the next run, and the
+    // row it is drawn up to.
+    IterationOverlay overlay_;
+    int overlayRow_ = 0;
     // The work kept between runs of the program: written after changes and on closing.
     std::unique_ptr<WorkFile> work_;
     FieldExchange exchange_;

@@ -4,6 +4,7 @@
 
 #include "display/DevicePanel.h"
 #include "skin/PaintSkinPart.h"
+#include "solver/OverlayColours.h"
 #include "tool/PlotDrawing.h"
 
 namespace {
@@ -61,12 +62,37 @@ void CSolverDlg::PlotRefresh(DeviceContext& dc) {
     if (function_.F())
         PlotCurve(dc, skin_.background, view_, function_.DerivativeProgram(), kDerivativeGrey,
                   false, true);
+    DrawRunOverlay(dc);
 }
 
 void CSolverDlg::PlotFunctionDots(DeviceContext& dc) {
     if (!fields_.PlotShown())
         return;
     PlotCurve(dc, skin_.background, view_, function_.FProgram(), kCurveRed, true, false);
+    DrawRunOverlay(dc);
+}
+
+void CSolverDlg::DrawRunOverlay(DeviceContext& dc) {
+    if (overlay_.Empty() || !function_.Valid())
+        return;
+    const std::vector<PixelLine> lines =
+        LayOutOverlay(overlay_, view_, overlayRow_, FunctionOf(function_.FProgram()));
+    for (const PixelLine& line : lines) {
+        const QRgb colour = OverlayColour(line.ink);
+        dc.SelectPen(colour);
+        dc.MoveTo(line.x0, line.y0);
+        dc.LineTo(line.x1, line.y1);
+        dc.SetPixel(line.x1, line.y1, colour);
+    }
+}
+
+void CSolverDlg::RedrawPlot() {
+    if (!fields_.PlotShown())
+        return;
+    DeviceContext dc = ClientDC();
+    PlotRefresh(dc);
+    if (function_.Valid() && fields_.tool == PlotTool::Mark)
+        InvertBandNow(dc);
 }
 
 void CSolverDlg::InvertBandNow(DeviceContext& dc) {

@@ -278,10 +278,15 @@ TEST_F(SolverWindowTest, LongReportScrollsAndCopiesAsTabSeparatedLines) {
                                          report.VisibleLines() - (report.VisibleLines() - 1));
     Key(report, Qt::Key_Home);
     EXPECT_EQ(report.FirstVisible(), 0);
+    // With a row chosen, Up and Down move the choice; the view follows only when it must.
+    const int firstRow = report.SelectedLine();
     Key(report, Qt::Key_Up);
+    EXPECT_EQ(report.SelectedLine(), firstRow);
     EXPECT_EQ(report.FirstVisible(), 0);
-    Key(report, Qt::Key_Down);
-    EXPECT_EQ(report.FirstVisible(), 1);
+    for (int i = 0; i < report.VisibleLines(); ++i)
+        Key(report, Qt::Key_Down);
+    EXPECT_EQ(report.SelectedLine(), firstRow + report.VisibleLines());
+    EXPECT_EQ(report.FirstVisible(), report.SelectedLine() - report.VisibleLines() + 1);
 
     Key(report, Qt::Key_C, "c", Qt::ControlModifier);
     const QStringList copied = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
