@@ -1,4 +1,5 @@
-// Newton-Raphson, secant and fixed point: a run is exact when the new estimate is exactly 0.
+// Newton-Raphson, secant and fixed point: a run is exact when the new estimate is exactly 0 and
+// f is exactly 0 there.
 #include "methods/RootFinding.h"
 
 #include "expr/Evaluator.h"
@@ -10,13 +11,28 @@
 namespace {
 
 // Takes estimate xn of row i against the previous xp: ends the run on a value that is not
-// finite, an exact zero, the tolerance or the row cap; otherwise writes the row and counts it.
-bool EndsWithEstimate(int& i, double xn, double xp, double tol, ReportSink& sink) {
+// finite, an exact root at zero, the tolerance or the row cap; otherwise writes the row and
+// counts it.
+bool EndsWithEstimate(const Program& f, int& i, double xn, double xp, double tol,
+                      ReportSink& sink) {
     if (!CheckFinite(xn))
         return true;
     if (xn == 0.0) {
-        WriteRoot(0.0, true, sink);
-        return true;
+        // Zero is a root only where f is 0: a run that passes through 0 (Newton cycling
+        // between 0 and 1 on x^3-2x+2) goes on, writing no row for the pass, as the bracketing
+        // methods do, since the relative error of 0 has no value.
+        double f0 = 0.0;
+        if (!EvaluateFinite(f, 0.0, f0))
+            return true;
+        if (f0 == 0.0) {
+            WriteRoot(0.0, true, sink);
+            return true;
+        }
+        if (++i == kIterationCap) {
+            sink.AddLine(kNoRootLine);
+            return true;
+        }
+        return false;
     }
     const double error = RelativeError(xn, xp);
     sink.AddRow(ThreeColumnReportRow(i, xn, error));
@@ -47,7 +63,7 @@ void RunNewtonRaphson(const Program& f, const Program& fPrime, double a,
         if (EvalStatus != EvalResult::Ok || !CheckFinite(d) || !EvaluateFinite(f, x, fx))
             return;
         const double xn = x - fx / d;
-        if (EndsWithEstimate(i, xn, x, tol, sink))
+        if (EndsWithEstimate(f, i, xn, x, tol, sink))
             return;
         x = xn;
     }
@@ -74,7 +90,7 @@ void RunSecant(const Program& f, double a, double b, const std::string& toleranc
             return;
         }
         const double xn = p0 - f0 * (p1 - p0) / (f1 - f0);
-        if (EndsWithEstimate(i, xn, p0, tol, sink))
+        if (EndsWithEstimate(f, i, xn, p0, tol, sink))
             return;
         p0 = p1;
         p1 = xn;
@@ -90,7 +106,7 @@ void RunFixedPoint(const Program& f, double a, const std::string& toleranceText,
             return;
         // g(x) = x + f(x): a fixed point of g is a root of f.
         const double xn = fx + x;
-        if (EndsWithEstimate(i, xn, x, tol, sink))
+        if (EndsWithEstimate(f, i, xn, x, tol, sink))
             return;
         x = xn;
     }

@@ -148,6 +148,15 @@ TEST(RootFinding, NewtonRaphsonStepsWithTheDerivativeInDegrees) {
     EXPECT_LT(sink.lines.size(), 12u);
 }
 
+TEST(RootFinding, AnEstimateOfZeroIsExactOnlyWhereFIsZero) {
+    // Newton on x^3-2x+2 from 0 cycles 0, 1, 0, 1, ...: f(0) = 2, so 0 is no root.
+    const RecordingSink cycle = Solve(RootMethod::NewtonRaphson, "x^3-2x+2", 0, 0, "0.000001");
+    EXPECT_EQ(cycle.rootText, "");
+    EXPECT_EQ(cycle.lines.back(), " -- No se encontro la raiz --");
+    for (const std::string& line : cycle.lines)
+        EXPECT_EQ(line.find("(Exacta)"), std::string::npos) << line;
+}
+
 TEST(RootFinding, ExactRootsEndRightUnderTheRule) {
     struct Case {
         const char* name;
