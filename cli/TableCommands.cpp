@@ -73,17 +73,12 @@ namespace {
 
 // The grid as the method leaves it, a cell never written shown empty.
 void WriteGridText(const TableRun& run, std::ostream& out) {
-    std::map<std::pair<int, int>, std::string> grid;
-    int rows = 0;
-    int cols = 0;
-    for (const GridCellText& cell : run.cells) {
-        grid[{cell.gridRow, cell.gridCol}] = cell.text;
-        rows = std::max(rows, cell.gridRow);
-        cols = std::max(cols, cell.gridCol);
-    }
-    for (int r = 1; r <= rows; ++r) {
-        for (int c = 1; c <= cols; ++c)
-            out << (c > 1 ? "\t" : "") << grid[{r, c}];
+    const WrittenGrid grid = GridOf(run);
+    for (int r = 1; r <= grid.rows; ++r) {
+        for (int c = 1; c <= grid.cols; ++c) {
+            const std::string* text = grid.Find(r, c);
+            out << (c > 1 ? "\t" : "") << (text ? *text : std::string());
+        }
         out << '\n';
     }
 }

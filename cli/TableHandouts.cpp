@@ -43,27 +43,35 @@ void WriteFitHandout(OutputFormat format, const FitState& state, const TableRun&
         << "\\[ p(x) = " << FormulaLatex(state.m_expr, kShownDigits) << " \\]\n";
 }
 
+const std::string* WrittenGrid::Find(int row, int col) const {
+    const auto cell = cells.find({row, col});
+    return cell == cells.end() ? nullptr : &cell->second;
+}
+
+WrittenGrid GridOf(const TableRun& run) {
+    WrittenGrid grid;
+    for (const GridCellText& cell : run.cells) {
+        grid.cells[{cell.gridRow, cell.gridCol}] = cell.text;
+        grid.rows = std::max(grid.rows, cell.gridRow);
+        grid.cols = std::max(grid.cols, cell.gridCol);
+    }
+    return grid;
+}
+
 void WriteMatrixHandout(OutputFormat format, const FitState& state, const TableRun& run,
                         std::ostream& out) {
-    std::map<std::pair<int, int>, std::string> written;
-    int rows = 0;
-    int cols = 0;
-    for (const GridCellText& cell : run.cells) {
-        written[{cell.gridRow, cell.gridCol}] = cell.text;
-        rows = std::max(rows, cell.gridRow);
-        cols = std::max(cols, cell.gridCol);
-    }
+    const WrittenGrid written = GridOf(run);
     TextTable table;
-    for (int r = 1; r <= rows; ++r) {
+    for (int r = 1; r <= written.rows; ++r) {
         std::vector<std::string> cells;
-        for (int c = 1; c <= cols; ++c) {
-            const auto cell = written.find({r, c});
-            if (cell == written.end())
+        for (int c = 1; c <= written.cols; ++c) {
+            const std::string* cell = written.Find(r, c);
+            if (!cell)
                 cells.emplace_back();
             else if (format == OutputFormat::Csv)
                 cells.push_back(RoundTripNumber(state.m_data.Get(c - 1, r - 1)));
             else
-                cells.push_back(cell->second);
+                cells.push_back(*cell);
         }
         table.rows.push_back(std::move(cells));
     }

@@ -5,6 +5,21 @@
 #include "methods/FitMethods.h"
 
 #include <iosfwd>
+#include <map>
+#include <string>
+#include <utility>
+
+// The cells a matrix method wrote, by grid row and column, and the extent they cover.
+struct WrittenGrid {
+    std::map<std::pair<int, int>, std::string> cells;
+    int rows = 0;
+    int cols = 0;
+
+    // The text written at (row, col), or none.
+    const std::string* Find(int row, int col) const;
+};
+
+WrittenGrid GridOf(const TableRun& run);
 
 // The points with the fitted polynomial's value at each. CSV: x, y and p(x) in full, the
 // polynomial's text on standard error; LaTeX: the table with ten digits and p(x) as a formula.
