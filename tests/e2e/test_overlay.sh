@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# The picture of a run over the solver's plot under Xvfb and icewm: Newton-Raphson on x^2-2 from
+# 1 draws its tangents in the overlay's colours, a click on the report's first row draws fewer,
+# and an edit of the function takes the picture away. With OVERLAY_SCREENSHOTS=FOLDER it also
+# saves, zoomed in, the picture of each of the five methods.
+set -euo pipefail
+bin_dir=$(cd "${1:?usage: test_overlay.sh BIN_DIR}" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/launcher_x11.sh"
+
+work=$(mktemp -d)
+app=""
+cleanup() {
+    end_program_and_session
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+start_x_session "$work"
+(cd "$bin_dir" && exec "$bin_dir/quentar") >>"$work/program.log" 2>&1 &
+app=$!
+wait_for 10 window_of_size "$app" 350x200 >/dev/null || { echo "FAIL no launcher window"; exit 1; }
+launcher=$(window_of_size "$app" 350x200)
+read -r lx ly _ _ <<<"$(geometry "$launcher")"
+
+# click_at X Y: a pointer that arrives, rests and clicks, as a hand does.
+click_at() {
+    xdotool mousemove "$1" "$2"
+    sleep 0.2
+    xdotool mousemove $(($1 + 1)) "$2"
+    sleep 0.2
+    xdotool click 1
+}
+click_at $((lx + 84)) $((ly + 94))
+wait_for 10 window_of_size "$app" 300x200 >/dev/null || { echo "FAIL no solver window"; exit 1; }
+win=$(window_of_size "$app" 300x200)
+read -r wx wy _ _ <<<"$(geometry "$win")"
+
+# The method buttons of the collapsed window, by their centres.
+method_y() {
+    case $1 in
+    newton) echo 43 ;; secant) echo 59 ;; bisection) echo 75 ;; fixed) echo 91 ;; false) echo 107 ;;
+    esac
+}
+choose() {
+    click_at $((wx + 232)) $((wy + $(method_y "$1")))
+}
+set_field() {
+    xdotool mousemove $((wx + $1)) $((wy + $2))
+    sleep 0.1
+    xdotool click --repeat 3 --delay 60 1
+    sleep 0.1
+    xdotool key ctrl+a BackSpace
+    xdotool type --delay 20 "$3"
+}
+set_function() {
+    set_field 80 58 "$1"
+}
+
+# The plot area of the expanded window, and the overlay's four colours in it.
+plot_crop=(341 41 247 147)
+overlay_pixels() {
+    screenshot "$work/plot.png"
+    # The crop's colour histogram, one "count: (r,g,b) #RRGGBB ..." line per colour.
+    convert "$work/plot.png" -crop "${plot_crop[2]}x${plot_crop[3]}+$((wx + plot_crop[0]))+$((wy + plot_crop[1]))" \
+        +repage -format %c histogram:info: |
+        awk 'toupper($0) ~ /#(BE7800|FFC828|BEBEBE|FFFFFF)/ { sum += $1 } END { print sum + 0 }'
+}
+
+set_function "x^2-2"
+choose newton
+set_field 47 178 1
+xdotool key Return
+click_at $((wx + 285)) $((wy + 183))
+wait_for 5 window_of_size "$app" 600x400 >/dev/null || { echo "FAIL the window did not expand"; exit 1; }
+# A zoom drag with the zoom tool, 40 pixels right and down: about 43 pixels to the unit, so the
+# tangents are long enough to count and the run still fits the view.
+zoom_in_at_root() {
+    click_at $((wx + 322)) $((wy + 67))
+    xdotool mousemove $((wx + 400)) $((wy + 100))
+    sleep 0.2
+    xdotool mousedown 1
+    local step
+    for step in 1 2 3 4; do
+        sleep 0.1
+        xdotool mousemove $((wx + 400 + step * 10)) $((wy + 100 + step * 10))
+    done
+    sleep 0.2
+    xdotool mouseup 1
+}
+zoom_in_at_root
+sleep 0.5
+whole=$(overlay_pixels)
+echo "     overlay pixels after the run: $whole"
+check "the run draws its picture over the plot" test "$whole" -gt 40
+
+# The report's first iteration row: line 3 under the title, the header and the rule.
+report_line_y() {
+    echo $((wy + 222 + $1 * 13 + 6))
+}
+click_at $((wx + 380)) "$(report_line_y 3)"
+sleep 0.5
+first=$(overlay_pixels)
+echo "     overlay pixels with the first row chosen: $first"
+check "choosing the first row draws fewer" test "$first" -lt "$whole" -a "$first" -gt 0
+
+xdotool key End
+sleep 0.5
+check "End in the report draws the whole picture again" test "$(overlay_pixels)" -eq "$whole"
+
+set_function "x^2-3"
+sleep 0.5
+check "an edit of the function takes the picture away" test "$(overlay_pixels)" -eq 0
+
+if [ -n "${OVERLAY_SCREENSHOTS:-}" ]; then
+    mkdir -p "$OVERLAY_SCREENSHOTS"
+    # method function a b
+    while read -r method function a b; do
+        set_function "$function"
+        choose "$method"
+        set_field 47 178 "$a"
+        [ "$b" = - ] || set_field 137 178 "$b"
+        xdotool key Return
+        sleep 0.8
+        screenshot "$work/shot.png"
+        convert "$work/shot.png" -crop "600x400+$wx+$wy" +repage "$OVERLAY_SCREENSHOTS/$method.png"
+    done <<'EOF'
+newton x^3-2x-5 3 -
+secant x^3-2x-5 1 3
+bisection x^3-2x-5 1 3
+fixed cos(x)-x 0 -
+false x^3-2x-5 1 3
+EOF
+fi
+
+if [ $failures -ne 0 ]; then
+    echo "$failures check(s) failed; program log:"
+    cat "$work/program.log"
+    exit 1
+fi
