@@ -4,11 +4,13 @@
 #include "platform/FontCache.h"
 #include "platform/QtGeometry.h"
 #include "res/ResourcePaths.h"
+#include "tool/KeyGuide.h"
 
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBrowser>
 #include <algorithm>
 
 namespace {
@@ -26,6 +28,9 @@ struct TextLine {
 
 // Eight dialog units per line; the notices under the sample plot, the credits under the emblem.
 constexpr int kLineHeight = 8;
+// The key list under the credits, scrolled when the font makes it taller than its box.
+constexpr int kKeysTop = 176;
+constexpr int kKeysHeight = 180;
 const TextLine kTextLines[] = {
     {7, 128, 170, Qt::AlignHCenter, "Resolución de Ecuaciones"},
     {7, 143, 205, Qt::AlignLeft, "Programa libre para enseñar análisis numérico."},
@@ -36,6 +41,23 @@ const TextLine kTextLines[] = {
     {200, 130, 110, Qt::AlignLeft, "Ajuste: siete métodos"},
     {188, 144, 131, Qt::AlignHCenter, "El equipo de Quentar"},
 };
+
+// The keys of the three windows, a table per window, under the credits.
+QString KeyGuideHtml() {
+    QString html;
+    for (const KeyGuideSection& section : KeyGuide()) {
+        html += QStringLiteral("<p style='margin:4px 0 2px 0'><b>%1</b></p><table cellspacing='0' "
+                               "cellpadding='1'>")
+                    .arg(QString::fromUtf8(section.window).toHtmlEscaped());
+        for (const KeyGuideEntry& entry : section.entries)
+            html +=
+                QStringLiteral("<tr><td style='padding-right:8px' nowrap>%1</td><td>%2</td></tr>")
+                    .arg(QString::fromUtf8(entry.keys).toHtmlEscaped(),
+                         QString::fromUtf8(entry.action).toHtmlEscaped());
+        html += QStringLiteral("</table>");
+    }
+    return html;
+}
 
 QLabel* AddPicture(QWidget* parent, const QString& resource, QRect box) {
     auto* picture = new QLabel(parent);
@@ -65,7 +87,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     // Blocks the window that opened it (and the launcher behind a tool), not the tray icon.
     setWindowModality(Qt::WindowModal);
     setFont(ControlFont());
-    setFixedSize(Box(0, 0, 326, 169).size());
+    setFixedSize(Box(0, 0, 326, kKeysTop + kKeysHeight + 7).size());
     if (parent)
         move(CentredOver(*parent, size()));
 
@@ -86,4 +108,12 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
         label->setAlignment(line.alignment | Qt::AlignVCenter);
         label->setGeometry(Box(line.x, line.y, line.width, kLineHeight));
     }
+
+    auto* keysCaption = new QLabel("Teclas", this);
+    keysCaption->setGeometry(Box(7, kKeysTop - 10, 100, kLineHeight));
+    auto* keys = new QTextBrowser(this);
+    keys->setGeometry(Box(7, kKeysTop, 312, kKeysHeight));
+    keys->setHtml(KeyGuideHtml());
+    keys->setAccessibleName("Teclas");
+    keysCaption->setBuddy(keys);
 }

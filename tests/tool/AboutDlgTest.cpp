@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBrowser>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -46,6 +47,21 @@ TEST(AboutDlg, OpensCentredOverTheWindowThatCalledIt) {
     owner.move(room.right() - 100, room.bottom() - 50);
     CAboutDlg edge(&owner);
     EXPECT_TRUE(room.contains(QRect(edge.pos(), edge.size())));
+}
+
+TEST(AboutDlg, ListsTheKeysOfTheThreeWindows) {
+    QWidget owner;
+    CAboutDlg about(&owner);
+    const auto* keys = about.findChild<QTextBrowser*>();
+    ASSERT_NE(keys, nullptr);
+    const QString text = keys->toPlainText();
+    for (const char* expected :
+         {"Lanzadora", "Resolución de ecuaciones", "Ajuste de curvas", "Alt+E", "Alt+A", "F1",
+          "Alt+1 ... Alt+5", "F11", "Alt+1 ... Alt+7", "Mayús+F10", "Ctrl+O, Ctrl+S"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    // The box and its list stay whole on a 1024 x 768 screen.
+    EXPECT_LE(about.height(), 700);
+    EXPECT_TRUE(about.rect().contains(keys->geometry()));
 }
 
 } // namespace
