@@ -11,6 +11,7 @@
 #include "platform/EditStyle.h"
 #include "platform/QtGeometry.h"
 #include "tool/OpenTools.h"
+#include "tool/PlotFocus.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -94,8 +95,12 @@ void CFitDlg::CreateControls() {
     m_readXField = MakePlacedEdit(this, FitSkin::kControls, ToolFrame::kPointerXControl, readout);
     m_readYField = MakePlacedEdit(this, FitSkin::kControls, ToolFrame::kPointerYControl, readout);
     connect(m_degreeField.get(), &QLineEdit::textChanged, this, [this] { m_work->Changed(); });
-    // Tab order as the controls come: grid, degree.
+    m_plotFocus = std::make_unique<PlotFocus>(this);
+    connect(m_plotFocus.get(), &PlotFocus::FocusGained, this,
+            [this] { UpdateReadout(PlotArea::kCentreX, PlotArea::kCentreY); });
+    // Tab order: grid, degree, plot.
     setTabOrder(m_grid.get(), m_degreeField.get());
+    setTabOrder(m_degreeField.get(), m_plotFocus.get());
 
     m_fields.Bind(*m_cellEdit, m_cellText);
     m_fields.Bind(*m_readXField, m_readX);

@@ -25,6 +25,8 @@
 #include <string>
 
 class CCellEdit;
+class PlotFocus;
+struct PlotKeyStroke;
 class CMSFlexGrid;
 class QLineEdit;
 
@@ -114,6 +116,11 @@ class CFitDlg : public ToolWindow {
     void SaveDataFile();
     // Alt+1 to Alt+7: the method of that code, as a click on its button.
     void ChooseMethod(TableMethod method);
+    // The plot's keys while it has the focus: the view moved as the mouse moves it, and Space
+    // as a click at the centre; the readout then shows the centre.
+    void OnPlotKey(const PlotKeyStroke& stroke);
+    // A press or drag of the mouse is under way: the plot keys wait for its release.
+    bool MouseBusy() const;
     std::string ToolTipAt(int x, int y) const override;
     // The plot with the table's points, saved for print.
     void SavePlot();
@@ -142,6 +149,7 @@ class CFitDlg : public ToolWindow {
     std::unique_ptr<QLineEdit> m_degreeField;
     std::unique_ptr<QLineEdit> m_readXField;
     std::unique_ptr<QLineEdit> m_readYField;
+    std::unique_ptr<PlotFocus> m_plotFocus;
     FieldExchange m_fields;
 
     std::string m_cellText;

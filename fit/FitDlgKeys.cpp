@@ -9,6 +9,7 @@
 #include "fit/GridClipboard.h"
 #include "fit/GridEditing.h"
 #include "platform/QtGeometry.h"
+#include "tool/PlotFocus.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -73,6 +74,11 @@ FitKey KeyOf(const QKeyEvent& event) {
         return FitKey::LetterO;
     case Qt::Key_S:
         return FitKey::LetterS;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        return FitKey::Plus;
+    case Qt::Key_Space:
+        return FitKey::Space;
     case Qt::Key_F5:
         return FitKey::F5;
     case Qt::Key_Menu:
@@ -84,20 +90,22 @@ FitKey KeyOf(const QKeyEvent& event) {
     }
 }
 
-KeyStroke StrokeOf(const QKeyEvent& event, bool heldRepeat) {
+KeyStroke StrokeOf(const QKeyEvent& event, bool heldRepeat, bool plotFocus) {
     const int key = event.key();
     return {KeyOf(event),
             heldRepeat,
             (event.modifiers() & Qt::KeypadModifier) != 0,
             (event.modifiers() & Qt::ControlModifier) != 0,
             (event.modifiers() & Qt::AltModifier) != 0,
-            key >= Qt::Key_0 && key <= Qt::Key_9 ? key - Qt::Key_0 : 0};
+            key >= Qt::Key_0 && key <= Qt::Key_9 ? key - Qt::Key_0 : 0,
+            plotFocus};
 }
 
 } // namespace
 
 bool CFitDlg::PreTranslateKey(QObject* target, QKeyEvent& event) {
-    switch (FilterFitKey(StrokeOf(event, IsHeldRepeat(event)))) {
+    const bool heldRepeat = IsHeldRepeat(event);
+    switch (FilterFitKey(StrokeOf(event, heldRepeat, target == m_plotFocus.get()))) {
     case KeyDecision::Pass:
         return false;
     case KeyDecision::Swallow:
@@ -137,8 +145,38 @@ bool CFitDlg::PreTranslateKey(QObject* target, QKeyEvent& event) {
         TrackGridMenu(m_grid->mapToGlobal(QPoint(cell.left, cell.bottom)));
         return true;
     }
+    case KeyDecision::PlotKey:
+        OnPlotKey(PlotStrokeOf(event, heldRepeat, MouseBusy()));
+        return true;
     }
     return true;
+}
+
+bool CFitDlg::MouseBusy() const {
+    return m_pointer.buttonPress || m_pointer.titleDrag || m_pointer.DraggingView();
+}
+
+void CFitDlg::OnPlotKey(const PlotKeyStroke& stroke) {
+    const PlotKeyPlan plan = PlotKeyPlanOf(stroke);
+    switch (plan.action) {
+    case PlotKeyAction::None:
+        return;
+    case PlotKeyAction::Pan:
+    case PlotKeyAction::ZoomIn:
+    case PlotKeyAction::ZoomOut:
+        if (ApplyPlotKeyPlan(m_view, plan))
+            RedrawPlot();
+        break;
+    case PlotKeyAction::Reset:
+        ResetView();
+        break;
+    case PlotKeyAction::ActAtCentre:
+        // As a click at the centre: the point tool with a fitting method puts a point there.
+        if (m_pointer.tool == PlotTool::Mark && IsFittingMethod(m_state.m_method))
+            PutPointAndRun(PointUnder(m_view, PlotArea::kCentreX, PlotArea::kCentreY));
+        break;
+    }
+    UpdateReadout(PlotArea::kCentreX, PlotArea::kCentreY);
 }
 
 void CFitDlg::OnGridKeyPress(QChar character) {

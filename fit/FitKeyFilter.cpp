@@ -23,6 +23,24 @@ KeyDecision ClipboardKey(const KeyStroke& stroke, KeyDecision decision) {
     return stroke.ctrl && !stroke.repeat ? decision : KeyDecision::Swallow;
 }
 
+// With the plot focused: the plot's keys, and nothing typed.
+KeyDecision PlotFocusKey(const KeyStroke& stroke) {
+    switch (stroke.key) {
+    case FitKey::Left:
+    case FitKey::Right:
+    case FitKey::Up:
+    case FitKey::Down:
+    case FitKey::Plus:
+    case FitKey::Minus:
+    case FitKey::Space:
+        return KeyDecision::PlotKey;
+    case FitKey::Digit:
+        return stroke.digit == 0 ? KeyDecision::PlotKey : KeyDecision::Swallow;
+    default:
+        return KeyDecision::Swallow;
+    }
+}
+
 } // namespace
 
 bool IsFirstNavigationPress(const KeyStroke& stroke) {
@@ -36,13 +54,15 @@ KeyDecision FilterFitKey(const KeyStroke& stroke) {
             return stroke.digit >= 1 && stroke.digit <= 7 && !stroke.repeat
                        ? KeyDecision::ChooseMethod
                        : KeyDecision::Swallow;
+        return stroke.plotFocus ? PlotFocusKey(stroke) : KeyDecision::Pass;
+    case FitKey::ControlKey:
         return KeyDecision::Pass;
     case FitKey::Minus:
     case FitKey::DecimalPoint:
-    case FitKey::ControlKey:
-        return KeyDecision::Pass;
+        return stroke.plotFocus ? PlotFocusKey(stroke) : KeyDecision::Pass;
     case FitKey::Enter:
-        return KeyDecision::RightInstead;
+        // Enter moves through the grid's cells; the plot has no cell to move to.
+        return stroke.plotFocus ? KeyDecision::Swallow : KeyDecision::RightInstead;
     case FitKey::Delete:
         return !stroke.repeat && !stroke.keypad ? KeyDecision::ClearBlock : KeyDecision::Swallow;
     case FitKey::F5:
@@ -62,6 +82,8 @@ KeyDecision FilterFitKey(const KeyStroke& stroke) {
     default:
         break;
     }
+    if (stroke.plotFocus)
+        return PlotFocusKey(stroke);
     if (IsNavigation(stroke.key))
         return IsFirstNavigationPress(stroke) ? KeyDecision::Pass : KeyDecision::Swallow;
     return KeyDecision::Swallow;

@@ -4,7 +4,8 @@
 // dedicated navigation key; Enter as a move to the right; Delete as the clearing of the grid's
 // selected block; Ctrl+X, Ctrl+C and Ctrl+V as the clipboard; Ctrl+O and Ctrl+S as opening and
 // saving a data file; Alt+1 to Alt+7 as the choice of a method by its code, F5 as Run, the Menu
-// key and Shift+F10 as the grid's menu. Everything else is swallowed.
+// key and Shift+F10 as the grid's menu. Everything else is swallowed. While the plot has the
+// focus, its keys (the arrows, +, -, 0 and Space) go to the plot in place of the typing keys.
 // No Qt.
 
 enum class FitKey {
@@ -30,6 +31,8 @@ enum class FitKey {
     LetterS,
     F5,
     MenuKey, // the Menu key, or Shift+F10
+    Plus,    // + or =, which nothing types into the grid or the degree
+    Space,
 };
 
 struct KeyStroke {
@@ -38,7 +41,8 @@ struct KeyStroke {
     bool keypad = false; // the numeric keypad's key, not the dedicated one
     bool ctrl = false;
     bool alt = false;
-    int digit = 0; // the digit of a Digit key
+    int digit = 0;          // the digit of a Digit key
+    bool plotFocus = false; // the plot has the focus, not the grid or a field
 };
 
 enum class KeyDecision {
@@ -54,6 +58,7 @@ enum class KeyDecision {
     ChooseMethod, // Alt+1 to Alt+7: the method of that code
     Run,          // F5, as the Run button
     GridMenu,     // the grid's menu at the current cell
+    PlotKey,      // the plot's key table has it (tool/PlotKeys.h)
 };
 
 KeyDecision FilterFitKey(const KeyStroke& stroke);

@@ -10,9 +10,13 @@ FitPointer::LeftPressPlan FitPointer::LeftPress(const PlotView& view, int x, int
     plan.trackButtons = press.trackButtons;
     // With a matrix method chosen the point tool's click does nothing.
     if (press.plotTool == PlotTool::Mark && fittingMethod)
-        plan.newPoint = PlotPoint{view.XOfColumn(view.ColumnOfClientX(x)),
-                                  view.YOfPixels(view.originY + PlotArea::kTop - y)};
+        plan.newPoint = PointUnder(view, x, y);
     return plan;
+}
+
+PlotPoint PointUnder(const PlotView& view, int x, int y) {
+    return {view.XOfColumn(view.ColumnOfClientX(x)),
+            view.YOfPixels(view.originY + PlotArea::kTop - y)};
 }
 
 FitPointer::MovePlan FitPointer::Move(PlotView& view, int x, int y, Point screen, bool leftHeld,

@@ -14,6 +14,10 @@ struct PlotPoint {
     double y = 0;
 };
 
+// The point of the plane under a client pixel of the plot, where a click with the point tool
+// puts a data point.
+PlotPoint PointUnder(const PlotView& view, int x, int y);
+
 class FitPointer : public ToolPointer {
   public:
     FitPointer() : ToolPointer(false) {}

@@ -10,6 +10,7 @@
 #include "platform/ReportList.h"
 #include "solver/SolverWork.h"
 #include "tool/OpenTools.h"
+#include "tool/PlotFocus.h"
 
 #include <QLineEdit>
 #include <QShowEvent>
@@ -114,6 +115,13 @@ void CSolverDlg::CreateControls() {
     toleranceEdit_ = MakePlacedEdit(this, SolverSkin::kControls, IDC_TOLERANCE, tolerance);
     pointerXEdit_ = MakePlacedEdit(this, SolverSkin::kControls, IDC_POINTER_X, pointer);
     pointerYEdit_ = MakePlacedEdit(this, SolverSkin::kControls, IDC_POINTER_Y, pointer);
+    plotFocus_ = std::make_unique<PlotFocus>(this);
+    connect(plotFocus_.get(), &PlotFocus::FocusGained, this, [this] { ShowCentreReadout(); });
+    setTabOrder(functionEdit_.get(), firstLimitEdit_.get());
+    setTabOrder(firstLimitEdit_.get(), secondLimitEdit_.get());
+    setTabOrder(secondLimitEdit_.get(), toleranceEdit_.get());
+    setTabOrder(toleranceEdit_.get(), report_.get());
+    setTabOrder(report_.get(), plotFocus_.get());
 
     exchange_.Bind(*functionEdit_, fields_.functionText);
     exchange_.Bind(*rootEdit_, fields_.rootText);
@@ -158,6 +166,7 @@ void CSolverDlg::OnInitDialog() {
     strips_[SolverSkin::NewtonStrip].latched = true;
     fields_.method = RootMethod::NewtonRaphson;
     initialised_ = true;
+    UpdateTabStops();
     functionEdit_->raise();
     functionEdit_->setFocus();
     RestoreWork();
@@ -294,13 +303,6 @@ void CSolverDlg::MarkReportOutdated() {
         return;
     overlay_ = IterationOverlay{};
     RedrawPlot();
-}
-
-bool CSolverDlg::PreTranslateKeyDown(int qtKey) {
-    if (qtKey != Qt::Key_Return && qtKey != Qt::Key_Enter)
-        return false;
-    Solve();
-    return true;
 }
 
 void CSolverDlg::CopyFirstLimitToSecond() {

@@ -27,6 +27,7 @@
 #include <span>
 #include <vector>
 
+class PlotFocus;
 class QLineEdit;
 class ReportList;
 
@@ -60,7 +61,8 @@ class CSolverDlg : public ToolWindow {
     void OnActivate(Activation state) override;
     void OnEraseBackground(DeviceContext& dc) override;
     void OnPaint(DeviceContext& dc) override;
-    bool PreTranslateKeyDown(int qtKey) override;
+    bool PreTranslateKey(QObject* target, QKeyEvent& event) override;
+    std::string ToolTipAt(int x, int y) const override;
     void showEvent(QShowEvent* event) override;
 
   private:
@@ -111,6 +113,16 @@ class CSolverDlg : public ToolWindow {
     void ResetView();
     void RunLitButtonActions();
 
+    // Keys (SolverDlgKeys.cpp).
+    bool MouseBusy() const;
+    void ChooseMethodByKey(int code);
+    void ClickExpandToggle();
+    bool OnPlotKey(const QKeyEvent& event);
+    // The readout for the column under the plot's centre, where the plot keys act.
+    void ShowCentreReadout();
+    // The report and the plot take the focus with Tab only while they are on screen.
+    void UpdateTabStops();
+
     // Stepped resizing (SolverDlgResize.cpp).
     void RunSteps(const std::vector<ResizeStep>& steps);
     void ExpandToggle();
@@ -143,6 +155,7 @@ class CSolverDlg : public ToolWindow {
     std::unique_ptr<QLineEdit> pointerXEdit_;
     std::unique_ptr<QLineEdit> pointerYEdit_;
     std::unique_ptr<ReportList> report_;
+    std::unique_ptr<PlotFocus> plotFocus_;
     std::unique_ptr<ListSink> sink_;
     // The last report with its values whole, for "Guardar informe" as CSV.
     ReportTable reportTable_;

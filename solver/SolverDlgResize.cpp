@@ -23,6 +23,7 @@ void CSolverDlg::ExpandToggle() {
         RunSteps(CollapseSteps());
         fields_.expanded = false;
     }
+    UpdateTabStops();
 }
 
 void CSolverDlg::SetRollPictures(bool rolled) {
@@ -49,4 +50,5 @@ void CSolverDlg::RollToggle() {
         SetRollPictures(false);
         RedrawWindow();
     }
+    UpdateTabStops();
 }

@@ -48,3 +48,44 @@ TEST(FitKeyFilterTest, DecisionsByKeyAndPress) {
         EXPECT_EQ(FilterFitKey(c.stroke), c.want);
     }
 }
+
+// The keys the plot takes stay out of the grid and the fields: + and Space type nothing there.
+TEST(FitKeyFilterTest, PlotKeysTypeNothingInTheGridOrFields) {
+    EXPECT_EQ(FilterFitKey({FitKey::Plus}), KeyDecision::Swallow);
+    EXPECT_EQ(FilterFitKey({FitKey::Space}), KeyDecision::Swallow);
+}
+
+TEST(FitKeyFilterTest, DecisionsWithThePlotFocused) {
+    const auto plot = [](KeyStroke stroke) {
+        stroke.plotFocus = true;
+        return stroke;
+    };
+    struct Case {
+        const char* name;
+        KeyStroke stroke;
+        KeyDecision want;
+    } cases[] = {
+        {"Left", plot({FitKey::Left}), KeyDecision::PlotKey},
+        {"Down held pans on", plot({FitKey::Down, true}), KeyDecision::PlotKey},
+        {"keypad Up", plot({FitKey::Up, false, true}), KeyDecision::PlotKey},
+        {"Ctrl+Right", plot({FitKey::Right, false, false, true}), KeyDecision::PlotKey},
+        {"plus", plot({FitKey::Plus}), KeyDecision::PlotKey},
+        {"minus", plot({FitKey::Minus}), KeyDecision::PlotKey},
+        {"zero", plot({FitKey::Digit, false, false, false, false, 0}), KeyDecision::PlotKey},
+        {"Space", plot({FitKey::Space}), KeyDecision::PlotKey},
+        {"other digit", plot({FitKey::Digit, false, false, false, false, 4}), KeyDecision::Swallow},
+        {"decimal point", plot({FitKey::DecimalPoint}), KeyDecision::Swallow},
+        {"Enter moves no cell", plot({FitKey::Enter}), KeyDecision::Swallow},
+        {"Home", plot({FitKey::Home}), KeyDecision::Swallow},
+        {"letter", plot({FitKey::Other}), KeyDecision::Swallow},
+        {"Tab and Escape go on", plot({FitKey::ControlKey}), KeyDecision::Pass},
+        {"Alt+6 still a method", plot({FitKey::Digit, false, false, false, true, 6}),
+         KeyDecision::ChooseMethod},
+        {"F5 still runs", plot({FitKey::F5}), KeyDecision::Run},
+        {"Menu key still the grid's", plot({FitKey::MenuKey}), KeyDecision::GridMenu},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FilterFitKey(c.stroke), c.want);
+    }
+}

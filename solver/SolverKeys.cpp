@@ -1,0 +1,34 @@
+#include "solver/SolverKeys.h"
+
+namespace {
+
+constexpr int kMethodCount = 5;
+
+} // namespace
+
+SolverKeyAction SolverKeyActionOf(const SolverKeyStroke& stroke) {
+    switch (stroke.key) {
+    case SolverKey::Enter:
+        // Enter solves in every field, held or not, as it always has.
+        return SolverKeyAction::Solve;
+    case SolverKey::F5:
+        // A held F5 does not solve again and again.
+        return stroke.repeat ? SolverKeyAction::Swallow : SolverKeyAction::Solve;
+    case SolverKey::F11:
+        // A held F11 would grow and shrink the window without end.
+        if (stroke.repeat || stroke.buttonsOutOfReach)
+            return SolverKeyAction::Swallow;
+        return SolverKeyAction::ToggleExpand;
+    case SolverKey::Digit:
+        if (!stroke.alt || stroke.ctrl)
+            return SolverKeyAction::PassOn;
+        if (stroke.digit < 1 || stroke.digit > kMethodCount)
+            return SolverKeyAction::PassOn;
+        if (stroke.repeat || stroke.buttonsOutOfReach)
+            return SolverKeyAction::Swallow;
+        return SolverKeyAction::ChooseMethod;
+    case SolverKey::Other:
+        break;
+    }
+    return SolverKeyAction::PassOn;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// What the solver window does with a key, whichever of its controls has the focus: Alt+1 to
+// Alt+5 choose the method by its code, F11 expands and collapses, Enter and F5 solve. Every other
+// key stays with the control (the fields need letters, digits, arrows, Home, End and Ctrl+A, C,
+// V, X, Z). No Qt.
+
+enum class SolverKey { Other, Digit, Enter, F5, F11 };
+
+struct SolverKeyStroke {
+    SolverKey key = SolverKey::Other;
+    int digit = 0;    // the digit of a Digit key
+    bool alt = false; // Alt alone: Ctrl+Alt is AltGr on some keyboards, which types
+    bool ctrl = false;
+    bool repeat = false; // the key is held down: an auto-repeated press
+    // The mouse holds a press or a drag, or the window is rolled up: the method buttons and the
+    // expand toggle cannot be reached, so their keys do nothing.
+    bool buttonsOutOfReach = false;
+};
+
+enum class SolverKeyAction {
+    PassOn,       // the control has it
+    Swallow,      // nothing happens
+    ChooseMethod, // the method of the stroke's digit, as a click on its button
+    ToggleExpand, // as a click on the expand toggle
+    Solve,        // as the Solve button
+};
+
+SolverKeyAction SolverKeyActionOf(const SolverKeyStroke& stroke);
