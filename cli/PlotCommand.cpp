@@ -1,14 +1,19 @@
-// graficar: the plot of a function drawn for print, saved as SVG or PNG. The one command that
-// needs Qt: it runs in a program of its own (PlotMain.cpp) and starts Qt's offscreen platform
-// itself, so the other commands never load Qt.
+// graficar: the plot of a function drawn for print, saved as SVG or PNG, with a root-finding
+// run's picture over it when a method is given. The one command that needs Qt: it runs in a program
+// of its own (PlotMain.cpp) and starts Qt's offscreen platform itself, so the other commands never
+// load Qt.
 #include "cli/PlotCommand.h"
 
 #include "cli/Budget.h"
 #include "cli/CommandLine.h"
 #include "cli/CompileFunction.h"
 #include "cli/FormulaText.h"
+#include "cli/MethodName.h"
 #include "expr/Program.h"
+#include "methods/IterationOverlay.h"
+#include "methods/RootFinding.h"
 #include "print/HandoutPlot.h"
+#include "print/ReportTable.h"
 
 #include <QGuiApplication>
 
@@ -16,6 +21,7 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 
 namespace {
@@ -51,11 +57,57 @@ int SamplesWithinBudget(std::size_t nodes, int width) {
     return static_cast<int>(std::min(wanted, affordable));
 }
 
+// What --metodo, -a, -b and --tolerancia ask for.
+struct RunRequest {
+    RootMethod method = RootMethod::NewtonRaphson;
+    double a = 0;
+    double b = 0;
+    std::string tolerance;
+};
+
+std::optional<RunRequest> RunRequestOf(const Arguments& parsed) {
+    if (!parsed.Has("--metodo")) {
+        for (const char* option : {"-a", "-b", "--tolerancia"})
+            if (parsed.Has(option))
+                throw UsageError(std::string(option) + " solo tiene sentido con --metodo");
+        return std::nullopt;
+    }
+    RunRequest run;
+    run.method = RootMethodNamed(parsed.Value("--metodo", ""));
+    const bool twoLimits = ReadsSecondLimit(run.method);
+    if (!parsed.Has("-a") || (twoLimits && !parsed.Has("-b")))
+        throw UsageError("--metodo " + parsed.Value("--metodo", "") +
+                         (twoLimits ? " necesita -a A y -b B" : " necesita -a A"));
+    run.a = ParseNumber(parsed.Value("-a", ""), "-a");
+    // One-point methods start from a alone; b is read as the run reads it.
+    run.b = twoLimits ? ParseNumber(parsed.Value("-b", ""), "-b") : run.a;
+    run.tolerance = parsed.Value("--tolerancia", "0.000001");
+    return run;
+}
+
+// The run on f, its report kept whole for its rows and its verdict.
+ReportTable RunMethod(const RunRequest& run, const ExprNode& f) {
+    const ExprTree fPrime =
+        run.method == RootMethod::NewtonRaphson ? SimplifiedDerivative(f, true) : ExprTree();
+    ReportTable report;
+    SolveEquation(run.method, true, &f, fPrime.get(), run.a, run.b, run.tolerance, report);
+    return report;
+}
+
+std::string JoinedWithSpaces(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += (text.empty() ? "" : " ") + line;
+    return text;
+}
+
 } // namespace
 
 int DrawPlotCommand(const std::vector<std::string>& args, std::ostream& err) {
-    const Arguments parsed =
-        ParseArguments(args, {"--desde", "--hasta", "--ancho", "--alto", "-o"}, {"--derivada"});
+    const Arguments parsed = ParseArguments(
+        args,
+        {"--desde", "--hasta", "--ancho", "--alto", "-o", "--metodo", "-a", "-b", "--tolerancia"},
+        {"--derivada"});
     if (parsed.words.size() != 1)
         throw UsageError("graficar espera una sola FUNCION");
     if (!parsed.Has("-o"))
@@ -69,9 +121,12 @@ int DrawPlotCommand(const std::vector<std::string>& args, std::ostream& err) {
     }
     if (PlotFileKindOf(path) == PlotFileKind::Unknown)
         throw UsageError("el archivo de -o debe terminar en .svg o .png: " + Quoted(path));
+    const std::optional<RunRequest> run = RunRequestOf(parsed);
+    // With a run and no range asked for, the view follows the run's construction.
+    const bool viewFollowsRun = run && !parsed.Has("--desde") && !parsed.Has("--hasta");
     const double from = ParseNumber(parsed.Value("--desde", "-10"), "--desde");
     const double to = ParseNumber(parsed.Value("--hasta", "10"), "--hasta");
-    if (!(from < to) || !std::isfinite(to - from))
+    if (!viewFollowsRun && (!(from < to) || !std::isfinite(to - from)))
         throw UsageError("--desde debe ser menor que --hasta");
     const int width = Side(parsed, "--ancho", kDefaultWidth);
     const int height = Side(parsed, "--alto", kDefaultHeight);
@@ -96,6 +151,20 @@ int DrawPlotCommand(const std::vector<std::string>& args, std::ostream& err) {
         plot.curves.push_back(
             {&derivativeProgram, kHandoutBlue, "f'(x) = " + FormulaText(*derivative)});
 
+    ReportTable report;
+    if (run) {
+        report = RunMethod(*run, *f);
+        // A run that fails draws the rows it has, as the window does.
+        HandoutIterations& iterations = plot.iterations;
+        iterations.f = FunctionOf(&fProgram);
+        iterations.overlay =
+            BuildIterationOverlay(run->method, run->a, run->b, report.rows, iterations.f);
+        iterations.chosenRow = iterations.overlay.rowCount - 1;
+        iterations.label = report.title;
+        if (viewFollowsRun)
+            plot.x = ConstructionRange(iterations.overlay, run->a, run->b);
+    }
+
     // Text needs a GUI application; the offscreen platform asks for no display.
     std::array<char*, 3> qtArgs{const_cast<char*>("quentar-cli"), const_cast<char*>("-platform"),
                                 const_cast<char*>("offscreen")};
@@ -106,6 +175,10 @@ int DrawPlotCommand(const std::vector<std::string>& args, std::ostream& err) {
     const SaveOutcome outcome = SaveHandoutPlot(path, QSize(width, height), plot);
     if (!outcome.saved) {
         err << "quentar-cli: no se pudo guardar " << Quoted(path) << ": " << outcome.reason << '\n';
+        return 1;
+    }
+    if (run && report.rootText.empty()) {
+        err << "quentar-cli: " << JoinedWithSpaces(report.closingLines) << '\n';
         return 1;
     }
     return 0;

@@ -3,13 +3,13 @@
 
 #include "cli/CommandLine.h"
 #include "cli/CompileFunction.h"
+#include "cli/MethodName.h"
 #include "cli/OutputFormat.h"
 #include "methods/ReportSink.h"
 #include "methods/RootFinding.h"
 #include "print/ReportTable.h"
 #include "print/TableText.h"
 
-#include <map>
 #include <ostream>
 
 namespace {
@@ -28,18 +28,6 @@ class StreamSink : public ReportSink {
   private:
     std::ostream& out_;
 };
-
-RootMethod MethodCode(const std::string& name) {
-    static const std::map<std::string, RootMethod> codes = {
-        {"newton", RootMethod::NewtonRaphson},      {"secante", RootMethod::Secant},
-        {"biseccion", RootMethod::Bisection},       {"punto-fijo", RootMethod::FixedPoint},
-        {"regla-falsa", RootMethod::FalsePosition},
-    };
-    const auto found = codes.find(name);
-    if (found == codes.end())
-        throw UsageError("método desconocido: " + Quoted(name));
-    return found->second;
-}
 
 std::string JoinedLines(const std::vector<std::string>& lines) {
     std::string text;
@@ -84,7 +72,7 @@ int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std
                                                       OutputFormat::Latex, OutputFormat::Markdown});
     if (parsed.words.size() != 1)
         throw UsageError("resolver espera una sola FUNCION");
-    const RootMethod method = MethodCode(parsed.Value("--metodo", "newton"));
+    const RootMethod method = RootMethodNamed(parsed.Value("--metodo", "newton"));
     const double a = ParseNumber(parsed.Value("-a", "0"), "-a");
     const double b = ParseNumber(parsed.Value("-b", "0"), "-b");
     const std::string tolerance = parsed.Value("--tolerancia", "0.000001");

@@ -81,6 +81,12 @@ std::vector<LegendEntry> LegendOf(const HandoutPlot& plot) {
             entries.push_back({curve.colour, QString::fromStdString(curve.label), false});
     if (!plot.points.empty() && !plot.pointsLabel.empty())
         entries.push_back({kHandoutBlack, QString::fromStdString(plot.pointsLabel), true});
+    if (!plot.iterations.Empty() && !plot.iterations.label.empty()) {
+        // The fixed point's curve in the picture is g, not f: the legend says which.
+        const std::string gNamed = plot.iterations.overlay.fixedPoint ? ", g(x) = x + f(x)" : "";
+        entries.push_back({kHandoutOverlayChosenLine,
+                           QString::fromStdString(plot.iterations.label + gNamed), false});
+    }
     return entries;
 }
 
@@ -116,7 +122,23 @@ PlotRange ValueRange(const HandoutPlot& plot, const std::vector<SampledCurve>& s
     std::vector<const CurveSamples*> all{&points};
     for (const SampledCurve& curve : sampled)
         all.push_back(&curve.samples);
-    return ChooseValueRange(all);
+    PlotRange range = ChooseValueRange(all);
+    // A run's iterates within the x range stay in view, with a twentieth to spare: the cobweb
+    // of a fixed point lies along y = x, far from f.
+    const std::vector<ValuePoint> iterates = IteratesWithin(plot.iterations, plot.x);
+    if (iterates.empty())
+        return range;
+    PlotRange covered = range;
+    for (const ValuePoint& point : iterates) {
+        covered.min = std::min(covered.min, point.y);
+        covered.max = std::max(covered.max, point.y);
+    }
+    const double spare = covered.Span() / 20;
+    if (covered.min < range.min)
+        covered.min -= spare;
+    if (covered.max > range.max)
+        covered.max += spare;
+    return covered;
 }
 
 void DrawLegend(QPainter& painter, const std::vector<LegendEntry>& entries, const Metrics& m,
@@ -275,6 +297,8 @@ void PaintHandoutPlot(QPainter& painter, QSize size, const HandoutPlot& plot) {
     painter.setClipRect(QRectF(box.left, box.top, box.width, box.height));
     for (const SampledCurve& curve : sampled)
         DrawCurve(painter, curve, plot, layout.y, box, layout.m);
+    PaintHandoutIterations(painter, plot.iterations, plot.x, layout.y, box,
+                           std::max(1.0, layout.m.fontPixels / 10));
     painter.setPen(Qt::NoPen);
     painter.setBrush(kHandoutBlack);
     const double radius = std::max(3.0, layout.m.fontPixels / 4);
@@ -288,6 +312,16 @@ void PaintHandoutPlot(QPainter& painter, QSize size, const HandoutPlot& plot) {
     DrawFrameAndTicks(painter, layout, plot);
     DrawLegend(painter, layout.legend, layout.m, size.width());
     painter.restore();
+}
+
+QImage HandoutPlotImage(QSize size, const HandoutPlot& plot) {
+    QImage image(size, QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    QPainter painter(&image);
+    PaintHandoutPlot(painter, size, plot);
+    painter.end();
+    return image;
 }
 
 PlotFileKind PlotFileKindOf(const std::string& path) {
@@ -330,12 +364,9 @@ SaveOutcome SaveHandoutPlot(const std::string& path, QSize size, const HandoutPl
             drawn = painter.end();
         }
     } else {
-        QImage image(size, QImage::Format_RGB32);
+        const QImage image = HandoutPlotImage(size, plot);
         drawn = !image.isNull();
         if (drawn) {
-            QPainter painter(&image);
-            PaintHandoutPlot(painter, size, plot);
-            painter.end();
             // Quick compression: a plot is mostly white, so the file stays small anyway.
             QImageWriter writer(&file, "png");
             writer.setQuality(kPngQuality);

@@ -4,9 +4,11 @@
 // the box; curves broken where they have no real value and clipped to the box. Saved as SVG
 // (vector) or PNG by the file's extension, written whole or not at all.
 
+#include "print/HandoutOverlay.h"
 #include "print/PlotGeometry.h"
 
 #include <QColor>
+#include <QImage>
 #include <QSize>
 
 #include <optional>
@@ -40,6 +42,8 @@ struct HandoutPlot {
     std::vector<HandoutCurve> curves;
     std::vector<HandoutPoint> points;
     std::string pointsLabel = "datos";
+    // A root-finding run drawn over the curves; empty draws none.
+    HandoutIterations iterations;
     // Evaluations of each curve before halving toward poles; 0: two a pixel column.
     int samples = 0;
 };
@@ -50,6 +54,9 @@ PlotBox HandoutPlotBox(QSize size, const HandoutPlot& plot);
 
 // Draws the plot onto a painter whose device is `size` pixels.
 void PaintHandoutPlot(QPainter& painter, QSize size, const HandoutPlot& plot);
+
+// The plot as a picture, as the PNG file has it; a null image when there is no memory for it.
+QImage HandoutPlotImage(QSize size, const HandoutPlot& plot);
 
 enum class PlotFileKind { Svg, Png, Unknown };
 // By the extension, in any case: ".svg" or ".png".

@@ -228,3 +228,55 @@ std::vector<Polyline> TraceCurve(const Program& f, const CurveSamples& samples, 
     }
     return lines;
 }
+
+namespace {
+
+// The x values a run's row shows: its iterates, line ends and bracket ends.
+std::vector<std::vector<double>> XsByRow(const IterationOverlay& overlay) {
+    std::vector<std::vector<double>> rows(static_cast<std::size_t>(overlay.rowCount));
+    auto add = [&rows](int row, double x) {
+        if (row >= 0 && row < static_cast<int>(rows.size()) && std::isfinite(x))
+            rows[static_cast<std::size_t>(row)].push_back(x);
+    };
+    for (const OverlayMark& mark : overlay.marks)
+        add(mark.row, mark.at.x);
+    for (const OverlayLine& line : overlay.lines) {
+        add(line.row, line.segment.from.x);
+        add(line.row, line.segment.to.x);
+    }
+    for (const OverlayBracket& bracket : overlay.brackets) {
+        add(bracket.row, bracket.lower);
+        add(bracket.row, bracket.upper);
+    }
+    return rows;
+}
+
+constexpr double kRunAwayFactor = 20;
+constexpr double kConstructionMargin = 0.1;
+
+} // namespace
+
+PlotRange ConstructionRange(const IterationOverlay& overlay, double a, double b) {
+    double lo = std::min(a, b);
+    double hi = std::max(a, b);
+    const std::vector<std::vector<double>> rows = XsByRow(overlay);
+    double firstWidth = 0;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        double rowLo = lo;
+        double rowHi = hi;
+        for (double x : rows[r]) {
+            rowLo = std::min(rowLo, x);
+            rowHi = std::max(rowHi, x);
+        }
+        if (r > 0 && rowHi - rowLo > kRunAwayFactor * firstWidth)
+            break;
+        lo = rowLo;
+        hi = rowHi;
+        if (r == 0)
+            firstWidth = std::max(hi - lo, 1e-9 * std::max(1.0, std::fabs(lo)));
+    }
+    const double span = hi - lo;
+    if (!(span > 0) || !std::isfinite(span))
+        return {lo - 1, lo + 1};
+    return {lo - kConstructionMargin * span, hi + kConstructionMargin * span};
+}

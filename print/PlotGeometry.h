@@ -5,6 +5,7 @@
 // No Qt: the drawing lives in HandoutPlot.
 
 #include "expr/Program.h"
+#include "methods/IterationOverlay.h"
 
 #include <cstddef>
 #include <string>
@@ -71,3 +72,10 @@ std::vector<Polyline> TraceCurve(const Program& f, const CurveSamples& samples, 
 // Value to pixel, for axes, ticks and points.
 double PixelX(double x, PlotRange xRange, const PlotBox& box);
 double PixelY(double y, PlotRange yRange, const PlotBox& box);
+
+// The x range that shows a run's construction: where it started (a and b as the run read them)
+// and its iterates in run order, with a tenth of the span as margin on each side. An iterate
+// that would widen the range to more than 20 times the width of the first step is left out
+// with all that follow, so a run that runs away still shows its first steps rather than a
+// speck. A run without rows shows a unit around its start.
+PlotRange ConstructionRange(const IterationOverlay& overlay, double a, double b);

@@ -3,7 +3,7 @@
 // the steps up to that row, the chosen one apart from the earlier ones, every line cut to the
 // inside of the plot's frame. No Qt.
 
-#include "solver/IterationOverlay.h"
+#include "methods/IterationOverlay.h"
 #include "tool/PlotView.h"
 
 #include <vector>

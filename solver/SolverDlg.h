@@ -6,13 +6,13 @@
 
 #include "display/FormulaFonts.h"
 #include "layout/SolverSkinLayout.h"
+#include "methods/IterationOverlay.h"
 #include "platform/FieldExchange.h"
 #include "print/ReportTable.h"
 #include "skin/SkinButton.h"
 #include "skin/SkinCursor.h"
 #include "skin/SkinStripButton.h"
 #include "skin/WindowSkin.h"
-#include "solver/IterationOverlay.h"
 #include "solver/ReadoutSelection.h"
 #include "solver/SolverFields.h"
 #include "solver/SolverFunction.h"
@@ -30,6 +30,7 @@
 class PlotFocus;
 class QLineEdit;
 class ReportList;
+struct HandoutPlot;
 
 class CSolverDlg : public ToolWindow {
     Q_OBJECT
@@ -73,6 +74,9 @@ class CSolverDlg : public ToolWindow {
     void CopyReport();
     void SaveReport();
     void SavePlot();
+    void CopyPlot();
+    // The plot as shown, with the run's picture up to the chosen row, drawn for print.
+    HandoutPlot PlotForHandout() const;
 
     // Controls and their change notifications.
     void CreateControls();

@@ -1,5 +1,5 @@
-// The solver's handouts: the report's menu copies the report, saves it as CSV or text, and saves
-// the plot of f and f' for print.
+// The solver's handouts: the report's menu copies the report, saves it as CSV or text, and copies
+// or saves the plot of f and f' for print, with the run's picture as the plot shows it.
 
 #include "platform/ReportList.h"
 #include "print/TableText.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-enum ReportCommand { kCopyReport = 1, kSaveReport, kSavePlot };
+enum ReportCommand { kCopyReport = 1, kSaveReport, kCopyPlot, kSavePlot };
 
 } // namespace
 
@@ -30,6 +30,7 @@ void CSolverDlg::TrackReportMenu(QPoint screen) {
     };
     add("&Copiar informe", kCopyReport, haveReport);
     add("Guardar &informe...", kSaveReport, haveReport);
+    add("Co&piar gráfica", kCopyPlot, true);
     add("Guardar &gráfica...", kSavePlot, true);
     const QAction* chosen = menu.exec(screen);
     if (!chosen)
@@ -40,6 +41,9 @@ void CSolverDlg::TrackReportMenu(QPoint screen) {
         break;
     case kSaveReport:
         SaveReport();
+        break;
+    case kCopyPlot:
+        CopyPlot();
         break;
     case kSavePlot:
         SavePlot();
@@ -83,11 +87,32 @@ void CSolverDlg::SaveReport() {
                              .arg(QFileInfo(path).fileName(), file.errorString()));
 }
 
-void CSolverDlg::SavePlot() {
+HandoutPlot CSolverDlg::PlotForHandout() const {
     HandoutPlot plot = HandoutOfView(view_);
-    if (const Program* f = function_.FProgram())
+    const Program* f = function_.FProgram();
+    if (f)
         plot.curves.push_back({f, kHandoutRed, "f(x) = " + fields_.functionText});
     if (const Program* derivative = function_.DerivativeProgram())
         plot.curves.push_back({derivative, kHandoutBlue, "f'(x)"});
-    SavePlotHandout(this, plot);
+    // The window draws the picture only over a valid function; the handout follows it.
+    if (overlay_.Empty() || !function_.Valid())
+        return plot;
+    HandoutIterations& iterations = plot.iterations;
+    iterations.overlay = overlay_;
+    iterations.chosenRow = overlayRow_;
+    iterations.f = FunctionOf(f);
+    iterations.label = reportTable_.title;
+    if (overlayRow_ + 1 < overlay_.rowCount &&
+        overlayRow_ < static_cast<int>(reportTable_.rows.size()))
+        iterations.label +=
+            ", hasta la iteración " + std::to_string(reportTable_.rows[overlayRow_].iteration);
+    return plot;
+}
+
+void CSolverDlg::SavePlot() {
+    SavePlotHandout(this, PlotForHandout());
+}
+
+void CSolverDlg::CopyPlot() {
+    CopyPlotHandout(this, PlotForHandout());
 }

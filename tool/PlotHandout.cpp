@@ -1,7 +1,9 @@
 #include "tool/PlotHandout.h"
 
+#include <QClipboard>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
 
 HandoutPlot HandoutOfView(const PlotView& view) {
@@ -30,4 +32,15 @@ void SavePlotHandout(QWidget* parent, const HandoutPlot& plot) {
             parent, QStringLiteral("Quentar"),
             QStringLiteral("No se pudo guardar %1: %2")
                 .arg(QFileInfo(path).fileName(), QString::fromStdString(outcome.reason)));
+}
+
+void CopyPlotHandout(QWidget* parent, const HandoutPlot& plot) {
+    const QImage image = HandoutPlotImage(kHandoutSize, plot);
+    if (image.isNull()) {
+        QMessageBox::warning(parent, QStringLiteral("Quentar"),
+                             QString::fromUtf8("No se pudo copiar la gráfica: no hay memoria "
+                                               "suficiente."));
+        return;
+    }
+    QGuiApplication::clipboard()->setImage(image);
 }

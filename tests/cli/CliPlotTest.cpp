@@ -1,16 +1,19 @@
-// graficar run as a student would: the pictures it writes read back, and the places it cannot
-// write to named in one line with nothing left behind.
+// graficar run as a student would: the pictures it writes read back, with and without a run's
+// iterations drawn over f, and the places it cannot write to and the runs it cannot draw named
+// in one line.
 #include "expr/Parser.h"
 #include "expr/Prepare.h"
 #include "expr/Simplifier.h"
 #include "print/HandoutPlot.h"
 #include "tests/cli/RunCli.h"
+#include "tests/print/SvgStrokes.h"
 
 #include <QFile>
 #include <QImage>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -144,4 +147,112 @@ TEST_F(CliPlot, ReadOnlyFolderIsRefusedAndLeftEmpty) {
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.err.find("no hay permiso"), std::string::npos) << result.err;
     EXPECT_TRUE(std::filesystem::is_empty(locked));
+}
+
+namespace {
+
+// About this colour: the picture's lines are smoothed at their edges.
+bool NearColour(QRgb p, const QColor& colour) {
+    return std::abs(qRed(p) - colour.red()) <= 25 && std::abs(qGreen(p) - colour.green()) <= 25 &&
+           std::abs(qBlue(p) - colour.blue()) <= 25;
+}
+
+bool HasIterations(const std::set<QString>& strokes) {
+    return strokes.count(kHandoutOverlayLine.name()) > 0 ||
+           strokes.count(kHandoutOverlayChosenLine.name()) > 0;
+}
+
+} // namespace
+
+TEST_F(CliPlot, MethodDrawsItsIterationsOverFAndPlainPlotsDoNot) {
+    const QString with = QString::fromStdString((folder_ / "newton.svg").string());
+    const QString without = QString::fromStdString((folder_ / "sola.svg").string());
+    const Result run =
+        RunCli({"graficar", "--metodo", "newton", "-a", "1", "-o", with.toStdString(), "x^2-2"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out + run.err, "");
+    const std::set<QString> drawn = SvgStrokeColours(with);
+    EXPECT_TRUE(drawn.count(kHandoutRed.name()));
+    // Earlier steps and the last one, stronger.
+    EXPECT_TRUE(drawn.count(kHandoutOverlayLine.name()));
+    EXPECT_TRUE(drawn.count(kHandoutOverlayChosenLine.name()));
+
+    ASSERT_EQ(RunCli({"graficar", "-o", without.toStdString(), "x^2-2"}).status, 0);
+    const std::set<QString> plain = SvgStrokeColours(without);
+    EXPECT_TRUE(plain.count(kHandoutRed.name()));
+    EXPECT_FALSE(HasIterations(plain));
+}
+
+TEST_F(CliPlot, MethodViewFollowsTheRunInThePicture) {
+    // Newton from 1 on x^2-2 lives between 1 and 1.5: the default -10 to 10 would squeeze it
+    // into a few pixels. The tangent at 1 meets the axis at 1.5, well apart in the picture.
+    const std::filesystem::path png = folder_ / "newton.png";
+    const Result run =
+        RunCli({"graficar", "--metodo", "newton", "-a", "1", "-o", png.string(), "x^2-2"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QImage image(QString::fromStdString(png.string()));
+    ASSERT_FALSE(image.isNull());
+    int left = image.width();
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (NearColour(image.pixel(x, y), kHandoutOverlayChosenLine) ||
+                NearColour(image.pixel(x, y), kHandoutOverlayLine)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    EXPECT_GT(right - left, image.width() / 2);
+}
+
+TEST_F(CliPlot, BadMethodInputIsAUsageErrorAndAFailedRunDrawsItsRows) {
+    const std::string svg = (folder_ / "mal.svg").string();
+    const std::vector<std::vector<std::string>> usage = {
+        {"--metodo", "newtonn", "-a", "1"},
+        {"--metodo", "newton"},
+        {"--metodo", "biseccion", "-a", "1"},
+        {"--metodo", "secante", "-b", "2"},
+        {"--metodo", "newton", "-a", "uno"},
+        {"--metodo", "regla-falsa", "-a", "1", "-b", "2x"},
+        {"-a", "1"},
+        {"--tolerancia", "0.1"},
+        {"--metodo"},
+    };
+    for (const std::vector<std::string>& options : usage) {
+        std::vector<std::string> args{"graficar", "-o", svg};
+        args.insert(args.end(), options.begin(), options.end());
+        args.push_back("x^2-2");
+        SCOPED_TRACE(options.front() + " " + (options.size() > 1 ? options[1] : ""));
+        ExpectUsageError(RunCli(args));
+        EXPECT_FALSE(std::filesystem::exists(svg));
+    }
+
+    // Runs that give no root: one line saying why, status 1, and the picture with the rows
+    // the run has (none when it stopped before its first).
+    const struct {
+        std::vector<std::string> options;
+        const char* says;
+        bool rows;
+    } failing[] = {
+        {{"--metodo", "newton", "-a", "2", "--tolerancia", "0", "x^2+1"},
+         "No se encontro la raiz",
+         true},
+        {{"--metodo", "biseccion", "-a", "3", "-b", "4", "x^2-2"},
+         "No se encontro una raiz",
+         false},
+        {{"--metodo", "newton", "-a", "0", "x^2-4"}, "No fue posible evaluar", false},
+    };
+    for (const auto& c : failing) {
+        std::filesystem::remove(svg);
+        std::vector<std::string> args{"graficar", "-o", svg};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const Result result = RunCli(args);
+        EXPECT_EQ(result.status, 1) << c.says;
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
+        EXPECT_NE(result.err.find(c.says), std::string::npos) << result.err;
+        ASSERT_TRUE(std::filesystem::exists(svg)) << c.says;
+        const std::set<QString> drawn = SvgStrokeColours(QString::fromStdString(svg));
+        EXPECT_TRUE(drawn.count(kHandoutRed.name())) << c.says;
+        EXPECT_EQ(HasIterations(drawn), c.rows) << c.says;
+    }
 }

@@ -1,5 +1,6 @@
 // The plot drawn for print and saved: PNG pixels where the curve passes, SVG that parses with a
-// red path, and failures that leave no file behind.
+// red path, a run's steps where they lie and cut at the box, and failures that leave no file
+// behind.
 #include "print/HandoutPlot.h"
 
 #include "expr/Program.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <unistd.h>
 #include <utility>
 
@@ -145,4 +147,68 @@ TEST_F(HandoutPlotFile, ReadOnlyFolderSaysSoAndStaysEmpty) {
         SaveHandoutPlot((readOnly + "/plot.png").toStdString(), QSize(400, 300), plot_);
     EXPECT_EQ(outcome.reason, "no hay permiso para escribir en la carpeta");
     EXPECT_TRUE(QDir(readOnly).isEmpty());
+}
+
+namespace {
+
+// About this colour: the picture's lines are smoothed at their edges.
+bool NearColour(QRgb p, const QColor& colour) {
+    return std::abs(qRed(p) - colour.red()) <= 25 && std::abs(qGreen(p) - colour.green()) <= 25 &&
+           std::abs(qBlue(p) - colour.blue()) <= 25;
+}
+
+bool OverlayNear(const QImage& image, QPointF at, const QColor& colour) {
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            const QPoint p(static_cast<int>(std::lround(at.x())) + dx,
+                           static_cast<int>(std::lround(at.y())) + dy);
+            if (image.valid(p) && NearColour(image.pixel(p), colour))
+                return true;
+        }
+    return false;
+}
+
+} // namespace
+
+TEST_F(HandoutPlotFile, NewtonsStepsAreDrawnWhereTheyLieAndCutAtTheBox) {
+    // Newton on x^2-2 from 1: the tangent at (1, -1) meets the axis at 1.5; the next estimate
+    // is made far out, so its tangent leaves the box.
+    const FunctionOfX f = [](double x) { return x * x - 2; };
+    const std::vector<ReportRow> rows = {
+        {.iteration = 1, .values = {1.5, 33.3}, .digits = 10, .line = {}},
+        {.iteration = 2, .values = {1e6, 99.9}, .digits = 10, .line = {}}};
+    plot_.x = {0, 2};
+    plot_.y = PlotRange{-2, 2};
+    plot_.iterations.overlay = BuildIterationOverlay(RootMethod::NewtonRaphson, 1, 1, rows, f);
+    plot_.iterations.f = f;
+    const QSize size(800, 480);
+    const PlotBox box = HandoutPlotBox(size, plot_);
+    const auto pixel = [&](double x, double y) {
+        return QPointF(PixelX(x, plot_.x, box), PixelY(y, *plot_.y, box));
+    };
+
+    // The first row chosen: its tangent in the stronger colour, halfway down to the axis.
+    plot_.iterations.chosenRow = 0;
+    const QImage first = HandoutPlotImage(size, plot_);
+    EXPECT_TRUE(OverlayNear(first, pixel(1.25, -0.5), kHandoutOverlayChosenLine));
+    // The last row chosen: the first tangent becomes an earlier step.
+    plot_.iterations.chosenRow = 1;
+    const QImage last = HandoutPlotImage(size, plot_);
+    EXPECT_TRUE(OverlayNear(last, pixel(1.25, -0.5), kHandoutOverlayLine));
+    EXPECT_FALSE(OverlayNear(last, pixel(1.25, -0.5), kHandoutOverlayChosenLine));
+
+    // Nothing of the picture outside the box, though the second tangent runs far out of it.
+    int inside = 0;
+    for (int y = 0; y < last.height(); ++y)
+        for (int x = 0; x < last.width(); ++x) {
+            const QRgb p = last.pixel(x, y);
+            if (!NearColour(p, kHandoutOverlayLine) && !NearColour(p, kHandoutOverlayChosenLine))
+                continue;
+            const bool inBox = x >= box.left - 1 && x <= box.left + box.width + 1 &&
+                               y >= box.top - 1 && y <= box.top + box.height + 1;
+            inside += inBox;
+            if (!inBox)
+                ADD_FAILURE() << "picture outside the box at " << x << ", " << y;
+        }
+    EXPECT_GT(inside, 100);
 }

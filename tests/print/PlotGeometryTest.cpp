@@ -1,8 +1,11 @@
-// The plot's arithmetic: round ticks, the value range chosen from the curve, and the curve as
-// polylines broken where it has no real value or crosses a pole.
+// The plot's arithmetic: round ticks, the value range chosen from the curve, the curve as
+// polylines broken where it has no real value or crosses a pole, and the view of a run.
 #include "print/PlotGeometry.h"
 
+#include "expr/Derivative.h"
 #include "expr/Program.h"
+#include "methods/RootFinding.h"
+#include "print/ReportTable.h"
 #include "tests/print/TypedTree.h"
 
 #include <gtest/gtest.h>
@@ -137,4 +140,36 @@ TEST(PlotGeometry, ContinuousCurvesStayWholeAndUndefinedPartsAreLeftOut) {
             EXPECT_GE(p.x, kBox.left + kBox.width / 2 - 1e-9);
     // Nothing real at all: nothing drawn.
     EXPECT_TRUE(Trace("ln(x)", {-10, -1}, {-1, 1}).empty());
+}
+
+TEST(PlotGeometry, ConstructionRangeShowsTheStartAndTheIteratesUntilTheRunRunsAway) {
+    const struct {
+        const char* f;
+        RootMethod method;
+        double a;
+        double b;
+        PlotRange expected;
+    } cases[] = {
+        // From 1 to 1.5 and back toward 1.414: the first step sets the span, a tenth each side.
+        {"x^2-2", RootMethod::NewtonRaphson, 1, 1, {0.95, 1.55}},
+        // The first bracket [1, 2] holds every later one.
+        {"x^2-2", RootMethod::Bisection, 2, 1, {0.9, 2.1}},
+        // g(x) = 2x doubles from 1: 2, 4, 8 and 16 stay within 20 widths of the first step [1, 2],
+        // 32 does not, so the view ends at 16 instead of a speck of 2^149.
+        {"x", RootMethod::FixedPoint, 1, 1, {-0.5, 17.5}},
+        // No rows (f'(0) = 0): a unit around the start.
+        {"x^2-4", RootMethod::NewtonRaphson, 0, 0, {-1, 1}},
+    };
+    for (const auto& c : cases) {
+        const ExprTree f = TypedTree(c.f);
+        const ExprTree fPrime = Differentiate(*f);
+        ReportTable report;
+        SolveEquation(c.method, true, f.get(), fPrime.get(), c.a, c.b, "0.000001", report);
+        const Program program(*f);
+        const IterationOverlay overlay =
+            BuildIterationOverlay(c.method, c.a, c.b, report.rows, FunctionOf(&program));
+        const PlotRange range = ConstructionRange(overlay, c.a, c.b);
+        EXPECT_NEAR(range.min, c.expected.min, 1e-9) << c.f;
+        EXPECT_NEAR(range.max, c.expected.max, 1e-9) << c.f;
+    }
 }

@@ -1,9 +1,9 @@
 // The picture of a run over the plot: each method's construction from a real run's rows, the
 // cut of segments to the view, and the steps laid out up to a chosen row.
-#include "solver/IterationOverlay.h"
+#include "methods/IterationOverlay.h"
 #include "methods/RootFinding.h"
+#include "methods/SegmentClip.h"
 #include "solver/OverlayPixels.h"
-#include "solver/SegmentClip.h"
 #include "solver/SolverFunction.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,9 @@
 #include "platform/ReportList.h"
 #include "tests/platform/FindControl.h"
 #include "tests/platform/ModalAnswers.h"
+#include "tests/print/SvgStrokes.h"
 #include "tool/OpenTools.h"
+#include "tool/PlotHandout.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,6 +21,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
 
 namespace {
 
@@ -401,7 +406,8 @@ TEST_F(SolverWindowTest, TheReportsMenuCopiesAndSavesTheReportAndThePlot) {
     menuOnReport();
     ASSERT_EQ(modals.menuEntries.size(), 1u);
     EXPECT_EQ(modals.menuEntries[0],
-              std::vector<QString>{QString::fromUtf8("Guardar &gráfica...")});
+              (std::vector<QString>{QString::fromUtf8("Co&piar gráfica"),
+                                    QString::fromUtf8("Guardar &gráfica...")}));
 
     SetFunction("x^2-2");
     Edit(solver, IDC_FIRST_LIMIT).setText("1");
@@ -437,5 +443,77 @@ TEST_F(SolverWindowTest, TheReportsMenuCopiesAndSavesTheReportAndThePlot) {
         }
     EXPECT_GT(red, 100);
     EXPECT_GT(white, picture.width() * picture.height() / 2);
+    EXPECT_TRUE(modals.prompts.empty());
+}
+
+namespace {
+
+void OpenReportMenu(const CSolverDlg& solver) {
+    ReportList& report = Report(solver);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20),
+                            report.mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(&report, &event);
+}
+
+// Pixels of about this colour: the picture's lines are smoothed at their edges.
+int PixelsNear(const QImage& image, const QColor& colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            count += std::abs(qRed(p) - colour.red()) <= 25 &&
+                     std::abs(qGreen(p) - colour.green()) <= 25 &&
+                     std::abs(qBlue(p) - colour.blue()) <= 25;
+        }
+    return count;
+}
+
+} // namespace
+
+TEST_F(SolverWindowTest, SavedAndCopiedPlotsCarryTheRunsPictureUpToTheChosenRowUntilAnEdit) {
+    ModalAnswers modals;
+    QTemporaryDir dir;
+    const auto savedStrokes = [&](const char* name) {
+        modals.choices = {QString::fromUtf8("Guardar &gráfica...")};
+        modals.files = {dir.filePath(name)};
+        OpenReportMenu(solver);
+        return SvgStrokeColours(dir.filePath(name));
+    };
+    const auto copied = [&] {
+        QApplication::clipboard()->clear();
+        modals.choices = {QString::fromUtf8("Co&piar gráfica")};
+        OpenReportMenu(solver);
+        return QApplication::clipboard()->image();
+    };
+    Expand();
+    SetFunction("x^2-2");
+    Edit(solver, IDC_FIRST_LIMIT).setText("1");
+    Key(Edit(solver, IDC_FUNCTION), Qt::Key_Return);
+
+    // Right after the run the last row is chosen: every step, the last one stronger.
+    const std::set<QString> run = savedStrokes("newton.svg");
+    EXPECT_TRUE(run.count(kHandoutRed.name()));
+    EXPECT_TRUE(run.count(kHandoutOverlayLine.name()));
+    EXPECT_TRUE(run.count(kHandoutOverlayChosenLine.name()));
+    const QImage picture = copied();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), kHandoutSize);
+    EXPECT_GT(PixelsNear(picture, kHandoutOverlayChosenLine), 20);
+
+    // The first row chosen: only its step, which is the chosen one.
+    Key(Report(solver), Qt::Key_Home);
+    const std::set<QString> first = savedStrokes("primera.svg");
+    EXPECT_TRUE(first.count(kHandoutOverlayChosenLine.name()));
+    EXPECT_FALSE(first.count(kHandoutOverlayLine.name()));
+
+    // An edit takes the picture away from the window and from its handouts.
+    SetFunction("x^2-2+0");
+    const std::set<QString> edited = savedStrokes("editada.svg");
+    EXPECT_TRUE(edited.count(kHandoutRed.name()));
+    EXPECT_FALSE(edited.count(kHandoutOverlayLine.name()));
+    EXPECT_FALSE(edited.count(kHandoutOverlayChosenLine.name()));
+    const QImage plain = copied();
+    ASSERT_FALSE(plain.isNull());
+    EXPECT_EQ(PixelsNear(plain, kHandoutOverlayChosenLine), 0);
     EXPECT_TRUE(modals.prompts.empty());
 }

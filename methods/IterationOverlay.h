@@ -6,7 +6,7 @@
 
 #include "methods/ReportSink.h"
 #include "methods/RootMethod.h"
-#include "solver/SegmentClip.h"
+#include "methods/SegmentClip.h"
 
 #include <functional>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "solver/SegmentClip.h"
+#include "methods/SegmentClip.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "solver/IterationOverlay.h"
+#include "methods/IterationOverlay.h"
 
 #include "expr/Program.h"
 
