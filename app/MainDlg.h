@@ -47,6 +47,7 @@ class CMainDlg : public SkinnedWindow {
     // A left-button press on the notification icon.
     void OnNotifyIconPress();
     void RemoveNotificationIcon() override;
+    std::vector<AccessibleButton> AccessibleButtons() const override;
 
     bool Dragging() const { return m_dragging; }
     // A tool runs modally on top of the launcher, perhaps hidden: the launcher takes no input

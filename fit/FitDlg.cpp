@@ -4,6 +4,7 @@
 #include "expr/Parser.h"
 #include "expr/Prepare.h"
 #include "fit/CellEdit.h"
+#include "fit/FitAccessible.h"
 #include "fit/FlexGrid.h"
 #include "fit/GridEditing.h"
 #include "methods/NumberToFit.h"
@@ -71,6 +72,7 @@ CFitDlg::CFitDlg(QWidget* launcher) : ToolWindow(launcher) {
     connect(m_work.get(), &WorkFile::Unwritable, this,
             [this](const QString& note) { ShowNote(note.toStdString()); });
     CreateControls();
+    NameFitControls(*this);
     OnInitDialog();
 }
 

@@ -64,6 +64,8 @@ class CFitDlg : public ToolWindow {
     const InfoPanel& Panel() const { return m_panel; }
     const SkinStripButton& Strip(FitSkin::StripIndex i) const { return m_strips[i]; }
 
+    std::vector<AccessibleButton> AccessibleButtons() const override;
+
     // Reads or writes the fields; false when reading finds the degree field invalid (the
     // degree then keeps its value).
     bool UpdateData(bool saveAndValidate);

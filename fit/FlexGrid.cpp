@@ -1,5 +1,6 @@
 #include "fit/FlexGrid.h"
 
+#include "fit/FlexGridAccessible.h"
 #include "platform/FontCache.h"
 
 #include <QFontMetricsF>
@@ -66,6 +67,7 @@ CMSFlexGrid::CMSFlexGrid(QWidget* parent)
     connect(vertical_.get(), &QScrollBar::valueChanged, this, &CMSFlexGrid::OnScrollBar);
     connect(horizontal_.get(), &QScrollBar::valueChanged, this, &CMSFlexGrid::OnScrollBar);
     SyncScrollBars();
+    WatchGridForAccessibility(*this);
 }
 
 CMSFlexGrid::~CMSFlexGrid() = default;

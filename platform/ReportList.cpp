@@ -3,6 +3,7 @@
 #include "layout/DialogUnits.h"
 #include "platform/FontCache.h"
 #include "platform/ReportColumns.h"
+#include "platform/ReportListAccessible.h"
 #include "platform/ReportScrollBar.h"
 
 #include <QApplication>
@@ -50,6 +51,7 @@ ReportList::ReportList(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // A click gives it the keyboard, for scrolling and copying; it is no tab stop.
     setFocusPolicy(Qt::ClickFocus);
+    WatchReportForAccessibility(*this);
 }
 
 void ReportList::ClearLines() {
@@ -118,6 +120,7 @@ void ReportList::AddLine(const std::string& utf8) {
         }
     }
     update();
+    AnnounceReportLinesChanged(*this);
 }
 
 void ReportList::SetColours(QRgb text, QRgb background) {

@@ -1,5 +1,6 @@
 #include "platform/SkinnedWindow.h"
 
+#include "platform/AccessibleFactory.h"
 #include "platform/QtGeometry.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ SkinnedWindow::SkinnedWindow(QWidget* parent, bool noTaskbarButton) : QDialog(pa
     setMouseTracking(true);
     surface_ = QImage(1, 1, QImage::Format_RGB32);
     surface_.fill(Qt::black);
+    InstallPlatformAccessibility();
 }
 
 SkinnedWindow::~SkinnedWindow() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layout/Point.h"
+#include "platform/AccessibleButton.h"
 #include "platform/DeviceContext.h"
 #include "platform/KeyRepeat.h"
 
@@ -9,6 +10,7 @@
 #include <QPoint>
 #include <QRect>
 #include <string>
+#include <vector>
 
 class QCursor;
 
@@ -79,6 +81,9 @@ class SkinnedWindow : public QDialog {
     // overrides this; every other window asks its parent.
     virtual void RemoveNotificationIcon();
 
+    // The picture buttons as assistive technology sees them, in a fixed order; none by default.
+    virtual std::vector<AccessibleButton> AccessibleButtons() const { return {}; }
+
   protected:
     // Handlers; (x, y) in client coordinates, flags from KeyFlags.
     virtual void OnLButtonDown(unsigned flags, int x, int y);
@@ -124,6 +129,9 @@ class SkinnedWindow : public QDialog {
     void childEvent(QChildEvent* event) override;
 
   private:
+    // Its press action clicks a picture button through the handlers above.
+    friend class PictureButtonAccessible;
+
     static constexpr int kClickActivationWaitMs = 50;
 
     void DeliverPendingClickActivation();

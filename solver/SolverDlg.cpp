@@ -8,6 +8,7 @@
 #include "platform/EditStyle.h"
 #include "platform/QtGeometry.h"
 #include "platform/ReportList.h"
+#include "solver/SolverAccessible.h"
 #include "solver/SolverWork.h"
 #include "tool/OpenTools.h"
 #include "tool/PlotFocus.h"
@@ -67,6 +68,7 @@ CSolverDlg::CSolverDlg(QWidget* launcher) : ToolWindow(launcher) {
     for (SkinStripButton& strip : strips_)
         strip.ResetState();
     CreateControls();
+    NameSolverControls(*this);
     sink_ = std::make_unique<ListSink>(*this);
     work_ = std::make_unique<WorkFile>(QStringLiteral("solver.txt"), [this] {
         ReadFields();

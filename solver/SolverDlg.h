@@ -50,6 +50,8 @@ class CSolverDlg : public ToolWindow {
     const PlotView& View() const { return view_; }
     const SkinStripButton& Strip(SolverSkin::StripIndex i) const { return strips_[i]; }
 
+    std::vector<AccessibleButton> AccessibleButtons() const override;
+
   protected:
     void OnLButtonDown(unsigned flags, int x, int y) override;
     void OnLButtonUp(unsigned flags, int x, int y) override;

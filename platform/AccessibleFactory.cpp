@@ -1,0 +1,26 @@
+#include "platform/AccessibleFactory.h"
+
+#include "platform/ReportList.h"
+#include "platform/ReportListAccessible.h"
+#include "platform/SkinnedAccessible.h"
+#include "platform/SkinnedWindow.h"
+
+namespace {
+
+QAccessibleInterface* PlatformInterface(const QString&, QObject* object) {
+    if (auto* window = qobject_cast<SkinnedWindow*>(object))
+        return new SkinnedWindowAccessible(window);
+    if (auto* list = qobject_cast<ReportList*>(object))
+        return new ReportListAccessible(list);
+    return nullptr;
+}
+
+} // namespace
+
+void InstallPlatformAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(PlatformInterface);
+        return true;
+    }();
+    (void)installed;
+}

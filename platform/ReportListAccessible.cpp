@@ -1,0 +1,147 @@
+#include "platform/ReportListAccessible.h"
+
+#include "platform/AccessibleFactory.h"
+#include "platform/ReportList.h"
+
+#include <QFontMetrics>
+
+namespace {
+
+bool IsRule(const QString& line) {
+    return !line.isEmpty() && line.count(QLatin1Char('-')) == line.size();
+}
+
+// A row's cells read one after another, with a pause between them.
+QString SpokenLine(const QString& line) {
+    QStringList cells = line.split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+    for (QString& cell : cells)
+        cell = cell.trimmed();
+    cells.removeAll(QString());
+    return cells.join(QStringLiteral("; "));
+}
+
+int LineCount(const ReportList& list) {
+    return static_cast<int>(list.Lines().size());
+}
+
+} // namespace
+
+ReportListAccessible::ReportListAccessible(ReportList* list)
+    : QAccessibleWidget(list, QAccessible::List) {}
+
+ReportListAccessible::~ReportListAccessible() {
+    for (QAccessible::Id id : lineIds_)
+        if (id != 0)
+            QAccessible::deleteAccessibleInterface(id);
+}
+
+ReportList* ReportListAccessible::List() const {
+    return static_cast<ReportList*>(widget());
+}
+
+int ReportListAccessible::childCount() const {
+    return LineCount(*List());
+}
+
+QAccessibleInterface* ReportListAccessible::child(int index) const {
+    if (index < 0 || index >= LineCount(*List()))
+        return nullptr;
+    const auto at = static_cast<std::size_t>(index);
+    if (lineIds_.size() <= at)
+        lineIds_.resize(at + 1, 0);
+    if (lineIds_[at] == 0)
+        lineIds_[at] =
+            QAccessible::registerAccessibleInterface(new ReportLineAccessible(List(), index));
+    return QAccessible::accessibleInterface(lineIds_[at]);
+}
+
+int ReportListAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    const auto* line = dynamic_cast<const ReportLineAccessible*>(child);
+    return line && line->List() == List() && line->isValid() ? line->Line() : -1;
+}
+
+QAccessibleInterface* ReportListAccessible::childAt(int x, int y) const {
+    for (int i = List()->FirstVisible(); i < LineCount(*List()); ++i) {
+        QAccessibleInterface* line = child(i);
+        if (line->rect().contains(x, y))
+            return line;
+    }
+    return nullptr;
+}
+
+QAccessibleInterface* ReportListAccessible::focusChild() const {
+    const int selected = List()->SelectedLine();
+    return List()->hasFocus() && selected >= 0 ? child(selected) : nullptr;
+}
+
+ReportLineAccessible::ReportLineAccessible(ReportList* list, int line) : list_(list), line_(line) {}
+
+bool ReportLineAccessible::isValid() const {
+    return list_ && line_ < LineCount(*list_);
+}
+
+QWindow* ReportLineAccessible::window() const {
+    return list_ ? list_->window()->windowHandle() : nullptr;
+}
+
+QAccessibleInterface* ReportLineAccessible::parent() const {
+    return list_ ? QAccessible::queryAccessibleInterface(list_.data()) : nullptr;
+}
+
+QString ReportLineAccessible::text(QAccessible::Text t) const {
+    if (!isValid() || t != QAccessible::Name)
+        return {};
+    const QString& line = list_->Lines()[static_cast<std::size_t>(line_)];
+    return IsRule(line) ? QString() : SpokenLine(line);
+}
+
+QRect ReportLineAccessible::rect() const {
+    if (!isValid())
+        return {};
+    const int height = std::max(1, QFontMetrics(list_->font()).height());
+    const QRect bar = list_->VerticalBar();
+    const int width = bar.isEmpty() ? list_->width() : bar.left();
+    const QPoint topLeft = list_->mapToGlobal(QPoint(0, (line_ - list_->FirstVisible()) * height));
+    return QRect(topLeft, QSize(width, height));
+}
+
+QAccessible::Role ReportLineAccessible::role() const {
+    if (isValid() && IsRule(list_->Lines()[static_cast<std::size_t>(line_)]))
+        return QAccessible::Separator;
+    return QAccessible::ListItem;
+}
+
+QAccessible::State ReportLineAccessible::state() const {
+    QAccessible::State state;
+    if (!isValid()) {
+        state.invalid = true;
+        return state;
+    }
+    const bool chosen = list_->SelectedLine() == line_;
+    state.selected = chosen;
+    state.focused = chosen && list_->hasFocus();
+    const int first = list_->FirstVisible();
+    state.offscreen = line_ < first || line_ >= first + list_->VisibleLines();
+    state.invisible = !list_->isVisible();
+    return state;
+}
+
+void WatchReportForAccessibility(ReportList& list) {
+    InstallPlatformAccessibility();
+    QObject::connect(&list, &ReportList::SelectedLineChanged, &list, [&list](int line) {
+        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(&list)->child(line);
+        if (!item)
+            return;
+        QAccessibleEvent selection(item, QAccessible::Selection);
+        QAccessible::updateAccessibility(&selection);
+        if (list.hasFocus()) {
+            QAccessibleEvent focus(item, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
+    });
+}
+
+void AnnounceReportLinesChanged(ReportList& list) {
+    QAccessibleEvent changed(&list, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&changed);
+}

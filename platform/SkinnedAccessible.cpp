@@ -1,0 +1,185 @@
+#include "platform/SkinnedAccessible.h"
+
+#include "platform/SkinnedWindow.h"
+
+#include <QApplication>
+#include <QMetaObject>
+
+namespace {
+
+QPoint CentreOf(const Rect& r) {
+    return QPoint((r.left + r.right - 1) / 2, (r.top + r.bottom - 1) / 2);
+}
+
+} // namespace
+
+SkinnedWindowAccessible::SkinnedWindowAccessible(SkinnedWindow* window)
+    : QAccessibleWidget(window, QAccessible::Window) {}
+
+SkinnedWindowAccessible::~SkinnedWindowAccessible() {
+    for (QAccessible::Id id : buttonIds_)
+        QAccessible::deleteAccessibleInterface(id);
+}
+
+SkinnedWindow* SkinnedWindowAccessible::Window() const {
+    return static_cast<SkinnedWindow*>(widget());
+}
+
+int SkinnedWindowAccessible::ButtonCount() const {
+    return static_cast<int>(Window()->AccessibleButtons().size());
+}
+
+int SkinnedWindowAccessible::childCount() const {
+    return QAccessibleWidget::childCount() + ButtonCount();
+}
+
+QAccessibleInterface* SkinnedWindowAccessible::child(int index) const {
+    const int widgets = QAccessibleWidget::childCount();
+    if (index < widgets)
+        return QAccessibleWidget::child(index);
+    return ButtonChild(index - widgets);
+}
+
+QAccessibleInterface* SkinnedWindowAccessible::ButtonChild(int button) const {
+    if (button < 0 || button >= ButtonCount())
+        return nullptr;
+    const auto at = static_cast<std::size_t>(button);
+    if (buttonIds_.size() <= at)
+        buttonIds_.resize(at + 1, 0);
+    if (buttonIds_[at] == 0)
+        buttonIds_[at] =
+            QAccessible::registerAccessibleInterface(new PictureButtonAccessible(Window(), button));
+    return QAccessible::accessibleInterface(buttonIds_[at]);
+}
+
+int SkinnedWindowAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    if (const auto* button = dynamic_cast<const PictureButtonAccessible*>(child))
+        return button->OwnerWindow() == Window() ? QAccessibleWidget::childCount() + button->Index()
+                                                 : -1;
+    return QAccessibleWidget::indexOfChild(child);
+}
+
+QAccessibleInterface* SkinnedWindowAccessible::childAt(int x, int y) const {
+    const QPoint local = Window()->mapFromGlobal(QPoint(x, y));
+    const std::vector<AccessibleButton> buttons = Window()->AccessibleButtons();
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (buttons[i].shown && buttons[i].area.Contains(local.x(), local.y()))
+            return ButtonChild(static_cast<int>(i));
+    return QAccessibleWidget::childAt(x, y);
+}
+
+PictureButtonAccessible::PictureButtonAccessible(SkinnedWindow* window, int index)
+    : window_(window), index_(index) {}
+
+std::optional<AccessibleButton> PictureButtonAccessible::Button() const {
+    if (!window_)
+        return std::nullopt;
+    std::vector<AccessibleButton> buttons = window_->AccessibleButtons();
+    if (index_ < 0 || index_ >= static_cast<int>(buttons.size()))
+        return std::nullopt;
+    return std::move(buttons[static_cast<std::size_t>(index_)]);
+}
+
+bool PictureButtonAccessible::isValid() const {
+    return Button().has_value();
+}
+
+QWindow* PictureButtonAccessible::window() const {
+    return window_ ? window_->windowHandle() : nullptr;
+}
+
+QAccessibleInterface* PictureButtonAccessible::parent() const {
+    return window_ ? QAccessible::queryAccessibleInterface(window_.data()) : nullptr;
+}
+
+QString PictureButtonAccessible::text(QAccessible::Text t) const {
+    const std::optional<AccessibleButton> button = Button();
+    if (!button)
+        return {};
+    switch (t) {
+    case QAccessible::Name:
+        return QString::fromStdString(button->name);
+    case QAccessible::Accelerator:
+        return QString::fromStdString(button->key);
+    default:
+        return {};
+    }
+}
+
+QRect PictureButtonAccessible::rect() const {
+    const std::optional<AccessibleButton> button = Button();
+    if (!button)
+        return {};
+    const Rect& r = button->area;
+    return QRect(window_->mapToGlobal(QPoint(r.left, r.top)), QSize(r.Width(), r.Height()));
+}
+
+QAccessible::Role PictureButtonAccessible::role() const {
+    const std::optional<AccessibleButton> button = Button();
+    if (button && button->kind == AccessibleButton::Kind::Radio)
+        return QAccessible::RadioButton;
+    // A toggle is a checkable push button: screen readers call it a toggle button.
+    return QAccessible::Button;
+}
+
+QAccessible::State PictureButtonAccessible::state() const {
+    QAccessible::State state;
+    const std::optional<AccessibleButton> button = Button();
+    if (!button) {
+        state.invalid = true;
+        return state;
+    }
+    const bool latching = button->kind != AccessibleButton::Kind::Push;
+    state.checkable = latching;
+    state.checked = latching && button->checked;
+    state.focused = button->focused;
+    state.invisible = !button->shown || !window_->isVisible();
+    return state;
+}
+
+void* PictureButtonAccessible::interface_cast(QAccessible::InterfaceType type) {
+    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                : nullptr;
+}
+
+QStringList PictureButtonAccessible::actionNames() const {
+    return {pressAction()};
+}
+
+void PictureButtonAccessible::doAction(const QString& actionName) {
+    if (actionName != pressAction() || !window_)
+        return;
+    // From the event loop, as a click comes: a button that opens a modal window would
+    // otherwise hold the assistive technology's request until that window closes.
+    QMetaObject::invokeMethod(
+        window_.data(),
+        [window = window_, index = index_] {
+            if (!window)
+                return;
+            const std::vector<AccessibleButton> buttons = window->AccessibleButtons();
+            if (index >= static_cast<int>(buttons.size()))
+                return;
+            const AccessibleButton& button = buttons[static_cast<std::size_t>(index)];
+            // Not while hidden, nor past a modal window that the mouse could not pass either.
+            const QWidget* modal = QApplication::activeModalWidget();
+            if (!button.shown || !window->isVisible() || (modal && modal != window.data()))
+                return;
+            // The request is not a click that activates the window: it acts at once.
+            if (!window->isActiveWindow()) {
+                window->activateWindow();
+                window->OnActivate(Activation::Active);
+            }
+            const QPoint at = CentreOf(button.area);
+            window->OnMouseMove(0, at.x(), at.y());
+            window->OnLButtonDown(MK_LBUTTON, at.x(), at.y());
+            window->OnLButtonUp(0, at.x(), at.y());
+        },
+        Qt::QueuedConnection);
+}
+
+QStringList PictureButtonAccessible::keyBindingsForAction(const QString& actionName) const {
+    const std::optional<AccessibleButton> button = Button();
+    if (actionName != pressAction() || !button || button->key.empty())
+        return {};
+    return {QString::fromStdString(button->key)};
+}

@@ -1,0 +1,99 @@
+// The curve-fitting window as assistive technology finds it: every control named in Spanish,
+// the methods a radio group a press chooses from, and the grid a table whose cells read their
+// texts under their headers, its current cell announced as it moves.
+#include "FitWindowTest.h"
+#include "tests/platform/AccessibleTree.h"
+
+#include <algorithm>
+
+namespace {
+
+using FitAccessibleTest = FitWindowTest;
+
+QAccessibleTableInterface* TableOf(QAccessibleInterface* grid) {
+    return grid ? grid->tableInterface() : nullptr;
+}
+
+TEST_F(FitAccessibleTest, WindowAndEveryControlHaveASpanishNameAndARole) {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(dlg.get());
+    EXPECT_EQ(window->text(QAccessible::Name), "Ajuste de curvas");
+    ExpectEveryControlNamed(*dlg);
+    EXPECT_NE(FindAccessible(*dlg, "Grado", QAccessible::EditableText), nullptr);
+    EXPECT_NE(FindAccessible(*dlg, "Celda", QAccessible::EditableText), nullptr);
+    EXPECT_NE(FindAccessible(*dlg, "Gauss-Jordan", QAccessible::RadioButton), nullptr);
+    EXPECT_NE(FindAccessible(*dlg, "Resolver", QAccessible::Button), nullptr);
+    EXPECT_NE(FindAccessible(*dlg, "Agregar un punto con un clic", QAccessible::RadioButton),
+              nullptr);
+}
+
+TEST_F(FitAccessibleTest, PressingAMethodChoosesItAndRunRunsIt) {
+    QAccessibleInterface* regression =
+        FindAccessible(*dlg, QString::fromUtf8("Regresión polinómica"), QAccessible::RadioButton);
+    QAccessibleInterface* gauss = FindAccessible(*dlg, "Gauss", QAccessible::RadioButton);
+    ASSERT_TRUE(regression && gauss);
+    EXPECT_TRUE(gauss->state().checked);
+    EXPECT_EQ(regression->actionInterface()->keyBindingsForAction(
+                  QAccessibleActionInterface::pressAction()),
+              QStringList{"Alt+6"});
+
+    PressAccessible(regression);
+    EXPECT_EQ(dlg->State().m_method, TableMethod::PolynomialRegression);
+    EXPECT_TRUE(regression->state().checked);
+    EXPECT_FALSE(gauss->state().checked);
+
+    TypeTable({{"0", "1"}, {"1", "3"}, {"2", "5"}});
+    ASSERT_FALSE(dlg->State().m_lastFit) << "choosing a method does not run it";
+    PressAccessible(FindAccessible(*dlg, "Resolver", QAccessible::Button));
+    EXPECT_EQ(dlg->State().m_lastFit, TableMethod::PolynomialRegression);
+}
+
+TEST_F(FitAccessibleTest, GridIsATableOfItsTextsUnderTheirHeaders) {
+    TypeTable({{"12", "3,5"}});
+    QAccessibleInterface* grid = FindAccessible(*dlg, "Tabla de datos", QAccessible::Table);
+    QAccessibleTableInterface* table = TableOf(grid);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 99);
+    EXPECT_EQ(table->columnCount(), 99);
+    EXPECT_EQ(table->columnDescription(0), "1");
+    EXPECT_EQ(table->rowDescription(98), "99");
+
+    QAccessibleInterface* cell = table->cellAt(0, 1);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->role(), QAccessible::Cell);
+    EXPECT_EQ(cell->text(QAccessible::Name), "3,5");
+    QAccessibleTableCellInterface* place = cell->tableCellInterface();
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ(place->rowIndex(), 0);
+    EXPECT_EQ(place->columnIndex(), 1);
+    EXPECT_EQ(place->columnHeaderCells().value(0)->text(QAccessible::Name), "2");
+    EXPECT_EQ(place->rowHeaderCells().value(0)->text(QAccessible::Name), "1");
+    EXPECT_EQ(grid->indexOfChild(cell), 1 * 100 + 2);
+    // The cell lies where the grid draws it.
+    const QPoint centre = cell->rect().center();
+    EXPECT_EQ(grid->childAt(centre.x(), centre.y()), cell);
+}
+
+TEST_F(FitAccessibleTest, CurrentCellFollowsTheKeyboardWithItsPlaceAndText) {
+    // What a screen reader reads when the grid announces its focus: the focused cell's place
+    // and text. (Offscreen, Qt passes no announcement on, as no assistive technology listens.)
+    TypeTable({{"4"}, {"-7"}});
+    Grid().setFocus();
+    Grid().SetCurrentCell(1, 1);
+    Key(&Grid(), Qt::Key_Down);
+    ASSERT_EQ(Grid().Row(), 2);
+
+    QAccessibleInterface* grid = FindAccessible(*dlg, "Tabla de datos", QAccessible::Table);
+    ASSERT_NE(grid, nullptr);
+    QAccessibleInterface* current = grid->focusChild();
+    ASSERT_NE(current, nullptr);
+    QAccessibleTableCellInterface* place = current->tableCellInterface();
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ(place->rowIndex(), 1);
+    EXPECT_EQ(place->columnIndex(), 0);
+    EXPECT_EQ(current->text(QAccessible::Name), "-7");
+    EXPECT_TRUE(current->state().focused);
+    EXPECT_TRUE(current->state().selected);
+    EXPECT_FALSE(TableOf(grid)->cellAt(0, 0)->state().focused);
+}
+
+} // namespace

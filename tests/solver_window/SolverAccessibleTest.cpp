@@ -1,0 +1,159 @@
+// The solver window as assistive technology finds it: every control named in Spanish with its
+// role, the method buttons a radio group that a press chooses from, the plot's tools there only
+// while the plot shows, and the report a list of its lines.
+#include "SolverSkins.h"
+#include "platform/ReportList.h"
+#include "solver/SolverDlg.h"
+#include "tests/platform/AccessibleTree.h"
+#include "tests/platform/FindControl.h"
+
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+class TestSolver : public CSolverDlg {
+  public:
+    TestSolver() : CSolverDlg(nullptr) {}
+    using CSolverDlg::OnActivate;
+};
+
+class SolverAccessibleTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        solver.show();
+        solver.OnActivate(Activation::Active);
+    }
+
+    QAccessibleInterface* Button(const char* name, QAccessible::Role role) {
+        return FindAccessible(solver, QString::fromUtf8(name), role);
+    }
+    QLineEdit& Edit(SolverControl id) {
+        return FindControl<QLineEdit>(solver, SolverSkin::kControls, id);
+    }
+
+    SolverSkinFolder skins;
+    TestSolver solver;
+};
+
+TEST_F(SolverAccessibleTest, WindowAndEveryControlHaveASpanishNameAndARole) {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&solver);
+    EXPECT_EQ(window->text(QAccessible::Name), QString::fromUtf8("Resolución de ecuaciones"));
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    ExpectEveryControlNamed(solver);
+
+    struct Expected {
+        const char* name;
+        QAccessible::Role role;
+    };
+    for (const Expected& e :
+         {Expected{"Función f(x)", QAccessible::EditableText},
+          Expected{"Límite a", QAccessible::EditableText},
+          Expected{"Límite b", QAccessible::EditableText},
+          Expected{"Tolerancia (%)", QAccessible::EditableText},
+          Expected{"Raíz", QAccessible::EditableText},
+          Expected{"Informe de iteraciones", QAccessible::List},
+          Expected{"Newton-Raphson", QAccessible::RadioButton},
+          Expected{"Regla falsa", QAccessible::RadioButton},
+          Expected{"Resolver", QAccessible::Button}, Expected{"Ampliar", QAccessible::Button},
+          Expected{"Cerrar", QAccessible::Button}}) {
+        SCOPED_TRACE(e.name);
+        EXPECT_NE(Button(e.name, e.role), nullptr);
+    }
+}
+
+TEST_F(SolverAccessibleTest, ButtonsLieWhereTheyAreDrawnAndTellTheirKey) {
+    QAccessibleInterface* bisection = Button("Bisección", QAccessible::RadioButton);
+    ASSERT_NE(bisection, nullptr);
+    const Rect& area = SolverSkin::kStrips[SolverSkin::BisectionStrip].window;
+    EXPECT_EQ(bisection->rect(), QRect(solver.mapToGlobal(QPoint(area.left, area.top)),
+                                       QSize(area.Width(), area.Height())));
+    EXPECT_EQ(bisection->actionInterface()->keyBindingsForAction(
+                  QAccessibleActionInterface::pressAction()),
+              QStringList{"Alt+3"});
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&solver);
+    EXPECT_EQ(window->childAt(bisection->rect().center().x(), bisection->rect().center().y()),
+              bisection);
+    EXPECT_EQ(window->child(window->indexOfChild(bisection)), bisection);
+}
+
+TEST_F(SolverAccessibleTest, PressingAMethodChoosesItAsAClickDoes) {
+    QAccessibleInterface* newton = Button("Newton-Raphson", QAccessible::RadioButton);
+    QAccessibleInterface* bisection = Button("Bisección", QAccessible::RadioButton);
+    ASSERT_TRUE(newton && bisection);
+    EXPECT_TRUE(newton->state().checked);
+    EXPECT_FALSE(bisection->state().checked);
+
+    PressAccessible(bisection);
+    EXPECT_EQ(solver.Fields().method, RootMethod::Bisection);
+    EXPECT_TRUE(solver.Strip(SolverSkin::BisectionStrip).latched);
+    EXPECT_TRUE(bisection->state().checked);
+    EXPECT_FALSE(newton->state().checked);
+
+    // Fixed point copies the first limit into the second, as its click does.
+    Edit(IDC_FIRST_LIMIT).setText("2");
+    PressAccessible(Button("Punto fijo", QAccessible::RadioButton));
+    EXPECT_EQ(solver.Fields().method, RootMethod::FixedPoint);
+    EXPECT_EQ(Edit(IDC_SECOND_LIMIT).text(), "2");
+}
+
+TEST_F(SolverAccessibleTest, PlotToolsShowOnlyWithThePlot) {
+    QAccessibleInterface* pan = Button("Mover la vista", QAccessible::RadioButton);
+    QAccessibleInterface* expand = Button("Ampliar", QAccessible::Button);
+    ASSERT_TRUE(pan && expand);
+    EXPECT_TRUE(pan->state().invisible);
+    EXPECT_TRUE(expand->state().checkable);
+    EXPECT_FALSE(expand->state().checked);
+
+    PressAccessible(expand);
+    EXPECT_EQ(solver.size(), QSize(600, 400));
+    EXPECT_TRUE(expand->state().checked);
+    EXPECT_FALSE(pan->state().invisible);
+
+    PressAccessible(pan);
+    EXPECT_EQ(solver.Fields().tool, PlotTool::Pan);
+    EXPECT_TRUE(pan->state().checked);
+}
+
+TEST_F(SolverAccessibleTest, ReportIsAListOfItsLinesWithTheChosenRowSelected) {
+    PressAccessible(Button("Bisección", QAccessible::RadioButton));
+    Edit(IDC_FUNCTION).setText("x^2-2");
+    Edit(IDC_FIRST_LIMIT).setText("1");
+    Edit(IDC_SECOND_LIMIT).setText("2");
+    PressAccessible(Button("Resolver", QAccessible::Button));
+
+    const ReportList& report = FindControl<ReportList>(solver, SolverSkin::kControls, IDC_REPORT);
+    QAccessibleInterface* list = Button("Informe de iteraciones", QAccessible::List);
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(report.Lines().size(), 5u);
+    ASSERT_EQ(list->childCount(), static_cast<int>(report.Lines().size()));
+    int selected = 0;
+    int rules = 0;
+    for (int i = 0; i < list->childCount(); ++i) {
+        QAccessibleInterface* line = list->child(i);
+        const QString text = report.Lines()[static_cast<std::size_t>(i)];
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(list->indexOfChild(line), i);
+        if (line->role() == QAccessible::Separator) {
+            // The dashed rule under the header is not read out.
+            EXPECT_EQ(text.count('-'), text.size());
+            ++rules;
+            continue;
+        }
+        EXPECT_EQ(line->role(), QAccessible::ListItem);
+        // The row's cells, read one after another.
+        QStringList cells;
+        for (const QString& cell : text.split('\t'))
+            if (!cell.trimmed().isEmpty())
+                cells.append(cell.trimmed());
+        EXPECT_EQ(line->text(QAccessible::Name), cells.join("; "));
+        if (line->state().selected) {
+            ++selected;
+            EXPECT_EQ(i, report.SelectedLine());
+        }
+    }
+    EXPECT_EQ(selected, 1);
+    EXPECT_EQ(rules, 1);
+}
+
+} // namespace
