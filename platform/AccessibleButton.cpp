@@ -17,7 +17,7 @@ bool IsFunctionKey(std::string_view text) {
     return true;
 }
 
-bool ReadsAsKey(std::string_view text) {
+bool ReadsAsOneKey(std::string_view text) {
     for (std::string_view modifier : {"Alt+", "Ctrl+", "Mayús+"})
         if (StartsWith(text, modifier))
             return text.size() > modifier.size();
@@ -25,6 +25,14 @@ bool ReadsAsKey(std::string_view text) {
         if (text == key)
             return true;
     return IsFunctionKey(text);
+}
+
+// One key, or alternatives joined by " o " ("Intro o F5").
+bool ReadsAsKey(std::string_view text) {
+    const std::size_t or_ = text.find(" o ");
+    if (or_ == std::string_view::npos)
+        return ReadsAsOneKey(text);
+    return ReadsAsOneKey(text.substr(0, or_)) && ReadsAsKey(text.substr(or_ + 3));
 }
 
 } // namespace

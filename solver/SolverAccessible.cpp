@@ -35,8 +35,8 @@ std::vector<AccessibleButton> CSolverDlg::AccessibleButtons() const {
     const bool plot = fields_.PlotShown();
     std::vector<AccessibleButton> buttons;
     const auto addStrip = [&](StripIndex i, Kind kind, bool shown) {
-        AccessibleButton button =
-            ButtonFromToolTip(SolverStripName(i), kStrips[i].window, kind, strips_[i].latched);
+        AccessibleButton button = ButtonFromToolTip(SolverStripName(i, fields_.expanded),
+                                                    kStrips[i].window, kind, strips_[i].latched);
         button.shown = shown;
         buttons.push_back(std::move(button));
     };

@@ -2,7 +2,7 @@
 
 using namespace SolverSkin;
 
-const char* SolverStripName(StripIndex strip) {
+const char* SolverStripName(StripIndex strip, bool expanded) {
     switch (strip) {
     case NewtonStrip:
         return "Newton-Raphson (Alt+1)";
@@ -15,13 +15,13 @@ const char* SolverStripName(StripIndex strip) {
     case FalsePositionStrip:
         return "Regla falsa (Alt+5)";
     case ExpandStrip:
-        return "Ampliar (F11)";
+        return expanded ? "Reducir la ventana (F11)" : "Ampliar la ventana (F11)";
     case PanStrip:
         return "Mover la vista";
     case ZoomStrip:
         return "Acercar y alejar la vista";
     case IntervalStrip:
-        return "Marcar el intervalo";
+        return "Elegir el intervalo y leer f(x)";
     case StripCount:
         break;
     }
@@ -40,7 +40,7 @@ const char* SolverButtonName(ButtonIndex button, bool rolled) {
         return "Cerrar (Esc)";
     case SolvePress:
     case SolveHover:
-        return "Resolver (F5)";
+        return "Resolver (Intro o F5)";
     case ResetViewPress:
     case ResetViewHover:
         return "Vista inicial";

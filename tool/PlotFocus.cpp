@@ -3,11 +3,35 @@
 #include "layout/ToolFrameLayout.h"
 #include "platform/QtGeometry.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPainter>
 
+namespace {
+
+// A screen reader meets the plot as a canvas with its name and what its keys do.
+QAccessibleInterface* PlotFocusInterface(const QString&, QObject* object) {
+    if (auto* plot = qobject_cast<PlotFocus*>(object))
+        return new QAccessibleWidget(plot, QAccessible::Canvas); // Qt owns its interfaces
+    return nullptr;
+}
+
+void InstallPlotFocusAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(PlotFocusInterface);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace
+
 PlotFocus::PlotFocus(QWidget* window) : QWidget(window) {
+    InstallPlotFocusAccessibility();
     setObjectName(QStringLiteral("plot"));
+    setAccessibleName(QString::fromUtf8("Gráfica"));
+    setAccessibleDescription(QString::fromUtf8(
+        "Flechas: desplazar (Ctrl: 1 píxel); + y -: acercar y alejar; 0: vista inicial"));
     setGeometry(ToQRect(ToolFrame::kPlotArea));
     setFocusPolicy(Qt::TabFocus);
     // The window's own pointer rules see every press, move and release over the plot.

@@ -15,6 +15,9 @@ TEST(SplitToolTip, KeyOnlyWhenTheClosingPartReadsAsOne) {
         {"Resolver (F5)", "Resolver", "F5"},
         {"Ampliar (F11)", "Ampliar", "F11"},
         {"Cerrar (Esc)", "Cerrar", "Esc"},
+        {"Resolver (Intro o F5)", "Resolver", "Intro o F5"},
+        {"Resolver (Intro o)", "Resolver (Intro o)", ""},
+        {"Elegir el intervalo y leer f(x)", "Elegir el intervalo y leer f(x)", ""},
         {"Vista inicial", "Vista inicial", ""},
         // Parentheses that are part of the name stay in it.
         {"Recta (mín. cuadrados)", "Recta (mín. cuadrados)", ""},

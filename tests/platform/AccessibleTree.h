@@ -50,6 +50,7 @@ inline bool IsInteractiveRole(QAccessible::Role role) {
     case QAccessible::EditableText:
     case QAccessible::List:
     case QAccessible::Table:
+    case QAccessible::Canvas: // the plot, moved and zoomed with keys
         return true;
     default:
         return false;

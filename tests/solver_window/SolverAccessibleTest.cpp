@@ -55,8 +55,9 @@ TEST_F(SolverAccessibleTest, WindowAndEveryControlHaveASpanishNameAndARole) {
           Expected{"Informe de iteraciones", QAccessible::List},
           Expected{"Newton-Raphson", QAccessible::RadioButton},
           Expected{"Regla falsa", QAccessible::RadioButton},
-          Expected{"Resolver", QAccessible::Button}, Expected{"Ampliar", QAccessible::Button},
-          Expected{"Cerrar", QAccessible::Button}}) {
+          Expected{"Resolver", QAccessible::Button},
+          Expected{"Ampliar la ventana", QAccessible::Button},
+          Expected{"Cerrar", QAccessible::Button}, Expected{"Gráfica", QAccessible::Canvas}}) {
         SCOPED_TRACE(e.name);
         EXPECT_NE(Button(e.name, e.role), nullptr);
     }
@@ -99,7 +100,7 @@ TEST_F(SolverAccessibleTest, PressingAMethodChoosesItAsAClickDoes) {
 
 TEST_F(SolverAccessibleTest, PlotToolsShowOnlyWithThePlot) {
     QAccessibleInterface* pan = Button("Mover la vista", QAccessible::RadioButton);
-    QAccessibleInterface* expand = Button("Ampliar", QAccessible::Button);
+    QAccessibleInterface* expand = Button("Ampliar la ventana", QAccessible::Button);
     ASSERT_TRUE(pan && expand);
     EXPECT_TRUE(pan->state().invisible);
     EXPECT_TRUE(expand->state().checkable);
