@@ -82,6 +82,8 @@ void CMainDlg::ShowFocusMark(int button) {
         else
             hover.Track(dc, m_skin.sprites, -1, -1);
     }
+    if (button >= 0)
+        AnnounceButtonFocus(button);
 }
 
 std::string CMainDlg::ToolTipAt(int x, int y) const {

@@ -274,6 +274,7 @@ void CFitDlg::ChooseMethod(TableMethod method) {
     CommitRadioGroup(dc, m_skin.sprites, Methods());
     m_state.m_method = method;
     m_work->Changed();
+    AnnounceButtonStates();
 }
 
 void CFitDlg::OnGridRightPress(QPoint position) {

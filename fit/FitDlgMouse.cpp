@@ -58,12 +58,15 @@ void CFitDlg::OnLButtonUp(unsigned, int x, int y) {
             if (chosen >= 0) {
                 m_state.m_method = TableMethodAtButton(chosen);
                 m_work->Changed();
+                AnnounceButtonStates();
             }
         }
         if (AnyArmed(Tools())) {
             const int chosen = CommitRadioGroup(dc, m_skin.sprites, Tools());
-            if (chosen >= 0)
+            if (chosen >= 0) {
                 m_pointer.tool = kToolButtonOrder[chosen];
+                AnnounceButtonStates();
+            }
         }
     }
     const bool closeLit = m_buttons[FitSkin::CloseButton].lit;

@@ -183,3 +183,40 @@ QStringList PictureButtonAccessible::keyBindingsForAction(const QString& actionN
         return {};
     return {QString::fromStdString(button->key)};
 }
+
+// The picture button's interface as its window's accessible child, or null.
+static QAccessibleInterface* PictureButtonOf(SkinnedWindow& window, int button) {
+    QAccessibleInterface* windowInterface = QAccessible::queryAccessibleInterface(&window);
+    if (!windowInterface)
+        return nullptr;
+    const int widgets =
+        windowInterface->childCount() - static_cast<int>(window.AccessibleButtons().size());
+    return windowInterface->child(widgets + button);
+}
+
+void SkinnedWindow::AnnounceButtonFocus(int button) {
+    // Qt drops the events while no assistive technology listens; skip building them.
+    if (!QAccessible::isActive())
+        return;
+    if (QAccessibleInterface* picture = PictureButtonOf(*this, button)) {
+        QAccessibleEvent event(picture, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void SkinnedWindow::AnnounceButtonStates() {
+    // Qt drops the events while no assistive technology listens; skip building them.
+    if (!QAccessible::isActive())
+        return;
+    const std::vector<AccessibleButton> buttons = AccessibleButtons();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (buttons[i].kind == AccessibleButton::Kind::Push)
+            continue;
+        if (QAccessibleInterface* picture = PictureButtonOf(*this, static_cast<int>(i))) {
+            QAccessible::State changed;
+            changed.checked = true;
+            QAccessibleStateChangeEvent event(picture, changed);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+}

@@ -83,6 +83,11 @@ class SkinnedWindow : public QDialog {
 
     // The picture buttons as assistive technology sees them, in a fixed order; none by default.
     virtual std::vector<AccessibleButton> AccessibleButtons() const { return {}; }
+    // Tells assistive technology that picture button `button` (its place in AccessibleButtons)
+    // took the keyboard's focus mark, and that the checked states of the buttons may have
+    // changed (a radio group chose anew).
+    void AnnounceButtonFocus(int button);
+    void AnnounceButtonStates();
 
   protected:
     // Handlers; (x, y) in client coordinates, flags from KeyFlags.

@@ -204,12 +204,14 @@ void CSolverDlg::MethodCommit() {
         toggle.Update(dc, skin_.sprites, -1, -1, {.force = true});
         ExpandToggle();
         toggle.armed = false;
+        AnnounceButtonStates();
         return;
     }
     const int chosen = CommitRadioGroup(dc, skin_.sprites, Methods());
     if (chosen < 0)
         return;
     fields_.method = RootMethodAtButton(chosen);
+    AnnounceButtonStates();
     work_->Changed();
     MarkReportOutdated();
     if (SolverFields::UsesOnePoint(fields_.method))
@@ -223,6 +225,7 @@ void CSolverDlg::ToolCommit() {
         return;
     const PlotTool previous = fields_.tool;
     fields_.tool = kToolButtonOrder[chosen];
+    AnnounceButtonStates();
     // Choosing the interval tool shows its band at once.
     if (fields_.tool == PlotTool::Mark && previous != PlotTool::Mark)
         InvertBandNow(dc);
