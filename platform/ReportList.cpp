@@ -1,6 +1,7 @@
 #include "platform/ReportList.h"
 
 #include "layout/DialogUnits.h"
+#include "platform/FocusMark.h"
 #include "platform/FontCache.h"
 #include "platform/ReportColumns.h"
 #include "platform/ReportListAccessible.h"
@@ -440,6 +441,21 @@ void ReportList::paintEvent(QPaintEvent*) {
     }
     painter.restore();
     PaintBars(painter);
+    // With the keyboard's focus (a Tab stop in the solver) the list is framed in the mark.
+    if (hasFocus()) {
+        painter.setPen(QColor::fromRgb(kFocusMarkColour));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void ReportList::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void ReportList::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void ReportList::PaintBars(QPainter& painter) const {

@@ -5,6 +5,7 @@
 // (never into the window's surface, so no handout and no plot pixel carries it). The window
 // reads its keys through its key filter with PlotStrokeOf.
 
+#include "platform/FocusMark.h"
 #include "tool/PlotKeys.h"
 
 #include <QRgb>
@@ -15,7 +16,7 @@ class QKeyEvent;
 class PlotFocus : public QWidget {
     Q_OBJECT
   public:
-    static constexpr QRgb kMarkColour = qRgb(255, 200, 40);
+    static constexpr QRgb kMarkColour = kFocusMarkColour;
     // The mark runs on the first pixels inside the plot's black frame.
     static constexpr int kMarkOffset = 1;
 

@@ -1,5 +1,8 @@
-// The report list on the offscreen platform: columns, scroll bars, dimming, odd sizes.
+// The report list on the offscreen platform: columns, scroll bars, dimming, odd sizes, the
+// focus mark.
 #include "platform/ReportList.h"
+
+#include "platform/FocusMark.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -203,4 +206,30 @@ TEST(ReportList, ZeroSizedListStaysWorking) {
         EXPECT_GE(list.LeftOffset(), 0);
         EXPECT_LE(list.LeftOffset(), list.ContentWidth());
     }
+}
+
+TEST(ReportList, KeyboardFocusFramesTheListInTheMark) {
+    QWidget window;
+    QWidget other(&window);
+    other.setFocusPolicy(Qt::StrongFocus);
+    ReportList list(&window);
+    list.setGeometry(0, 20, 200, 100);
+    list.setFocusPolicy(Qt::TabFocus);
+    AddRows(list, 3, "1.5\t2.5");
+    window.show();
+    window.activateWindow();
+    QApplication::processEvents();
+    const QPoint corner(0, 0), bottom(100, 99);
+    other.setFocus(Qt::TabFocusReason);
+    EXPECT_NE(list.grab().toImage().pixel(corner), kFocusMarkColour);
+
+    list.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(list.hasFocus());
+    const QImage focused = list.grab().toImage();
+    EXPECT_EQ(focused.pixel(corner), kFocusMarkColour);
+    EXPECT_EQ(focused.pixel(bottom), kFocusMarkColour);
+
+    other.setFocus(Qt::TabFocusReason);
+    ASSERT_FALSE(list.hasFocus());
+    EXPECT_NE(list.grab().toImage().pixel(corner), kFocusMarkColour);
 }
