@@ -107,12 +107,31 @@ void PanByMouseStep(benchmark::State& state) {
     SendMouse(solver, QEvent::MouseButtonRelease, centre, Qt::NoButton, Qt::LeftButton);
 }
 
+// A whole mouse pan of one step: press, move, release, which ends in the same finished frame as
+// the arrow key (f and f' connected, the band and the run's picture), where a drag step shows f
+// alone as dots.
+void PanByMouseDrag(benchmark::State& state) {
+    CSolverDlg& solver = Window();
+    const QPoint centre(465, 115);
+    bool left = false;
+    for (auto _ : state) {
+        left = !left;
+        const QPoint to = centre + QPoint(left ? -10 : 10, 0);
+        SendMouse(solver, QEvent::MouseMove, centre, Qt::NoButton);
+        SendMouse(solver, QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton);
+        SendMouse(solver, QEvent::MouseMove, to, Qt::LeftButton);
+        SendMouse(solver, QEvent::MouseButtonRelease, to, Qt::NoButton, Qt::LeftButton);
+        solver.repaint();
+    }
+}
+
 } // namespace
 
 BENCHMARK(MethodByAltKey);
 BENCHMARK(MethodByClick);
 BENCHMARK(PanByArrowKey);
 BENCHMARK(PanByMouseStep);
+BENCHMARK(PanByMouseDrag);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
