@@ -16,10 +16,14 @@ using namespace SolverSkin;
 
 namespace {
 
-SolverKey KeyOf(int qtKey) {
+SolverKey KeyOf(int qtKey, Qt::KeyboardModifiers mods) {
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
         return SolverKey::Digit;
     switch (qtKey) {
+    case Qt::Key_Menu:
+        return SolverKey::Menu;
+    case Qt::Key_F10:
+        return mods & Qt::ShiftModifier ? SolverKey::Menu : SolverKey::Other;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return SolverKey::Enter;
@@ -32,6 +36,8 @@ SolverKey KeyOf(int qtKey) {
     }
 }
 
+constexpr int kReportMenuInset = 10;
+
 } // namespace
 
 bool CSolverDlg::MouseBusy() const {
@@ -42,12 +48,13 @@ bool CSolverDlg::MouseBusy() const {
 bool CSolverDlg::PreTranslateKey(QObject* target, QKeyEvent& event) {
     const int key = event.key();
     const Qt::KeyboardModifiers mods = event.modifiers();
-    const SolverKeyStroke stroke{KeyOf(key),
+    const SolverKeyStroke stroke{KeyOf(key, mods),
                                  key >= Qt::Key_0 && key <= Qt::Key_9 ? key - Qt::Key_0 : 0,
                                  (mods & Qt::AltModifier) != 0,
                                  (mods & Qt::ControlModifier) != 0,
                                  IsHeldRepeat(event),
-                                 MouseBusy() || fields_.rolled};
+                                 MouseBusy() || fields_.rolled,
+                                 target == report_.get()};
     switch (SolverKeyActionOf(stroke)) {
     case SolverKeyAction::Solve:
         Solve();
@@ -57,6 +64,10 @@ bool CSolverDlg::PreTranslateKey(QObject* target, QKeyEvent& event) {
         return true;
     case SolverKeyAction::ToggleExpand:
         ClickExpandToggle();
+        return true;
+    case SolverKeyAction::ReportMenu:
+        // Opened just inside the list's corner, where a keyboard user's eyes already are.
+        TrackReportMenu(report_->mapToGlobal(QPoint(kReportMenuInset, kReportMenuInset)));
         return true;
     case SolverKeyAction::Swallow:
         return true;

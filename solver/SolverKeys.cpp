@@ -27,6 +27,11 @@ SolverKeyAction SolverKeyActionOf(const SolverKeyStroke& stroke) {
         if (stroke.repeat || stroke.buttonsOutOfReach)
             return SolverKeyAction::Swallow;
         return SolverKeyAction::ChooseMethod;
+    case SolverKey::Menu:
+        if (!stroke.onReport)
+            return SolverKeyAction::PassOn;
+        return stroke.repeat || stroke.buttonsOutOfReach ? SolverKeyAction::Swallow
+                                                         : SolverKeyAction::ReportMenu;
     case SolverKey::Other:
         break;
     }

@@ -1,10 +1,11 @@
 #pragma once
 // What the solver window does with a key, whichever of its controls has the focus: Alt+1 to
-// Alt+5 choose the method by its code, F11 expands and collapses, Enter and F5 solve. Every other
+// Alt+5 choose the method by its code, F11 expands and collapses, Enter and F5 solve, and on the
+// report the Menu key or Shift+F10 opens the report's menu. Every other
 // key stays with the control (the fields need letters, digits, arrows, Home, End and Ctrl+A, C,
 // V, X, Z). No Qt.
 
-enum class SolverKey { Other, Digit, Enter, F5, F11 };
+enum class SolverKey { Other, Digit, Enter, F5, F11, Menu /* the Menu key, or Shift+F10 */ };
 
 struct SolverKeyStroke {
     SolverKey key = SolverKey::Other;
@@ -15,6 +16,7 @@ struct SolverKeyStroke {
     // The mouse holds a press or a drag, or the window is rolled up: the method buttons and the
     // expand toggle cannot be reached, so their keys do nothing.
     bool buttonsOutOfReach = false;
+    bool onReport = false; // the report list has the focus
 };
 
 enum class SolverKeyAction {
@@ -23,6 +25,7 @@ enum class SolverKeyAction {
     ChooseMethod, // the method of the stroke's digit, as a click on its button
     ToggleExpand, // as a click on the expand toggle
     Solve,        // as the Solve button
+    ReportMenu,   // the report's menu, as a right click on it
 };
 
 SolverKeyAction SolverKeyActionOf(const SolverKeyStroke& stroke);

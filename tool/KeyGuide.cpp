@@ -17,7 +17,9 @@ constexpr KeyGuideEntry kSolver[] = {
     {"Intro, F5", "resuelven"},
     {"F11", "amplía o reduce la ventana"},
     {"Tab", "pasa por los campos, el informe y la gráfica"},
-    {"En el informe", "flechas, Inicio y Fin eligen la fila cuyo paso se dibuja; Ctrl+C lo copia"},
+    {"En el informe",
+     "flechas, Inicio y Fin eligen la fila cuyo paso se dibuja; Ctrl+C lo copia; la tecla de menú "
+     "y Mayús+F10 abren el menú para copiar y guardar el informe y la gráfica"},
     {"En la gráfica",
      "las flechas la desplazan 10 píxeles (1 con Ctrl); + y - acercan y alejan; 0 vuelve a la "
      "vista inicial"},

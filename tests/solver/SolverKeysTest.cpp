@@ -30,6 +30,16 @@ TEST(SolverKeysTest, ActionsByKey) {
         {"F5 during a drag", {SolverKey::F5, 0, false, false, false, true}, SolverKeyAction::Solve},
         {"Enter", {SolverKey::Enter}, SolverKeyAction::Solve},
         {"Enter held", {SolverKey::Enter, 0, false, false, true}, SolverKeyAction::Solve},
+        {"Menu on the report",
+         {SolverKey::Menu, 0, false, false, false, false, true},
+         SolverKeyAction::ReportMenu},
+        {"Menu in a field keeps the field's own", {SolverKey::Menu}, SolverKeyAction::PassOn},
+        {"Menu held",
+         {SolverKey::Menu, 0, false, false, true, false, true},
+         SolverKeyAction::Swallow},
+        {"Menu during a drag",
+         {SolverKey::Menu, 0, false, false, false, true, true},
+         SolverKeyAction::Swallow},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

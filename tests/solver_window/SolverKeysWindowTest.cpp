@@ -4,6 +4,7 @@
 #include "platform/ReportList.h"
 #include "solver/SolverDlg.h"
 #include "tests/platform/FindControl.h"
+#include "tests/platform/ModalAnswers.h"
 #include "tool/PlotFocus.h"
 
 #include <QApplication>
@@ -205,6 +206,26 @@ TEST_F(SolverKeysTest, TabReachesTheReportAndThePlotOnlyWhenShown) {
     // Collapsing with the focus there brings it back to the function.
     Key(Report(byKey), Qt::Key_F11);
     EXPECT_EQ(byKey.focusWidget(), &Edit(byKey, IDC_FUNCTION));
+}
+
+TEST_F(SolverKeysTest, MenuKeyAndShiftF10OnTheReportOpenItsMenu) {
+    ModalAnswers modals;
+    Key(Edit(byKey, IDC_FUNCTION), Qt::Key_F11);
+    Key(Edit(byKey, IDC_FUNCTION), Qt::Key_Return);
+    Focus(Report(byKey));
+    modals.choices = {"&Copiar informe"};
+    QApplication::clipboard()->clear();
+    Key(Report(byKey), Qt::Key_Menu);
+    ASSERT_EQ(modals.menuEntries.size(), 1u);
+    EXPECT_EQ(modals.menuEntries[0].size(), 4u) << "copy and save the report and the plot";
+    EXPECT_EQ(QApplication::clipboard()->text(), Report(byKey).PlainText());
+
+    Key(Report(byKey), Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(modals.menuEntries.size(), 2u);
+    // In a field the keys stay with the field: no report menu.
+    Key(Edit(byKey, IDC_FUNCTION), Qt::Key_Menu);
+    Key(Edit(byKey, IDC_FUNCTION), Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(modals.menuEntries.size(), 2u);
 }
 
 TEST_F(SolverKeysTest, ArrowsPanAsAMousePanOfTheSamePixels) {
