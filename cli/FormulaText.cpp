@@ -22,10 +22,8 @@ bool IsSignedAtom(const ExprNode& node) {
 }
 
 bool IsSum(const ExprNode& node) {
-    return node.code == '+' || node.code == '-';
+    return IsSumOrDifferenceCode(node.code);
 }
-
-bool IsFunction(char code);
 
 // Writes whole texts into one string, so that a long formula costs its length and not its
 // length times its depth. Where a text must be looked at before it is written (does it begin
@@ -64,10 +62,6 @@ class Writer {
     std::unordered_map<const ExprNode*, bool> beginsWithMinus_;
 };
 
-bool IsFunction(char code) {
-    return code == 's' || code == 'c' || code == 't' || code == 'l' || code == 'n';
-}
-
 std::string LeafText(char code) {
     switch (code) {
     case 'p':
@@ -102,7 +96,7 @@ std::string FunctionName(char code) {
 // A node whose operands are missing prints as nothing.
 bool IsComplete(const ExprNode& node) {
     return node.left &&
-           (node.right || node.code == 'e' || node.code == 'g' || IsFunction(node.code));
+           (node.right || node.code == 'e' || node.code == 'g' || IsFunctionCode(node.code));
 }
 
 // Only a leaf or an incomplete node prints as nothing.
@@ -193,7 +187,7 @@ void Writer::Write(const ExprNode& node) {
     case 'g': {
         // -a*b and -a/b have the value of -(a*b) and -(a/b); -a^b would be (-a)^b.
         const bool bare =
-            IsPlainAtom(left) || left.code == '*' || left.code == '/' || IsFunction(left.code);
+            IsPlainAtom(left) || left.code == '*' || left.code == '/' || IsFunctionCode(left.code);
         out_ += '-';
         WrappedUnless(bare, left);
         return;

@@ -8,20 +8,6 @@
 
 namespace {
 
-bool IsFunction(char code) {
-    return code == 's' || code == 'c' || code == 't' || code == 'l' || code == 'n';
-}
-
-// Differences come from the differentiator, never from typed text; where a sum needs brackets
-// so does a difference, or the formula shown would not be the one computed.
-bool IsSumOrDifference(char code) {
-    return code == '+' || code == '-';
-}
-
-bool IsSumOrFunction(char code) {
-    return IsSumOrDifference(code) || IsFunction(code);
-}
-
 bool IsNegation(const ExprNode* node) {
     return node && node->code == 'g';
 }
@@ -130,41 +116,43 @@ NodeLayout LayoutNode(TextTarget& target, int h, const ExprNode& node) {
     }
     case '^':
         n.exponentHeight = n.right.height;
-        if (leftCode == '*' || leftCode == '/' || leftCode == 'g' || IsSumOrFunction(leftCode)) {
+        if (leftCode == '*' || leftCode == '/' || leftCode == 'g' ||
+            IsSumOrFunctionCode(leftCode)) {
             n.left = Bracketed(n.left, h, 2);
             n.leftBracketed = true;
         }
-        if (rightCode == '*' || rightCode == '/' || IsSumOrDifference(rightCode)) {
+        if (rightCode == '*' || rightCode == '/' || IsSumOrDifferenceCode(rightCode)) {
             n.right = Bracketed(n.right, h, 2);
             n.rightBracketed = true;
         }
         n.right.height += n.left.height - h / 2;
         break;
     case '*':
-        if (IsSumOrFunction(leftCode)) {
+        if (IsSumOrFunctionCode(leftCode)) {
             n.left = Bracketed(n.left, h, 4);
             n.leftBracketed = true;
         }
-        if (IsSumOrFunction(rightCode)) {
+        if (IsSumOrFunctionCode(rightCode)) {
             n.right = Bracketed(n.right, h, 4);
             n.rightBracketed = true;
         }
         break;
     case '-':
         // a - (b + c) must not read as a - b + c.
-        if (IsSumOrDifference(rightCode)) {
+        if (IsSumOrDifferenceCode(rightCode)) {
             n.right = Bracketed(n.right, h, 4);
             n.rightBracketed = true;
         }
         break;
     case 'g':
-        if (IsSumOrDifference(leftCode)) {
+        if (IsSumOrDifferenceCode(leftCode)) {
             n.left = Bracketed(n.left, h, 4);
             n.leftBracketed = true;
         }
         break;
     default:
-        if (IsFunction(code) && node.left && (n.left.height > 2 * h || IsSumOrFunction(leftCode))) {
+        if (IsFunctionCode(code) && node.left &&
+            (n.left.height > 2 * h || IsSumOrFunctionCode(leftCode))) {
             n.left = Bracketed(n.left, h, 4);
             n.leftBracketed = true;
         }
@@ -290,7 +278,7 @@ void DrawFormula(TextTarget& target, int h, int x, int y, const ExprNode& node) 
     const char code = node.code;
     const bool binary = node.left && node.right;
 
-    if (IsFunction(code) || code == 'f') {
+    if (IsFunctionCode(code) || code == 'f') {
         DrawFunction(target, x, y, node, n);
     } else if (code == 'e' && node.left) {
         target.DrawText(x, y - h, "e", h, kFormulaWhite);

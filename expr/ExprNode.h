@@ -60,6 +60,20 @@ ExprTree MakeCos(const ExprNode& a);
 ExprTree MakeTan(const ExprNode& a);
 ExprTree MakeNeg(const ExprNode& a);
 
+// Classes of codes the formula writers share.
+// The named functions: sine, cosine, tangent, log10 and ln.
+constexpr bool IsFunctionCode(char code) {
+    return code == 's' || code == 'c' || code == 't' || code == 'l' || code == 'n';
+}
+// Differences come from the differentiator, never from typed text; where a sum needs brackets
+// so does a difference, or the formula shown would not be the one computed.
+constexpr bool IsSumOrDifferenceCode(char code) {
+    return code == '+' || code == '-';
+}
+constexpr bool IsSumOrFunctionCode(char code) {
+    return IsSumOrDifferenceCode(code) || IsFunctionCode(code);
+}
+
 // Structural equality (same codes, same shape).
 bool SameTree(const ExprNode& a, const ExprNode& b);
 

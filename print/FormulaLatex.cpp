@@ -7,18 +7,6 @@
 
 namespace {
 
-bool IsFunction(char code) {
-    return code == 's' || code == 'c' || code == 't' || code == 'l' || code == 'n';
-}
-
-bool IsSumOrDifference(char code) {
-    return code == '+' || code == '-';
-}
-
-bool IsSumOrFunction(char code) {
-    return IsSumOrDifference(code) || IsFunction(code);
-}
-
 const char* FunctionName(char code) {
     switch (code) {
     case 's':
@@ -115,11 +103,11 @@ bool Writer::BeginsWithMinus(const ExprNode& node) {
     bool minus = false;
     if (node.code == 'g')
         minus = true;
-    else if (IsSumOrDifference(node.code) || !node.right)
-        minus = node.code != '^' && node.code != 'e' && !IsFunction(node.code) &&
+    else if (IsSumOrDifferenceCode(node.code) || !node.right)
+        minus = node.code != '^' && node.code != 'e' && !IsFunctionCode(node.code) &&
                 BeginsWithMinus(*node.left);
     else if (node.code == '*')
-        minus = !IsSumOrFunction(node.left->code) && BeginsWithMinus(*node.left);
+        minus = !IsSumOrFunctionCode(node.left->code) && BeginsWithMinus(*node.left);
     beginsWithMinus_.emplace(&node, minus);
     return minus;
 }
@@ -127,8 +115,8 @@ bool Writer::BeginsWithMinus(const ExprNode& node) {
 // The formula of a node that begins with a minus, without that minus.
 std::string Writer::AfterMinus(const ExprNode& node) {
     if (node.code == 'g' && node.left)
-        return BracketedUnless(!IsSumOrDifference(node.left->code) && !BeginsWithMinus(*node.left),
-                               *node.left);
+        return BracketedUnless(
+            !IsSumOrDifferenceCode(node.left->code) && !BeginsWithMinus(*node.left), *node.left);
     return Write(node).substr(1);
 }
 
@@ -152,12 +140,14 @@ std::string Writer::Write(const ExprNode& node) {
             return Write(left);
         // a - (b + c) and a - (-b) must not read as a - b + c and a - -b.
         return Write(left) + " - " +
-               BracketedUnless(!IsSumOrDifference(right->code) && !BeginsWithMinus(*right), *right);
+               BracketedUnless(!IsSumOrDifferenceCode(right->code) && !BeginsWithMinus(*right),
+                               *right);
     case '*':
         if (!right)
             return Write(left);
-        return BracketedUnless(!IsSumOrFunction(left.code), left) + " \\cdot " +
-               BracketedUnless(!IsSumOrFunction(right->code) && !BeginsWithMinus(*right), *right);
+        return BracketedUnless(!IsSumOrFunctionCode(left.code), left) + " \\cdot " +
+               BracketedUnless(!IsSumOrFunctionCode(right->code) && !BeginsWithMinus(*right),
+                               *right);
     case '/':
         if (!right)
             return Write(left);
@@ -171,10 +161,10 @@ std::string Writer::Write(const ExprNode& node) {
         const bool bareBase = left.IsLeaf()
                                   ? !IsNegativeConstant(left)
                                   : !(base == '*' || base == '/' || base == 'g' ||
-                                      IsSumOrFunction(base) || base == '^' || base == 'e');
+                                      IsSumOrFunctionCode(base) || base == '^' || base == 'e');
         const char exponent = right->code;
         const bool bareExponent =
-            !(exponent == '*' || exponent == '/' || IsSumOrDifference(exponent));
+            !(exponent == '*' || exponent == '/' || IsSumOrDifferenceCode(exponent));
         return BracketedUnless(bareBase, left) + "^{" + BracketedUnless(bareExponent, *right) + "}";
     }
     case 'e':
@@ -182,12 +172,12 @@ std::string Writer::Write(const ExprNode& node) {
     case 'g':
         return "-" + AfterMinus(node);
     default: {
-        if (!IsFunction(node.code))
+        if (!IsFunctionCode(node.code))
             return Write(left);
         // The window brackets an argument that is a sum or a function, or taller than two
         // lines (one with a fraction); a negative argument is bracketed for a clear reading.
         const bool bracketed =
-            IsSumOrFunction(left.code) || ContainsFraction(left) || BeginsWithMinus(left);
+            IsSumOrFunctionCode(left.code) || ContainsFraction(left) || BeginsWithMinus(left);
         const std::string name = FunctionName(node.code);
         return bracketed ? name + Bracketed(Write(left)) : name + " " + Write(left);
     }
