@@ -7,6 +7,13 @@
 
 namespace {
 
+// The picture button's interface as its window's accessible child, or null.
+QAccessibleInterface* PictureButtonOf(SkinnedWindow& window, int button) {
+    auto* windowInterface =
+        dynamic_cast<SkinnedWindowAccessible*>(QAccessible::queryAccessibleInterface(&window));
+    return windowInterface ? windowInterface->ButtonChild(button) : nullptr;
+}
+
 QPoint CentreOf(const Rect& r) {
     return QPoint((r.left + r.right - 1) / 2, (r.top + r.bottom - 1) / 2);
 }
@@ -182,16 +189,6 @@ QStringList PictureButtonAccessible::keyBindingsForAction(const QString& actionN
     if (actionName != pressAction() || !button || button->key.empty())
         return {};
     return {QString::fromStdString(button->key)};
-}
-
-// The picture button's interface as its window's accessible child, or null.
-static QAccessibleInterface* PictureButtonOf(SkinnedWindow& window, int button) {
-    QAccessibleInterface* windowInterface = QAccessible::queryAccessibleInterface(&window);
-    if (!windowInterface)
-        return nullptr;
-    const int widgets =
-        windowInterface->childCount() - static_cast<int>(window.AccessibleButtons().size());
-    return windowInterface->child(widgets + button);
 }
 
 void SkinnedWindow::AnnounceButtonFocus(int button) {

@@ -24,11 +24,12 @@ class SkinnedWindowAccessible : public QAccessibleWidget {
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
+    // Picture button `button`, its place in the window's AccessibleButtons; null past the end.
+    QAccessibleInterface* ButtonChild(int button) const;
 
   private:
     SkinnedWindow* Window() const;
     int ButtonCount() const;
-    QAccessibleInterface* ButtonChild(int button) const;
 
     // The buttons' interfaces, made when first asked for and registered with Qt's cache.
     mutable std::vector<QAccessible::Id> buttonIds_;

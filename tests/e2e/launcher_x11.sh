@@ -161,6 +161,17 @@ pixel() {
     convert "$1" -format "%[hex:p{$2,$3}]" info:
 }
 
+# retype_field X Y TEXT: the text field at screen point X, Y emptied and TEXT typed into it, as
+# a user does (a triple click, Ctrl+A, Backspace).
+retype_field() {
+    xdotool mousemove "$1" "$2"
+    sleep 0.1
+    xdotool click --repeat 3 --delay 60 1
+    sleep 0.1
+    xdotool key ctrl+a BackSpace
+    xdotool type --delay 30 "$3"
+}
+
 # colour_count FILE X Y W H COLOUR: how many pixels of the rectangle have the colour.
 colour_count() {
     local count

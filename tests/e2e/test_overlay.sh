@@ -46,12 +46,7 @@ choose() {
     click_at $((wx + 232)) $((wy + $(method_y "$1")))
 }
 set_field() {
-    xdotool mousemove $((wx + $1)) $((wy + $2))
-    sleep 0.1
-    xdotool click --repeat 3 --delay 60 1
-    sleep 0.1
-    xdotool key ctrl+a BackSpace
-    xdotool type --delay 20 "$3"
+    retype_field $((wx + $1)) $((wy + $2)) "$3"
 }
 set_function() {
     set_field 80 58 "$1"

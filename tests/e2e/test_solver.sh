@@ -80,12 +80,7 @@ check "red curve pixels in the plot area" wait_for 3 red_in_plot
 
 # Secant between 2 and 3, then Enter.
 set_field() {
-    xdotool mousemove $((wx + $1)) $((wy + $2))
-    sleep 0.1
-    xdotool click --repeat 3 --delay 60 1
-    sleep 0.1
-    xdotool key ctrl+a BackSpace
-    xdotool type --delay 30 "$3"
+    retype_field $((wx + $1)) $((wy + $2)) "$3"
 }
 xdotool mousemove $((wx + 232)) $((wy + 59))
 sleep 0.1
