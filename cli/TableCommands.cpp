@@ -61,7 +61,7 @@ int RunFitCommand(const std::vector<std::string>& args, std::istream& in, std::o
     if (run.fitted && !run.fitted->text.empty() && format == OutputFormat::Text)
         out << run.fitted->text << '\n';
     if (!run.functionChanged) {
-        err << "quentar-cli: " << RefusalText(run.reason) << '\n';
+        err << "quentar-cli: " << run.Message() << '\n';
         return 1;
     }
     if (format != OutputFormat::Text)
@@ -102,7 +102,7 @@ int RunMatrixCommand(const std::vector<std::string>& args, std::istream& in, std
     ReadTable(in, 0, state.m_data);
     const TableRun run = RunTableMethod(state);
     if (run.cells.empty() && run.Beeps()) {
-        err << "quentar-cli: " << RefusalText(run.reason) << '\n';
+        err << "quentar-cli: " << run.Message() << '\n';
         return 1;
     }
     if (run.cells.empty()) {
@@ -115,7 +115,7 @@ int RunMatrixCommand(const std::vector<std::string>& args, std::istream& in, std
         WriteGridText(run, out);
     // A singular matrix: the table is what the method left, but no solution or inverse.
     if (run.Beeps()) {
-        err << "quentar-cli: " << RefusalText(run.reason) << '\n';
+        err << "quentar-cli: " << run.Message() << '\n';
         return 1;
     }
     return 0;

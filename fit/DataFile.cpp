@@ -285,7 +285,7 @@ std::string WriteDataFile(const DataMatrix& data) {
     int cols = 0;
     for (int row = 0; row < data.rows; ++row) {
         for (int col = 0; col < data.cols; ++col) {
-            if (data.Get(col, row) != 0.0) {
+            if (data.IsFilled(col, row)) {
                 rows = std::max(rows, row + 1);
                 cols = std::max(cols, col + 1);
             }
@@ -296,7 +296,9 @@ std::string WriteDataFile(const DataMatrix& data) {
         for (int col = 0; col < cols; ++col) {
             if (col > 0)
                 text.push_back(',');
-            text += RoundTripText(data.Get(col, row));
+            // An empty cell stays an empty field, so the file reopens as it was typed.
+            if (data.IsFilled(col, row))
+                text += RoundTripText(data.Get(col, row));
         }
         text += "\r\n";
     }

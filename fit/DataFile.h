@@ -25,7 +25,8 @@ struct DataFileContents {
 
 DataFileContents ReadDataFile(std::string_view bytes);
 
-// The table up to its last row and column holding a number, as CSV rows ended by CR LF.
+// The table up to its last filled row and column, as CSV rows ended by CR LF; an empty cell
+// is an empty field.
 std::string WriteDataFile(const DataMatrix& data);
 
 // The shortest text that reads back as the same double ("0.1", "-2.5e-07").

@@ -81,8 +81,9 @@ void CFitDlg::SavePlot() {
     HandoutPlot plot = HandoutOfView(m_view);
     plot.curves.push_back({&m_state.m_program, kHandoutRed, "f(x)"});
     const DataMatrix& data = m_state.m_data;
-    for (int row = 0; row < data.rows && data.cols >= 2; ++row)
-        plot.points.push_back({data.Get(0, row), data.Get(1, row)});
+    for (int row = 0; row < data.rows; ++row)
+        if (data.IsFilled(0, row) && data.IsFilled(1, row))
+            plot.points.push_back({data.Get(0, row), data.Get(1, row)});
     SavePlotHandout(this, plot);
 }
 

@@ -1,6 +1,6 @@
 #include "fit/GridClipboard.h"
 
-#include "fit/CellNumber.h"
+#include "fit/GridEditing.h"
 
 #include <algorithm>
 
@@ -118,10 +118,7 @@ PasteResult PasteText(GridModel& grid, DataMatrix& data, std::string_view text) 
                 return !result.overflow;
             }
             std::string cell = CellTextOf(field);
-            const double value = ReadCellNumber(cell);
-            // An empty field over an empty cell leaves the table's extent alone.
-            if (value != 0.0 || data.Get(col - 1, row - 1) != 0.0)
-                data.Set(col - 1, row - 1, value);
+            SetCellFromText(data, col - 1, row - 1, cell);
             grid.SetText(row, col, std::move(cell));
             result.block.bottom = std::max(result.block.bottom, row);
             result.block.right = std::max(result.block.right, col);

@@ -10,15 +10,24 @@ int DegreeForRows(const DataMatrix& data) {
     return std::max(1, data.rows - 1);
 }
 
+bool HoldsText(std::string_view text) {
+    return text.find_first_not_of(" \t") != std::string_view::npos;
+}
+
+void SetCellFromText(DataMatrix& data, int col, int row, std::string_view text) {
+    if (HoldsText(text))
+        data.Set(col, row, ReadCellNumber(text));
+    else
+        data.Erase(col, row);
+}
+
 void TypedCellChanged(const GridModel& grid, DataMatrix& data, std::string_view text) {
-    data.Set(grid.Col() - 1, grid.Row() - 1, ReadCellNumber(text));
+    SetCellFromText(data, grid.Col() - 1, grid.Row() - 1, text);
 }
 
 void CommitCellText(GridModel& grid, DataMatrix& data, std::string_view text) {
     grid.SetText(grid.Row(), grid.Col(), std::string(text));
-    const double value = ReadCellNumber(text);
-    if (value != data.Get(grid.Col() - 1, grid.Row() - 1))
-        data.Set(grid.Col() - 1, grid.Row() - 1, value);
+    SetCellFromText(data, grid.Col() - 1, grid.Row() - 1, text);
 }
 
 bool PutPoint(GridModel& grid, DataMatrix& data, double x, double y) {
@@ -39,9 +48,7 @@ void ClearSelectedBlock(GridModel& grid, DataMatrix& data) {
     for (int row = block.top; row <= block.bottom; ++row) {
         for (int col = block.left; col <= block.right; ++col) {
             grid.SetText(row, col, {});
-            // Cells outside the extent already read 0: leave the extent as it is.
-            if (data.Get(col - 1, row - 1) != 0.0)
-                data.Set(col - 1, row - 1, 0.0);
+            data.Erase(col - 1, row - 1);
         }
     }
     data.Trim();
@@ -60,8 +67,8 @@ void ReplaceTable(GridModel& grid, DataMatrix& data,
         for (int c = 0; c < colCount; ++c) {
             const std::string& text = texts[static_cast<std::size_t>(c)];
             grid.SetText(r + 1, c + 1, text);
-            if (const double value = ReadCellNumber(text); value != 0.0)
-                data.Set(c, r, value);
+            if (HoldsText(text))
+                data.Set(c, r, ReadCellNumber(text));
         }
     }
 }

@@ -13,6 +13,13 @@
 // The degree the field shows for the rows in the table: rows - 1, at least 1.
 int DegreeForRows(const DataMatrix& data);
 
+// Whether a cell's text holds anything: blanks alone leave the cell empty.
+bool HoldsText(std::string_view text);
+
+// The table cell that shows a grid text: filled with the text's number (ReadCellNumber) when
+// the text holds anything, a typed 0 included; empty otherwise.
+void SetCellFromText(DataMatrix& data, int col, int row, std::string_view text);
+
 // The editor's text changed: the current cell's table value follows it (ReadCellNumber).
 void TypedCellChanged(const GridModel& grid, DataMatrix& data, std::string_view text);
 
@@ -30,5 +37,5 @@ bool PutPoint(GridModel& grid, DataMatrix& data, double x, double y);
 void ReplaceTable(GridModel& grid, DataMatrix& data,
                   const std::vector<std::vector<std::string>>& rows);
 
-// The Delete key: every cell of the selected block blank and 0.0, then the table trimmed.
+// The Delete key: every cell of the selected block blank and empty, then the table trimmed.
 void ClearSelectedBlock(GridModel& grid, DataMatrix& data);

@@ -31,11 +31,13 @@ void InfoPanel::ShowRun(const TableRun& run, TableMethod method) {
     if (run.summary)
         fit_ = DescribeFit(*run.summary, method, run.degreeUsed.value_or(1));
     reason_ = run.reason;
+    reasonRow_ = run.reasonRow;
 }
 
 void InfoPanel::ShowRefusal(RefusalReason reason) {
     note_.clear();
     reason_ = reason;
+    reasonRow_ = 0;
 }
 
 void InfoPanel::ShowNote(std::string note) {
@@ -53,7 +55,7 @@ std::vector<PanelLine> InfoPanel::Lines() const {
     if (!note_.empty())
         lines.push_back({note_, PanelTone::Warning});
     if (reason_ != RefusalReason::None)
-        lines.push_back({std::string(RefusalText(reason_)), PanelTone::Warning});
+        lines.push_back({RefusalMessage(reason_, reasonRow_), PanelTone::Warning});
     lines.insert(lines.end(), fit_.begin(), fit_.end());
     return lines;
 }
@@ -61,7 +63,7 @@ std::vector<PanelLine> InfoPanel::Lines() const {
 bool HoldsNoNumber(const DataMatrix& data) {
     for (int r = 0; r < data.rows; ++r)
         for (int c = 0; c < data.cols; ++c)
-            if (data.Get(c, r) != 0.0)
+            if (data.IsFilled(c, r))
                 return false;
     return true;
 }

@@ -43,6 +43,7 @@ class InfoPanel {
   private:
     std::vector<PanelLine> fit_;
     RefusalReason reason_ = RefusalReason::None;
+    int reasonRow_ = 0;
     std::string note_;
 };
 
@@ -50,5 +51,5 @@ class InfoPanel {
 // regression.
 std::vector<PanelLine> DescribeFit(const FitSummary& summary, TableMethod method, int degree);
 
-// No number in the table: every cell of the extent is 0.
+// Nothing in the table: no cell of the extent is filled.
 bool HoldsNoNumber(const DataMatrix& data);

@@ -1,6 +1,8 @@
 #pragma once
-// The curve-fitting window's table: 100 x 100 doubles addressed by (column, row), in which
-// zero means empty. Cells outside the extent in use (cols x rows) read as 0 and are 0.
+// The curve-fitting window's table: 100 x 100 doubles addressed by (column, row). A cell is
+// filled when the student put something in it (a typed 0 is data like any other number) and
+// empty otherwise; an empty cell reads as 0, so the matrix methods take a sparse matrix as
+// typed. Cells outside the extent in use (cols x rows) are empty.
 
 #include <array>
 #include <span>
@@ -14,17 +16,25 @@ class DataMatrix {
 
     // 0.0 outside the extent.
     double Get(int col, int row) const;
-    // Grows the extent to take the cell (never shrinks it), then stores the value. Cells
-    // outside the 100 x 100 array are ignored.
+    // Whether the cell holds data: inside the extent and put there by Set or FillExtent.
+    bool IsFilled(int col, int row) const;
+    // Grows the extent to take the cell (never shrinks it), then stores the value and marks
+    // the cell filled. Cells newly inside the extent start empty. Cells outside the 100 x 100
+    // array are ignored.
     void Set(int col, int row, double value);
-    // Extent 0 x 0, every cell 0.0.
+    // The cell becomes empty (0.0); the extent stays as it is.
+    void Erase(int col, int row);
+    // Every cell of the extent counts as filled: a matrix method wrote them all.
+    void FillExtent();
+    // Extent 0 x 0, every cell empty.
     void Clear();
-    // Shrinks rows to the last row with a non-zero cell, then drops trailing zero columns,
-    // but never below rows + 1 columns (the width of an augmented system).
+    // Shrinks rows to the last row with a filled cell, then drops trailing columns without a
+    // filled cell, but never below rows + 1 columns (the width of an augmented system).
     void Trim();
 
     // The 100 cells of one table row, for the row operations of the matrix methods. Writes
-    // through it do not grow the extent: grow it first with Set.
+    // through it neither grow the extent nor fill cells: grow it first with Set, and say
+    // FillExtent once the result is written back.
     std::span<double, kSize> Row(int row) {
         return std::span<double, kSize>(cells_.data() + static_cast<std::size_t>(row) * kSize,
                                         kSize);
@@ -32,9 +42,13 @@ class DataMatrix {
 
   private:
     std::array<double, kSize * kSize> cells_{};
+    std::array<bool, kSize * kSize> filled_{};
 
-    double& Cell(int col, int row) { return cells_[static_cast<std::size_t>(row) * kSize + col]; }
-    double Cell(int col, int row) const {
-        return cells_[static_cast<std::size_t>(row) * kSize + col];
+    static std::size_t Index(int col, int row) {
+        return static_cast<std::size_t>(row) * kSize + static_cast<std::size_t>(col);
     }
+    double& Cell(int col, int row) { return cells_[Index(col, row)]; }
+    double Cell(int col, int row) const { return cells_[Index(col, row)]; }
+    bool RowFilled(int row, int cols) const;
+    bool ColumnFilled(int col, int rows) const;
 };

@@ -40,6 +40,23 @@ bool AnyXRepeated(const DataMatrix& data) {
     return false;
 }
 
+// A fit takes every row of the trimmed table as a point, so each needs its x and its y: an
+// empty cell is no 0 the student typed.
+TableRun RefuseIncompletePoint(const DataMatrix& data) {
+    for (int i = 0; i < data.rows; ++i) {
+        const bool x = data.IsFilled(0, i);
+        const bool y = data.IsFilled(1, i);
+        if (x && y)
+            continue;
+        TableRun run = RefusedRun(!x && !y ? RefusalReason::EmptyRow
+                                  : !x     ? RefusalReason::MissingX
+                                           : RefusalReason::MissingY);
+        run.reasonRow = i + 1;
+        return run;
+    }
+    return {};
+}
+
 bool AllFinite(const std::vector<double>& values) {
     for (double v : values)
         if (!std::isfinite(v))
@@ -125,6 +142,10 @@ TableRun LagrangeInterpolation(FitState& state) {
 }
 
 TableRun RunOnTrimmedTable(FitState& state) {
+    if (IsFittingMethod(state.m_method)) {
+        if (TableRun refused = RefuseIncompletePoint(state.m_data); refused.Beeps())
+            return refused;
+    }
     switch (state.m_method) {
     case TableMethod::RewriteTable:
         return RewriteTable(state.m_data);

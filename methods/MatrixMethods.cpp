@@ -9,8 +9,10 @@
 
 namespace {
 
-// Every cell of the extent, as the grid shows it.
-void WriteTableBack(const DataMatrix& data, TableRun& run) {
+// Every cell of the extent, as the grid shows it: each now holds a number's text, so each is
+// filled, an empty cell of a sparse matrix included.
+void WriteTableBack(DataMatrix& data, TableRun& run) {
+    data.FillExtent();
     run.cells.reserve(static_cast<std::size_t>(data.rows) * static_cast<std::size_t>(data.cols));
     for (int r = 0; r < data.rows; ++r)
         for (int c = 0; c < data.cols; ++c)
@@ -34,7 +36,7 @@ bool PivotVanishes(double pivot, double scale, int n) {
 
 } // namespace
 
-TableRun RewriteTable(const DataMatrix& table) {
+TableRun RewriteTable(DataMatrix& table) {
     TableRun run;
     WriteTableBack(table, run);
     return run;

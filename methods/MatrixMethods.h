@@ -11,7 +11,8 @@
 // column at or beyond this index refuses and leaves the table alone.
 inline constexpr int kGridDataColumns = 99;
 
-TableRun RewriteTable(const DataMatrix& table);
+// Every cell of the extent written back, an empty one as 0.
+TableRun RewriteTable(DataMatrix& table);
 // The elimination right of the augmented system, the solution one column further right.
 TableRun GaussElimination(DataMatrix& table);
 TableRun GaussJordan(DataMatrix& table);

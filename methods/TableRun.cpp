@@ -30,6 +30,25 @@ std::string_view RefusalText(RefusalReason reason) {
         return "No hay sitio para el punto: la fila 99 y la columna 99 son las últimas.";
     case RefusalReason::PasteDidNotFit:
         return "Lo pegado no cabe entero: se dejó fuera lo que pasaba de la fila o columna 99.";
+    case RefusalReason::MissingX:
+        return "La fila N no tiene x: un ajuste toma cada fila como un punto (x, y); escriba la "
+               "x o vacíe la fila entera al final de la tabla.";
+    case RefusalReason::MissingY:
+        return "La fila N no tiene y: un ajuste toma cada fila como un punto (x, y); escriba la "
+               "y o vacíe la fila entera al final de la tabla.";
+    case RefusalReason::EmptyRow:
+        return "La fila N está vacía entre los puntos: un ajuste toma cada fila como un punto "
+               "(x, y); complétela o escriba los puntos sin huecos.";
     }
     return "";
+}
+
+std::string RefusalMessage(RefusalReason reason, int gridRow) {
+    std::string text(RefusalText(reason));
+    if (NamesRow(reason)) {
+        const std::size_t mark = text.find(" N ");
+        if (mark != std::string::npos)
+            text.replace(mark + 1, 1, std::to_string(gridRow));
+    }
+    return text;
 }

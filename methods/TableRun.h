@@ -46,10 +46,22 @@ enum class RefusalReason {
     SingularMatrix,  // the inverse met a zero or vanishing pivot; result shown
     NoRoomForPoint,  // the point tool on row 99 or column 99
     PasteDidNotFit,  // part of a pasted text fell outside the grid
+    MissingX,        // a fit met a row of the table whose x cell is empty
+    MissingY,        // ... whose y cell is empty
+    EmptyRow,        // ... with both empty, between rows of points
 };
 
+// The reasons that name the row at fault.
+inline bool NamesRow(RefusalReason reason) {
+    return reason == RefusalReason::MissingX || reason == RefusalReason::MissingY ||
+           reason == RefusalReason::EmptyRow;
+}
+
 // One short Spanish sentence that says what happened and, where there is one, what to do.
+// A reason that names a row gives its sentence with the row as "N".
 std::string_view RefusalText(RefusalReason reason);
+// The sentence with the row at fault (a grid row, from 1) in place of its "N".
+std::string RefusalMessage(RefusalReason reason, int gridRow);
 
 // The effects in the order a window shows them: close the cell editor, write the cells, show
 // the degree, redraw the plot of the new function, then the reason with a beep.
@@ -68,8 +80,11 @@ struct TableRun {
     std::optional<FitSummary> summary;
     // Why the run refused, or warns about the cells it wrote.
     RefusalReason reason = RefusalReason::None;
+    // The grid row a reason names (NamesRow), from 1.
+    int reasonRow = 0;
 
     bool Beeps() const { return reason != RefusalReason::None; }
+    std::string Message() const { return RefusalMessage(reason, reasonRow); }
 };
 
 // A run that did nothing but refuse.

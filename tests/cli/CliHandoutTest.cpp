@@ -1,6 +1,7 @@
 // quentar-cli's handout formats on whole command lines: each against its expected text.
 #include "tests/cli/RunCli.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -76,6 +77,19 @@ TEST(CliHandout, DerivarLatex) {
     EXPECT_EQ(derived.status, 0);
     EXPECT_EQ(derived.out, "\\[ f(x) = x^{3} - 2 \\cdot x + \\operatorname{sen} x \\]\n"
                            "\\[ f'(x) = 3 \\cdot x^{2} - 2 + \\cos x \\]\n");
+}
+
+TEST(CliHandout, AjustarTakesATypedZeroRowLikeAnyOther) {
+    // The line through (0, 0), (1, 2), (2, 3), (3, 5) is 0.1 + 1.6x, with (0, 0) first or last.
+    for (const char* points : {"0 0\n1 2\n2 3\n3 5\n", "1 2\n2 3\n3 5\n0 0\n"}) {
+        const Result csv = RunCli({"ajustar", "--metodo", "recta", "--formato", "csv"}, points);
+        EXPECT_EQ(csv.status, 0);
+        EXPECT_NE(csv.out.find("\r\n0,0,"), std::string::npos) << csv.out;
+        ASSERT_EQ(csv.err.substr(0, 7), "p(x) = ") << csv.err;
+        char* end = nullptr;
+        EXPECT_NEAR(std::strtod(csv.err.c_str() + 7, &end), 0.1, 1e-12) << csv.err;
+        EXPECT_NEAR(std::strtod(end, nullptr), 1.6, 1e-12) << csv.err;
+    }
 }
 
 TEST(CliHandout, AjustarCsvAndLatexShowThePointsWithTheLine) {

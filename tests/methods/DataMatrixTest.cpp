@@ -32,14 +32,20 @@ TEST(DataMatrix, TrimShrinksToTheData) {
         std::vector<std::vector<double>> rows;
         int cols, rowsAfter;
     };
+    const double E = kEmpty;
     const std::vector<Case> cases = {
-        {"last row all zeros is dropped", {{1, 2}, {3, 4}, {0, 0}}, 2, 2},
-        {"zero row between rows counts", {{1, 2}, {0, 0}, {3, 4}}, 2, 3},
+        {"a typed zero row last counts", {{1, 2}, {3, 4}, {0, 0}}, 2, 3},
+        {"a typed (0, 0) alone counts", {{0, 0}}, 2, 1},
+        {"an empty row last is dropped", {{1, 2}, {3, 4}, {E, E}}, 2, 2},
+        {"a zero row between rows counts", {{1, 2}, {0, 0}, {3, 4}}, 2, 3},
+        {"an empty row between rows stays inside", {{1, 2}, {E, E}, {3, 4}}, 2, 3},
         {"narrow table keeps its width", {{1, 2}, {3, 4}, {5, 6}}, 2, 3},
-        {"trailing zero columns go down to rows + 1", {{1, 2, 0, 0, 0}, {3, 4, 0, 0, 0}}, 3, 2},
-        {"a non-zero last column stays", {{1, 0, 0, 9}}, 4, 1},
-        {"all zeros", {{0, 0, 0}, {0, 0, 0}}, 1, 0},
-        {"zeros kept left of a non-zero column", {{1, 0, 0, 0, 0}, {0, 0, 0, 7, 0}}, 4, 2},
+        {"trailing empty columns go down to rows + 1", {{1, 2, E, E, E}, {3, 4, E, E, E}}, 3, 2},
+        {"typed zero columns stay", {{1, 2, 0, 0, 0}, {3, 4, 0, 0, 0}}, 5, 2},
+        {"a filled last column stays", {{1, E, E, 9}}, 4, 1},
+        {"all empty", {{E, E, E}, {E, E, E}}, 1, 0},
+        {"all typed zeros", {{0, 0, 0}, {0, 0, 0}}, 3, 2},
+        {"empties kept left of a filled column", {{1, E, E, E, E}, {E, E, E, 7, E}}, 4, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -49,6 +55,26 @@ TEST(DataMatrix, TrimShrinksToTheData) {
         EXPECT_EQ(data.cols, c.cols);
         EXPECT_EQ(data.rows, c.rowsAfter);
     }
+}
+
+TEST(DataMatrix, FilledCellsFollowSetEraseAndClear) {
+    DataMatrix data;
+    data.Set(1, 2, 0.0);
+    EXPECT_TRUE(data.IsFilled(1, 2)); // a typed 0 is data
+    EXPECT_FALSE(data.IsFilled(0, 0)); // cells the extent took in start empty
+    EXPECT_FALSE(data.IsFilled(5, 5)); // outside the extent
+    data.Erase(1, 2);
+    EXPECT_FALSE(data.IsFilled(1, 2));
+    EXPECT_EQ(data.rows, 3); // erasing keeps the extent until a trim
+    data.Trim();
+    EXPECT_EQ(data.rows, 0);
+    data.Set(0, 0, 4.0);
+    data.Set(3, 1, 5.0);
+    data.FillExtent();
+    EXPECT_TRUE(data.IsFilled(2, 0));
+    data.Clear();
+    data.Set(1, 1, 2.0);
+    EXPECT_FALSE(data.IsFilled(0, 0)); // cleared cells come back empty
 }
 
 TEST(DataMatrix, PivotKeepsTheEarliestRowOnATie) {

@@ -151,6 +151,46 @@ TEST(FittingMethods, QuadraticRegressionMatchesTheNormalEquations) {
     }
 }
 
+TEST(FittingMethods, ATypedZeroPointCountsWhereverItStands) {
+    // y = 0.1 + 1.6x through (0, 0), (1, 2), (2, 3), (3, 5), whichever row holds (0, 0).
+    for (const Points& points : {Points{{0, 0}, {1, 2}, {2, 3}, {3, 5}},
+                                 Points{{1, 2}, {2, 3}, {3, 5}, {0, 0}}}) {
+        Window w(points);
+        w.Run(TableMethod::LeastSquaresLine);
+        ASSERT_EQ(w.window.beeps, 0);
+        EXPECT_NEAR(ValueAt(w.state, 0), 0.1, 1e-12);
+        EXPECT_NEAR(ValueAt(w.state, 1), 1.7, 1e-12);
+    }
+}
+
+TEST(FittingMethods, APointWithAnEmptyCellIsRefusedWithItsRow) {
+    const double E = kEmpty;
+    const struct {
+        TableMethod method;
+        Points points;
+        RefusalReason reason;
+        const char* row;
+    } cases[] = {
+        {TableMethod::LeastSquaresLine, {{0, 1}, {1, E}, {2, 5}}, RefusalReason::MissingY, "fila 2 "},
+        {TableMethod::PolynomialRegression, {{E, 1}, {1, 2}, {2, 5}}, RefusalReason::MissingX,
+         "fila 1 "},
+        {TableMethod::LagrangeInterpolation, {{0, 1}, {2, 4}, {E, E}, {3, 5}},
+         RefusalReason::EmptyRow, "fila 3 "},
+        {TableMethod::LeastSquaresLine, {{1}, {2}, {3}}, RefusalReason::MissingY, "fila 1 "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        Window w(c.points);
+        w.state.m_expr.code = '3';
+        w.Run(c.method);
+        EXPECT_EQ(w.window.reason, c.reason);
+        EXPECT_NE(w.window.message.find(c.row), std::string::npos) << w.window.message;
+        EXPECT_EQ(w.window.beeps, 1);
+        EXPECT_EQ(w.window.redraws, 0);
+        EXPECT_EQ(w.state.m_expr.code, '3');
+    }
+}
+
 TEST(FittingMethods, RegressionDegreeFieldShowsTheDegreeUsed) {
     Window w({{0, 1}, {1, 2}, {2, 5}, {3, 10}});
     w.window.degreeField = 5;
@@ -291,22 +331,24 @@ TEST(FittingMethods, MatrixMethodsLeaveTheLockAlone) {
 }
 
 TEST(FittingMethods, EmptyTableDoesNothing) {
-    Window w({{0, 0}, {0, 0}});
+    Window w({{kEmpty, kEmpty}, {kEmpty, kEmpty}});
     w.Run(TableMethod::LagrangeInterpolation);
     EXPECT_EQ(w.window.beeps, 0);
     EXPECT_EQ(w.window.redraws, 0);
     EXPECT_EQ(w.state.m_lastFit, std::nullopt);
 }
 
-TEST(FittingMethods, TrailingZeroPointIsNotAPoint) {
-    // (0, 0) typed last is trimmed away: two points left, so the line goes through them.
-    Window w({{1, 1}, {2, 3}, {0, 0}});
+TEST(FittingMethods, TrailingEmptyRowIsNotAPointATypedZeroIs) {
+    // An emptied last row is trimmed away: two points left, so the line goes through them.
+    Window w({{1, 1}, {2, 3}, {kEmpty, kEmpty}});
     w.Run(TableMethod::LeastSquaresLine);
     EXPECT_NEAR(ValueAt(w.state, 0), -1, 1e-12);
-    // Between other rows it counts: the three points (1,1), (0,0), (2,3).
-    Window counted({{1, 1}, {0, 0}, {2, 3}});
-    counted.Run(TableMethod::LeastSquaresLine);
-    EXPECT_NEAR(ValueAt(counted.state, 0), -1.0 / 6.0, 1e-9);
+    // A typed (0, 0) counts, last or between: the three points (1,1), (0,0), (2,3).
+    for (const Points& points : {Points{{1, 1}, {2, 3}, {0, 0}}, Points{{1, 1}, {0, 0}, {2, 3}}}) {
+        Window counted(points);
+        counted.Run(TableMethod::LeastSquaresLine);
+        EXPECT_NEAR(ValueAt(counted.state, 0), -1.0 / 6.0, 1e-9);
+    }
 }
 
 TEST(FittingMethods, RefusedTextLeavesThePreviousFunctionsValues) {

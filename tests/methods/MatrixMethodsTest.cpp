@@ -124,7 +124,7 @@ TEST(MatrixMethods, InverseShownInTheGrid) {
 }
 
 TEST(MatrixMethods, RewriteShowsTheTrimmedTable) {
-    MatrixRun run(TableMethod::RewriteTable, {{1.5, 2}, {0, 0}, {-3, 0.25}, {0, 0}});
+    MatrixRun run(TableMethod::RewriteTable, {{1.5, 2}, {0, 0}, {-3, 0.25}, {kEmpty, kEmpty}});
     run.Go();
     EXPECT_EQ(run.window.cells.size(), 6u);
     EXPECT_EQ(run.window.Row(1), (std::vector<std::string>{"1.5", "2"}));
@@ -244,4 +244,17 @@ TEST(MatrixMethods, TablesTooLargeForTheGridRefuseAndChangeNothing) {
     fits.Go();
     EXPECT_EQ(fits.window.beeps, 0);
     EXPECT_EQ(fits.window.cells.at({49, 98}), ".5");
+}
+
+TEST(MatrixMethods, EmptyCellsOfASparseSystemReadAsZeroAndComeBackFilled) {
+    const double E = kEmpty;
+    MatrixRun run(TableMethod::GaussElimination, {{2, E, 4}, {E, 4, 8}});
+    run.Go();
+    EXPECT_EQ(run.window.beeps, 0);
+    EXPECT_DOUBLE_EQ(run.At(0, 3), 2.0);
+    EXPECT_DOUBLE_EQ(run.At(1, 3), 2.0);
+    // Every cell now shows a number, so each is data for the next method.
+    EXPECT_TRUE(run.state.m_data.IsFilled(1, 0));
+    EXPECT_TRUE(run.state.m_data.IsFilled(0, 1));
+    EXPECT_EQ(run.window.Row(1), (std::vector<std::string>{"2", "0", "4", "2"}));
 }

@@ -4,6 +4,8 @@
 
 #include "methods/FitMethods.h"
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -28,6 +30,7 @@ class RecordingWindow {
         if (run.Beeps())
             ++beeps;
         reason = run.reason;
+        message = run.Message();
         fitted = run.fitted;
         summary = run.summary;
     }
@@ -47,6 +50,7 @@ class RecordingWindow {
     int redraws = 0;
     // Of the last run.
     RefusalReason reason = RefusalReason::None;
+    std::string message;
     std::optional<FittedText> fitted;
     std::optional<FitSummary> summary;
 
@@ -54,9 +58,18 @@ class RecordingWindow {
     FitState& state_;
 };
 
-// Rows of numbers into the table, row r into table row r.
+// A cell of Fill's rows that the student left empty (typed, then blanked).
+inline const double kEmpty = std::numeric_limits<double>::quiet_NaN();
+
+// Rows of numbers into the table, row r into table row r; kEmpty cells are inside the extent
+// but empty.
 inline void Fill(DataMatrix& data, const std::vector<std::vector<double>>& rows) {
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r)
-        for (int c = 0; c < static_cast<int>(rows[r].size()); ++c)
-            data.Set(c, r, rows[r][c]);
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        for (int c = 0; c < static_cast<int>(rows[r].size()); ++c) {
+            const double value = rows[r][c];
+            data.Set(c, r, std::isnan(value) ? 0.0 : value);
+            if (std::isnan(value))
+                data.Erase(c, r);
+        }
+    }
 }

@@ -13,7 +13,7 @@
 TEST(Refusal, EveryReasonHasItsOwnText) {
     std::set<std::string_view> texts;
     for (int r = static_cast<int>(RefusalReason::FitLocked);
-         r <= static_cast<int>(RefusalReason::PasteDidNotFit); ++r) {
+         r <= static_cast<int>(RefusalReason::EmptyRow); ++r) {
         const std::string_view text = RefusalText(static_cast<RefusalReason>(r));
         EXPECT_FALSE(text.empty()) << r;
         EXPECT_TRUE(texts.insert(text).second) << text;
