@@ -178,9 +178,13 @@ TEST(CliProgram, MatrizPrintsTheTableAsTheGridShowsIt) {
               "1\t0\t.5\t0\n0\t1\t0\t.25\n");
     EXPECT_EQ(RunCli({"matriz", "--metodo", "gauss-jordan"}, "0 2 4\n1 0 3\n").out,
               "1\t0\t3\n0\t1\t2\n");
-    EXPECT_EQ(RunCli({"matriz", "--metodo", "reescribir"}, "1.50 2\n0 0\n").out, "1.5\t2\n");
+    // Rows are taken as given: a typed zero row is part of the table.
+    EXPECT_EQ(RunCli({"matriz", "--metodo", "reescribir"}, "1.50 2\n0 0\n").out, "1.5\t2\n0\t0\n");
+    const Result zeros = RunCli({"matriz", "--metodo", "gauss"}, "0 0\n");
+    EXPECT_EQ(zeros.status, 1); // 0x = 0 is singular, not an empty table
+    EXPECT_NE(zeros.err.find("singular"), std::string::npos) << zeros.err;
 
-    const Result empty = RunCli({"matriz", "--metodo", "gauss"}, "0 0\n");
+    const Result empty = RunCli({"matriz", "--metodo", "gauss"}, "\n \n");
     EXPECT_EQ(empty.status, 1);
     EXPECT_EQ(empty.out, "");
     std::string big;

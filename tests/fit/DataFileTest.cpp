@@ -81,8 +81,13 @@ TEST(DataFile, WritesTheExtentAsCsvThatReadsBackTheSameDoubles) {
     data.Set(1, 0, -2.5e-7);
     data.Set(2, 1, 1.0 / 3.0);
     data.Set(0, 1, -0.0);
-    data.Set(5, 5, 0.0); // zeros beyond the last number are no part of the file
-    EXPECT_EQ(WriteDataFile(data), "0.1,-2.5e-07,0\r\n0,0,0.3333333333333333\r\n");
+    data.Set(5, 5, 0.0);
+    data.Erase(5, 5); // cells emptied beyond the last number are no part of the file
+    // Empty cells inside stay empty fields; a typed 0 is written.
+    EXPECT_EQ(WriteDataFile(data), "0.1,-2.5e-07,\r\n0,,0.3333333333333333\r\n");
+    data.Set(3, 2, 0.0);
+    EXPECT_EQ(WriteDataFile(data), "0.1,-2.5e-07,,\r\n0,,0.3333333333333333,\r\n,,,0\r\n");
+    data.Erase(3, 2);
 
     std::mt19937_64 random(7);
     std::uniform_real_distribution<double> exponent(-300, 300);

@@ -47,6 +47,28 @@ TEST(GridEditingTest, CommitShowsTextAsTypedAndEmptiedCellLosesItsValue) {
     EXPECT_EQ(data.Get(0, 0), 0.0);
 }
 
+TEST(GridEditingTest, ATypedZeroIsDataABlankCellIsNot) {
+    GridModel grid;
+    DataMatrix data;
+    // An opened file with a gap at (row 3, y) and a (0, 0) point last.
+    ReplaceTable(grid, data, {{"0", "1"}, {"1", "3"}, {"2", ""}, {"0", "0"}});
+    data.Trim();
+    EXPECT_EQ(data.rows, 4);
+    EXPECT_TRUE(data.IsFilled(0, 3));
+    EXPECT_FALSE(data.IsFilled(1, 2));
+    // Typing "0" fills a cell, blanks alone empty it.
+    grid.MoveTo(3, 2);
+    CommitCellText(grid, data, "0");
+    EXPECT_TRUE(data.IsFilled(1, 2));
+    CommitCellText(grid, data, "  ");
+    EXPECT_FALSE(data.IsFilled(1, 2));
+    // Delete empties the block, and the emptied last row leaves the extent.
+    grid.MoveTo(4, 1);
+    grid.SelectTo(4, 2);
+    ClearSelectedBlock(grid, data);
+    EXPECT_EQ(data.rows, 3);
+}
+
 TEST(GridEditingTest, PutPointWritesPairAndMovesDown) {
     GridModel grid;
     DataMatrix data;

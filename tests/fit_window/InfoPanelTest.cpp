@@ -123,8 +123,7 @@ TEST(PanelLayout, EveryTextFitsTheWellWhole) {
     std::vector<std::vector<PanelLine>> panels;
     for (int r = static_cast<int>(RefusalReason::FitLocked);
          r <= static_cast<int>(RefusalReason::EmptyRow); ++r)
-        panels.push_back(
-            {{RefusalMessage(static_cast<RefusalReason>(r), 99), PanelTone::Warning}});
+        panels.push_back({{RefusalMessage(static_cast<RefusalReason>(r), 99), PanelTone::Warning}});
     // The lock's reason over a regression of degree 5 with long negative coefficients.
     const FitSummary longFit{{-41.66666666666667, -1234567.891234, -0.000123456789012,
                               -98765.4321098, -1.5e-7, -6.666666666666667},

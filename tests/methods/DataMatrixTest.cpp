@@ -60,7 +60,7 @@ TEST(DataMatrix, TrimShrinksToTheData) {
 TEST(DataMatrix, FilledCellsFollowSetEraseAndClear) {
     DataMatrix data;
     data.Set(1, 2, 0.0);
-    EXPECT_TRUE(data.IsFilled(1, 2)); // a typed 0 is data
+    EXPECT_TRUE(data.IsFilled(1, 2));  // a typed 0 is data
     EXPECT_FALSE(data.IsFilled(0, 0)); // cells the extent took in start empty
     EXPECT_FALSE(data.IsFilled(5, 5)); // outside the extent
     data.Erase(1, 2);

@@ -153,8 +153,8 @@ TEST(FittingMethods, QuadraticRegressionMatchesTheNormalEquations) {
 
 TEST(FittingMethods, ATypedZeroPointCountsWhereverItStands) {
     // y = 0.1 + 1.6x through (0, 0), (1, 2), (2, 3), (3, 5), whichever row holds (0, 0).
-    for (const Points& points : {Points{{0, 0}, {1, 2}, {2, 3}, {3, 5}},
-                                 Points{{1, 2}, {2, 3}, {3, 5}, {0, 0}}}) {
+    for (const Points& points :
+         {Points{{0, 0}, {1, 2}, {2, 3}, {3, 5}}, Points{{1, 2}, {2, 3}, {3, 5}, {0, 0}}}) {
         Window w(points);
         w.Run(TableMethod::LeastSquaresLine);
         ASSERT_EQ(w.window.beeps, 0);
@@ -171,11 +171,18 @@ TEST(FittingMethods, APointWithAnEmptyCellIsRefusedWithItsRow) {
         RefusalReason reason;
         const char* row;
     } cases[] = {
-        {TableMethod::LeastSquaresLine, {{0, 1}, {1, E}, {2, 5}}, RefusalReason::MissingY, "fila 2 "},
-        {TableMethod::PolynomialRegression, {{E, 1}, {1, 2}, {2, 5}}, RefusalReason::MissingX,
+        {TableMethod::LeastSquaresLine,
+         {{0, 1}, {1, E}, {2, 5}},
+         RefusalReason::MissingY,
+         "fila 2 "},
+        {TableMethod::PolynomialRegression,
+         {{E, 1}, {1, 2}, {2, 5}},
+         RefusalReason::MissingX,
          "fila 1 "},
-        {TableMethod::LagrangeInterpolation, {{0, 1}, {2, 4}, {E, E}, {3, 5}},
-         RefusalReason::EmptyRow, "fila 3 "},
+        {TableMethod::LagrangeInterpolation,
+         {{0, 1}, {2, 4}, {E, E}, {3, 5}},
+         RefusalReason::EmptyRow,
+         "fila 3 "},
         {TableMethod::LeastSquaresLine, {{1}, {2}, {3}}, RefusalReason::MissingY, "fila 1 "},
     };
     for (const auto& c : cases) {

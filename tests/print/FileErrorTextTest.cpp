@@ -9,9 +9,9 @@ TEST(FileErrorTextTest, CommonFailuresAreSaidInSpanish) {
         int errnum;
         const char* reason;
     } cases[] = {
-        {ENOSPC, "no queda espacio en el disco"}, {EACCES, "no hay permiso para hacerlo"},
-        {EPERM, "no hay permiso para hacerlo"},   {ENOENT, "la carpeta o el archivo no existe"},
-        {EROFS, "el disco es de solo lectura"},   {EBUSY, "el archivo está en uso"},
+        {ENOSPC, "no queda espacio en el disco"},  {EACCES, "no hay permiso para hacerlo"},
+        {EPERM, "no hay permiso para hacerlo"},    {ENOENT, "la carpeta o el archivo no existe"},
+        {EROFS, "el disco es de solo lectura"},    {EBUSY, "el archivo está en uso"},
         {EISDIR, "es una carpeta, no un archivo"},
     };
     for (const auto& c : cases) {
