@@ -83,6 +83,7 @@ class SingleInstanceTest : public ::testing::Test {
         return count;
     }
 
+    // Whether the program ended; waitForFinished answers that only once.
     static bool Ended(QProcess& program) {
         return program.state() == QProcess::NotRunning || program.waitForFinished(0);
     }
@@ -90,7 +91,7 @@ class SingleInstanceTest : public ::testing::Test {
     // A start that found the program running: it ends with 0 and says the other came to the
     // front, which the running copy confirms only after its windows did.
     static void ExpectRaisedOther(QProcess& program) {
-        ASSERT_TRUE(program.waitForFinished(kStartMs));
+        ASSERT_TRUE(Ended(program) || program.waitForFinished(kStartMs));
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), 0);
         EXPECT_TRUE(QString::fromUtf8(program.readAllStandardOutput()).contains("pasa al frente"))

@@ -54,12 +54,12 @@ active_is() {
 cover_with_other_window() {
     xmessage -geometry "+$1+$2" "otra ventana" >/dev/null 2>&1 &
     other=$!
-    wait_for 5 bash -c "xdotool search --onlyvisible --pid $other >/dev/null" || {
+    wait_for 5 bash -c "xdotool search --onlyvisible --class xmessage >/dev/null" || {
         echo "  no other window"
         return 1
     }
     local id
-    for id in $(xdotool search --onlyvisible --pid "$other"); do
+    for id in $(xdotool search --onlyvisible --class xmessage); do
         xdotool windowactivate "$id" 2>/dev/null || true
     done
     wait_for 5 bash -c "! [ \"\$(xdotool getactivewindow)\" = $3 ]"
