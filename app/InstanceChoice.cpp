@@ -2,7 +2,6 @@
 
 #include <cassert>
 #include <cstdint>
-#include <cstdio>
 #include <sys/un.h>
 
 namespace {
@@ -25,9 +24,10 @@ constexpr std::size_t kLongestSocketPath = sizeof(sockaddr_un{}.sun_path) - 1;
 std::string InstanceSocketPath(const std::string& runtimeFolder, const std::string& dataFolder) {
     if (runtimeFolder.empty())
         return {};
-    char hex[17];
-    std::snprintf(hex, sizeof hex, "%016llx",
-                  static_cast<unsigned long long>(FolderHash(dataFolder)));
+    std::uint64_t hash = FolderHash(dataFolder);
+    std::string hex(16, '0');
+    for (auto digit = hex.rbegin(); digit != hex.rend(); ++digit, hash >>= 4)
+        *digit = "0123456789abcdef"[hash & 0xf];
     std::string path = runtimeFolder;
     if (path.back() != '/')
         path += '/';

@@ -3,7 +3,6 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QThread>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -19,7 +18,7 @@ constexpr int kListenWaitMs = 100;
 // A request is one short line; a peer that sends more is not a start of this program.
 constexpr qint64 kLongestRequest = 64;
 
-// The same folder reached by another spelling (a link, a trailing slash) gets the same socket.
+// The same folder reached through a link gets the same socket.
 std::string SameFolderAlways(const QString& folder) {
     std::error_code error;
     const std::filesystem::path path =
