@@ -74,8 +74,8 @@ bool SingleInstance::Ask(int attempts) {
 }
 
 bool SingleInstance::Listen() {
-    // Only the copy that holds the data folder's lock gets here, so a socket found at the path
-    // was left by a copy that died.
+    // Only the copy that holds the data folder's lock (or one where no lock can be had) gets
+    // here, so a socket found at the path was left by a copy that died.
     const QString path = QString::fromStdString(socketPath_);
     QLocalServer::removeServer(path);
     server_ = std::make_unique<QLocalServer>();

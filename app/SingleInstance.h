@@ -25,8 +25,6 @@ class SingleInstance : public QObject {
     InstanceChoice::Step Outcome() const { return choice_.Next(); }
     // After RaiseOther: whether the other copy said it came to the front.
     bool OtherAnswered() const { return answered_; }
-    // The socket's path, empty when there is none.
-    const std::string& SocketPath() const { return socketPath_; }
 
     // What a start sends, and what the running copy answers once it came to the front.
     static constexpr char kRequest[] = "al-frente\n";
