@@ -46,6 +46,9 @@ class CMainDlg : public SkinnedWindow {
     void OnCommand(int id);
     // A left-button press on the notification icon.
     void OnNotifyIconPress();
+    // Another start of the program asked for this copy: every window comes back, and the one
+    // the user works in (a tool's box, the tool, else the launcher) comes to the front.
+    void BringToFront();
     void RemoveNotificationIcon() override;
     std::vector<AccessibleButton> AccessibleButtons() const override;
 

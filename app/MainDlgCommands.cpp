@@ -4,8 +4,10 @@
 #include "app/MainDlg.h"
 
 #include "app/ToolWindows.h"
+#include "platform/X11Window.h"
 #include "tool/AboutDlg.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
@@ -85,4 +87,19 @@ void CMainDlg::OnNotifyIconPress() {
         m_fit->ShowAndActivate();
     if (SolverOpen && m_solver)
         m_solver->ShowAndActivate();
+}
+
+void CMainDlg::BringToFront() {
+    OnNotifyIconPress();
+    QWidget* front = this;
+    if (m_fit)
+        front = m_fit;
+    if (m_solver)
+        front = m_solver;
+    // A box a window opened (About, a message, a file box) stays in front of it.
+    if (QWidget* modal = QApplication::activeModalWidget())
+        front = modal;
+    front->raise();
+    front->activateWindow();
+    ActivateOnRequest(front);
 }

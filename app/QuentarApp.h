@@ -1,9 +1,12 @@
 #pragma once
-// The application: runs the launcher until it is closed.
+// The application: runs the launcher until it is closed, one copy per data folder.
 
 class CQuentarApp {
   public:
-    // Builds the launcher, runs it, destroys it (which removes the notification icon).
-    // Returns false: the program then ends with status 0.
+    // When a copy already runs for the same data folder, asks it to come to the front and
+    // returns before any window exists. Otherwise builds the launcher, runs it, destroys it
+    // (which removes the notification icon); a copy that may run beside another without
+    // hearing from it first says so and keeps its work apart. Returns false: the program then
+    // ends with status 0.
     bool InitInstance();
 };

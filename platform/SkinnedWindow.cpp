@@ -83,6 +83,9 @@ void SkinnedWindow::SetArrowPointer() {
 }
 
 void SkinnedWindow::ShowAndActivate() {
+    // A window the window manager minimised comes back as it was.
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();

@@ -65,7 +65,7 @@ class SkinnedWindow : public QDialog {
     // Pointer shape over the window.
     void SetPointer(const QCursor& cursor);
     void SetArrowPointer();
-    // Shows the window again and brings it to the front.
+    // Shows the window again (restored when minimised) and brings it to the front.
     void ShowAndActivate();
     // Blocks for a number of milliseconds (stepped animations).
     static void Sleep(int milliseconds);

@@ -12,3 +12,8 @@ void KeepOffTaskbar(QWidget* window);
 // Whether a mouse button is held down right now. Qt may learn that the window was activated
 // before it sees the press that activated it; the server knows the button is down.
 bool MouseButtonHeld(QWidget* window);
+
+// Asks the window manager to bring the window to the front and give it the focus, as a taskbar
+// does when the user clicks it. For a request the user made elsewhere (starting the program
+// again): a manager that keeps programs from taking the focus by themselves may refuse Qt's own.
+void ActivateOnRequest(QWidget* window);
