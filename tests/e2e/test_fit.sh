@@ -231,6 +231,38 @@ paste_solve_copy() {
 }
 check "a pasted system solved by Gauss-Jordan copies back as its solution" paste_solve_copy
 
+# The line through (1, 2), (2, 3), (3, 5) is 1/3 + 1.5x; a (0, 0) typed in the fourth row is a
+# point like any other and makes it 0.1 + 1.6x, so the panel's equation and the curve change.
+typed_zero_point_counts() {
+    click_at "$(cell_x 0)" "$(cell_y 0)"
+    xdotool key Delete
+    click_cell 1 1
+    xdotool type --delay 40 "1"; xdotool key Return; xdotool type --delay 40 "2"; xdotool key Down Left
+    xdotool type --delay 40 "2"; xdotool key Return; xdotool type --delay 40 "3"; xdotool key Down Left
+    xdotool type --delay 40 "3"; xdotool key Return; xdotool type --delay 40 "5"; xdotool key Down Left
+    click_at 217 73 # Recta
+    click_at 146 172 # Resolver
+    sleep 0.4
+    screenshot "$work/three_points.png"
+    click_cell 4 1
+    xdotool type --delay 40 "0"; xdotool key Return; xdotool type --delay 40 "0"; xdotool key Return
+    click_at 146 172 # Resolver again: the same method runs after a fit
+    sleep 0.4
+    screenshot "$work/four_points.png"
+    [ "$(panel_count "$work/four_points.png" "#ffbe28")" = 0 ] || {
+        echo "  the fit was refused"
+        return 1
+    }
+    local crop="268x168+$((fx + 316))+$((fy + 214))"
+    [ "$(convert "$work/three_points.png" -crop "$crop" +repage -format '%#' info:)" != \
+        "$(convert "$work/four_points.png" -crop "$crop" +repage -format '%#' info:)" ] &&
+        [ "$(plot_of "$work/three_points.png")" != "$(plot_of "$work/four_points.png")" ] || {
+        echo "  the equation or the curve did not change with the (0, 0) point"
+        return 1
+    }
+}
+check "a typed (0, 0) row is a point: the fitted line changes" typed_zero_point_counts
+
 second_escape_closes() {
     xdotool key Escape
     wait_for 5 bash -c "! xwininfo -id $fit 2>/dev/null | grep -q IsViewable" && kill -0 "$app"
