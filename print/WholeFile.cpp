@@ -93,7 +93,10 @@ std::string WriteWholeFile(const std::string& path, std::string_view bytes) {
     struct stat old {};
     if (target.exists) {
         // A file marked read-only is kept, though its folder would let it be replaced.
-        if (::access(target.file.c_str(), W_OK) != 0 || ::stat(target.file.c_str(), &old) != 0)
+        if (::access(target.file.c_str(), W_OK) != 0)
+            return errno == EACCES ? "no hay permiso para escribir en el archivo"
+                                   : FileErrorReason(errno);
+        if (::stat(target.file.c_str(), &old) != 0)
             return FileErrorReason(errno);
     }
     std::filesystem::path folder = std::filesystem::path(target.file).parent_path();
@@ -102,7 +105,10 @@ std::string WriteWholeFile(const std::string& path, std::string_view bytes) {
     // A new file gets the usual permissions (the process's mask applies); a replaced one keeps
     // its own, set once it is written.
     TemporaryFile file;
-    if (!file.Create(folder, target.exists ? 0600 : 0666) || !file.Write(bytes))
+    if (!file.Create(folder, target.exists ? 0600 : 0666))
+        return errno == EACCES ? "no hay permiso para escribir en la carpeta"
+                               : FileErrorReason(errno);
+    if (!file.Write(bytes))
         return FileErrorReason(errno);
     if (target.exists)
         ::fchmod(file.Descriptor(), old.st_mode & 07777);
