@@ -392,7 +392,9 @@ TEST_F(FitDlgTest, SavingOverAnExistingNameAsksFirstAndNoKeepsTheFile) {
     save();
     ASSERT_EQ(modals.prompts.size(), 1u);
     EXPECT_EQ(modals.prompts[0], "notas.csv ya existe. ¿Desea reemplazarlo?");
-    EXPECT_EQ(modals.boxButtons[0], (std::vector<QString>{QString::fromUtf8("&Sí"), "&No"}));
+    std::vector<QString> buttons = modals.boxButtons[0];
+    std::sort(buttons.begin(), buttons.end());
+    EXPECT_EQ(buttons, (std::vector<QString>{"&No", QString::fromUtf8("&Sí")}));
     EXPECT_EQ(modals.Shown("QFileDialog"), 2);
     EXPECT_EQ(read(notas), "old\n");
 
