@@ -1,9 +1,11 @@
 #pragma once
 // What one quentar-cli command may spend. Fixed limits keep every command within about 2 s and
-// 300 MB whatever its arguments (up to 128 KB a word) and its input (up to 16 MB); each lies far
-// above what a function of the windows (at most 50 characters) or a fitted polynomial needs.
+// 300 MB whatever its arguments (up to 128 KB a word) and its input (read up to kMaxInputBytes,
+// however much more there is); each lies far above what a function of the windows (at most 50
+// characters), a fitted polynomial or a full table needs.
 
 #include "expr/ExprNode.h"
+#include "print/DataFileLimit.h"
 
 #include <cstddef>
 #include <stdexcept>
@@ -19,6 +21,8 @@ inline constexpr std::size_t kMaxSimplifySteps = 10'000'000;
 inline constexpr std::size_t kMaxTreeDepth = 10'000;
 // Node evaluations of one evaluar command: nodes of the function times values of X.
 inline constexpr std::size_t kMaxEvaluations = 10'000'000;
+// Bytes of the table ajustar and matriz read: as many as the fitting window reads from a file.
+inline constexpr std::size_t kMaxInputBytes = kMaxDataFileBytes;
 
 // Work beyond a limit: main prints its one-line message, naming what was too large, and ends
 // with status 1 before anything is written to standard output.

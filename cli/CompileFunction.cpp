@@ -5,6 +5,7 @@
 #include "expr/Parser.h"
 #include "expr/Prepare.h"
 #include "expr/Simplifier.h"
+#include "methods/SolveInput.h"
 
 int CompileFunction(const std::string& text, ExprTree& tree) {
     if (text.size() > kMaxFunctionText)
@@ -32,4 +33,16 @@ ExprTree SimplifiedDerivative(const ExprNode& f, bool degrees) {
         throw TooLarge("la derivada es demasiado grande para simplificarla");
     CheckDepth(*derivative, "la derivada");
     return derivative;
+}
+
+std::string FunctionRefusal(const std::string& text) {
+    // The report's line, " Los paréntesis no están bien cerrados.", as the end of a sentence.
+    std::string reason(FunctionRefusalText(text));
+    const std::size_t first = reason.find_first_not_of(' ');
+    reason.erase(0, first == std::string::npos ? reason.size() : first);
+    if (!reason.empty() && reason.back() == '.')
+        reason.pop_back();
+    if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z')
+        reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
+    return "la función es incorrecta: " + reason;
 }

@@ -11,22 +11,24 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <ostream>
 
 namespace {
 
 bool CompileOrReport(const std::string& text, ExprTree& f, std::ostream& err) {
-    const int result = CompileFunction(text, f);
-    if (result == 0)
+    if (CompileFunction(text, f) == 0)
         return true;
-    err << "quentar-cli: la función es incorrecta (código " << result << ")\n";
+    err << "quentar-cli: " << FunctionRefusal(text) << '\n';
     return false;
 }
 
-const char* StatusName(EvalResult status) {
+// An overflow (e^1000) or a value with no meaning (inf - inf) is computed without the engine
+// calling it undefined; the student is told it is no number rather than "ok".
+const char* StatusName(EvalResult status, double value) {
     switch (status) {
     case EvalResult::Ok:
-        return "ok";
+        return std::isfinite(value) ? "ok" : "no es un número finito";
     case EvalResult::Imaginary:
         return "imaginaria";
     default:
@@ -84,8 +86,8 @@ int RunEvaluateCommand(const std::vector<std::string>& args, std::ostream& out, 
                        " nodos evaluados)");
     for (std::size_t i = 0; i < xs.size(); ++i) {
         const double value = EvaluateAt(tree, xs[i]);
-        out << parsed.words[i + 1] << '\t' << Digits17(value) << '\t' << StatusName(EvalStatus)
-            << '\n';
+        out << parsed.words[i + 1] << '\t' << Digits17(value) << '\t'
+            << StatusName(EvalStatus, value) << '\n';
     }
     return 0;
 }

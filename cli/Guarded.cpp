@@ -2,6 +2,7 @@
 
 #include "cli/Budget.h"
 #include "cli/CommandLine.h"
+#include "cli/TableInput.h"
 
 #include <iostream>
 #include <new>
@@ -13,6 +14,9 @@ int RunGuarded(const std::function<int()>& command) {
         std::cerr << "quentar-cli: " << error.what() << '\n';
         return 2;
     } catch (const TooLarge& error) {
+        std::cerr << "quentar-cli: " << error.what() << '\n';
+        return 1;
+    } catch (const InputError& error) {
         std::cerr << "quentar-cli: " << error.what() << '\n';
         return 1;
     } catch (const std::bad_alloc&) {

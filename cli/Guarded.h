@@ -1,6 +1,7 @@
 #pragma once
 // How every quentar-cli program ends a command: its status, or one line on standard error
-// for a wrong command line (status 2), work beyond the limits or no memory (status 1).
+// for a wrong command line (status 2), work beyond the limits, input that cannot be read or no
+// memory (status 1).
 
 #include <functional>
 

@@ -13,6 +13,7 @@
 #include "methods/IterationOverlay.h"
 #include "methods/RootFinding.h"
 #include "print/HandoutPlot.h"
+#include "print/OutputTarget.h"
 #include "print/ReportTable.h"
 
 #include <QGuiApplication>
@@ -20,7 +21,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <filesystem>
 #include <optional>
 #include <ostream>
 
@@ -113,10 +113,10 @@ int DrawPlotCommand(const std::vector<std::string>& args, std::ostream& err) {
     if (!parsed.Has("-o"))
         throw UsageError("graficar necesita -o ARCHIVO (.svg o .png)");
     const std::string path = parsed.Value("-o", "");
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
-        err << "quentar-cli: no se pudo guardar " << Quoted(path)
-            << ": es una carpeta, no un archivo\n";
+    // A place that may not be written is said before anything is drawn.
+    const OutputTarget target = CheckOutputTarget(path);
+    if (!target.refusal.empty()) {
+        err << "quentar-cli: no se pudo guardar " << Quoted(path) << ": " << target.refusal << '\n';
         return 1;
     }
     if (PlotFileKindOf(path) == PlotFileKind::Unknown)
@@ -126,15 +126,17 @@ int DrawPlotCommand(const std::vector<std::string>& args, std::ostream& err) {
     const bool viewFollowsRun = run && !parsed.Has("--desde") && !parsed.Has("--hasta");
     const double from = ParseNumber(parsed.Value("--desde", "-10"), "--desde");
     const double to = ParseNumber(parsed.Value("--hasta", "10"), "--hasta");
-    if (!viewFollowsRun && (!(from < to) || !std::isfinite(to - from)))
+    if (!viewFollowsRun && !(from < to))
         throw UsageError("--desde debe ser menor que --hasta");
+    if (!viewFollowsRun && !std::isfinite(to - from))
+        throw UsageError("el rango es demasiado ancho: de --desde a --hasta hay más de 1.8e308, el "
+                         "mayor número");
     const int width = Side(parsed, "--ancho", kDefaultWidth);
     const int height = Side(parsed, "--alto", kDefaultHeight);
 
     ExprTree f;
-    const int result = CompileFunction(parsed.words[0], f);
-    if (result != 0) {
-        err << "quentar-cli: la función es incorrecta (código " << result << ")\n";
+    if (CompileFunction(parsed.words[0], f) != 0) {
+        err << "quentar-cli: " << FunctionRefusal(parsed.words[0]) << '\n';
         return 1;
     }
     const bool withDerivative = parsed.flags.count("--derivada") > 0;

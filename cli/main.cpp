@@ -3,10 +3,13 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/Guarded.h"
+#include "cli/OutputBuffer.h"
 #include "cli/TableInput.h"
+#include "print/FileErrorText.h"
 
 #include <iostream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -23,8 +26,8 @@ const char* const kUsage =
     "  derivar [--formato texto|latex] FUNCION\n"
     "      Escribe f(x) simplificada y su derivada f'(x).\n"
     "  evaluar [--derivada] FUNCION X...\n"
-    "      Escribe para cada X su valor de f (o de f') y el estado: ok, indefinida o\n"
-    "      imaginaria.\n"
+    "      Escribe para cada X su valor de f (o de f') y el estado: ok, indefinida,\n"
+    "      imaginaria o no es un número finito (inf, -inf o nan).\n"
     "  ajustar --metodo recta|regresion|lagrange [--grado M]\n"
     "          [--formato texto|csv|latex]\n"
     "      Lee puntos \"x y\", uno por línea, y escribe el polinomio ajustado\n"
@@ -52,9 +55,10 @@ std::string LimitsText() {
     return "Límites: una FUNCION de hasta " + std::to_string(kMaxFunctionText) +
            " caracteres, una derivada de hasta " + std::to_string(kMaxDerivativeNodes) +
            "\nnodos, tablas de hasta " + std::to_string(kGridDataCells) + " filas y " +
-           std::to_string(kGridDataCells) + " columnas y, en evaluar, hasta " +
+           std::to_string(kGridDataCells) + " columnas leídas de una entrada de hasta\n" +
+           std::to_string(kMaxInputBytes / (1024 * 1024)) + " MB y, en evaluar, hasta " +
            std::to_string(kMaxEvaluations) +
-           "\nnodos evaluados (nodos de la función por valores de X). Lo que los supera se\n"
+           " nodos evaluados (nodos de la función por\nvalores de X). Lo que los supera se "
            "rechaza con un mensaje y el estado 1.\n";
 }
 
@@ -74,27 +78,46 @@ int Dispatch(const std::string& command, const std::vector<std::string>& args) {
     throw UsageError("orden desconocida: " + Quoted(command) + " (pruebe --ayuda)");
 }
 
-} // namespace
+// The command's status once its output is written out: a full disk or a closed output is said
+// in one line and ends with status 1, never taken for a result.
+int WithOutputWritten(int status, OutputBuffer& output) {
+    std::cout.flush();
+    if (output.Error() == 0)
+        return status;
+    std::cerr << "quentar-cli: no se pudo escribir la salida: " << FileErrorReason(output.Error())
+              << '\n';
+    return 1;
+}
 
-int main(int argc, char** argv) {
-    // Tables arrive line by line: unsynchronised streams read millions of lines in a blink.
-    std::ios::sync_with_stdio(false);
-    const std::vector<std::string> words(argv + 1, argv + argc);
+int Run(const std::vector<std::string>& words, OutputBuffer& output) {
     for (const std::string& word : words) {
         if (word == "--")
             break;
         if (word == "--ayuda") {
             std::cout << kUsage << LimitsText() << kExitStatus;
-            return 0;
+            return WithOutputWritten(0, output);
         }
         if (word == "--version") {
             std::cout << "quentar-cli " << QUENTAR_VERSION << '\n';
-            return 0;
+            return WithOutputWritten(0, output);
         }
     }
-    return RunGuarded([&] {
+    const int status = RunGuarded([&] {
         if (words.empty())
             throw UsageError("falta la orden (pruebe --ayuda)");
         return Dispatch(words[0], std::vector<std::string>(words.begin() + 1, words.end()));
     });
+    return WithOutputWritten(status, output);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Unsynchronised with C stdio, the input is read in large blocks.
+    std::ios::sync_with_stdio(false);
+    OutputBuffer output(STDOUT_FILENO);
+    std::streambuf* const standard = std::cout.rdbuf(&output);
+    const int status = Run(std::vector<std::string>(argv + 1, argv + argc), output);
+    std::cout.rdbuf(standard);
+    return status;
 }

@@ -5,14 +5,14 @@
 // with or without a header row of text. No Qt.
 
 #include "methods/DataMatrix.h"
+#include "print/DataFileLimit.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// Larger files are refused before they are read: a full table in long numbers is far smaller.
-inline constexpr std::size_t kMaxDataFileBytes = 4 * 1024 * 1024;
+// Files larger than kMaxDataFileBytes are refused before they are read.
 inline constexpr const char* kDataFileTooLarge =
     "El archivo es demasiado grande para una tabla de 99 x 99 números.";
 

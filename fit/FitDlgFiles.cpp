@@ -6,14 +6,17 @@
 #include "fit/FitWork.h"
 #include "fit/FlexGrid.h"
 #include "fit/GridEditing.h"
+#include "print/FileErrorText.h"
 #include "tool/PlotHandout.h"
+#include "tool/SaveFileBox.h"
 
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QSaveFile>
+
+#include <cerrno>
 
 namespace {
 
@@ -36,8 +39,13 @@ void CFitDlg::OpenDataFile() {
     };
     QFile file(path);
     const QFileInfo info(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
-        return refuse("no se puede leer el archivo.");
+    if (!info.isFile())
+        return refuse(info.exists() ? "no es un archivo." : FileErrorReason(ENOENT) + ".");
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly)) {
+        const int error = errno;
+        return refuse(FileErrorReason(error != 0 ? error : EIO) + ".");
+    }
     // A huge file is refused before it is read.
     if (info.size() > static_cast<qint64>(kMaxDataFileBytes))
         return refuse(kDataFileTooLarge);
@@ -56,24 +64,14 @@ void CFitDlg::OpenDataFile() {
 
 void CFitDlg::SaveDataFile() {
     CloseEditor();
-    QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Guardar datos"),
-                                     QStringLiteral("datos.csv"), QString::fromUtf8(kSaveFilter));
+    const QString path = AskSaveFileName(
+        this, QStringLiteral("Guardar datos"), QStringLiteral("datos.csv"),
+        {QString::fromUtf8(kSaveFilter)}, [](const QString& given, const QString&) {
+            return QFileInfo(given).suffix().isEmpty() ? given + QStringLiteral(".csv") : given;
+        });
     if (path.isEmpty())
         return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".csv");
-    const std::string text = WriteDataFile(m_state.m_data);
-    // Written whole to a new file, then renamed over the old one: never half a file.
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) &&
-        file.write(text.data(), static_cast<qint64>(text.size())) ==
-            static_cast<qint64>(text.size()) &&
-        file.commit())
-        return;
-    QMessageBox::warning(this, QStringLiteral("Quentar"),
-                         QStringLiteral("No se pudo guardar %1: %2.")
-                             .arg(QFileInfo(path).fileName(), file.errorString()));
+    SaveWholeFile(this, path, WriteDataFile(m_state.m_data));
 }
 
 void CFitDlg::SavePlot() {

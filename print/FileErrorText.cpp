@@ -43,17 +43,29 @@ std::string FileErrorReason(int errnum) {
         return "el dispositivo no está disponible";
     case EINVAL:
         return "el nombre no es válido";
+    case EBADF:
+        return "el archivo no está abierto";
+    case EPIPE:
+        return "la tubería se cerró antes de tiempo";
+    case EOPNOTSUPP:
+        return "el disco no lo permite";
+    case ESTALE:
+        return "el archivo de la red ya no está disponible";
     default:
         return "error del sistema número " + std::to_string(errnum);
     }
 }
 
 std::string FileErrorLine(std::string_view what, std::string_view file, int errnum) {
+    return FileReasonLine(what, file, FileErrorReason(errnum));
+}
+
+std::string FileReasonLine(std::string_view what, std::string_view file, std::string_view reason) {
     std::string line(what);
     line += ' ';
     line += file;
     line += ": ";
-    line += FileErrorReason(errnum);
+    line += reason;
     line += '.';
     return line;
 }

@@ -12,3 +12,7 @@ std::string FileErrorReason(int errnum);
 // "<what> <file>: <reason>." with the file's name as given, e.g.
 // FileErrorLine("No se pudo guardar", "datos.csv", ENOSPC).
 std::string FileErrorLine(std::string_view what, std::string_view file, int errnum);
+
+// The same line for a reason already in words, such as a refusal before anything was written
+// ("es un dispositivo, no un archivo").
+std::string FileReasonLine(std::string_view what, std::string_view file, std::string_view reason);

@@ -1,7 +1,10 @@
 #include "print/HandoutPlot.h"
 
 #include "expr/Program.h"
+#include "print/OutputTarget.h"
+#include "print/WholeFile.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
@@ -10,7 +13,6 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <algorithm>
@@ -333,51 +335,55 @@ PlotFileKind PlotFileKindOf(const std::string& path) {
     return PlotFileKind::Unknown;
 }
 
-SaveOutcome SaveHandoutPlot(const std::string& path, QSize size, const HandoutPlot& plot) {
-    const PlotFileKind kind = PlotFileKindOf(path);
-    if (kind == PlotFileKind::Unknown)
-        return {false, "el archivo debe terminar en .svg o .png"};
-    const QString name = QFile::decodeName(path.c_str());
-    const QFileInfo info(name);
-    if (info.isDir())
-        return {false, "es una carpeta, no un archivo"};
-    const QFileInfo folder(info.absolutePath());
-    if (!folder.isDir())
-        return {false, "la carpeta no existe"};
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, folder.isWritable() ? "no se puede crear el archivo"
-                                           : "no hay permiso para escribir en la carpeta"};
-    bool drawn = false;
+namespace {
+
+// The file's bytes, drawn into memory; empty when there is no memory for them.
+QByteArray HandoutPlotBytes(PlotFileKind kind, QSize size, const HandoutPlot& plot) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly))
+        return {};
     if (kind == PlotFileKind::Svg) {
         QSvgGenerator generator;
-        generator.setOutputDevice(&file);
+        generator.setOutputDevice(&buffer);
         generator.setSize(size);
         generator.setViewBox(QRect(QPoint(0, 0), size));
         generator.setTitle(QStringLiteral("Quentar"));
         // Sized for print at the usual 96 pixels an inch: 800 pixels are 21 cm.
         generator.setResolution(96);
         QPainter painter;
-        drawn = painter.begin(&generator);
-        if (drawn) {
-            PaintHandoutPlot(painter, size, plot);
-            drawn = painter.end();
-        }
-    } else {
-        const QImage image = HandoutPlotImage(size, plot);
-        drawn = !image.isNull();
-        if (drawn) {
-            // Quick compression: a plot is mostly white, so the file stays small anyway.
-            QImageWriter writer(&file, "png");
-            writer.setQuality(kPngQuality);
-            drawn = writer.write(image);
-        }
+        if (!painter.begin(&generator))
+            return {};
+        PaintHandoutPlot(painter, size, plot);
+        if (!painter.end())
+            return {};
+        return bytes;
     }
-    if (!drawn || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
-        return {false, "no se pudo escribir el archivo"};
-    }
-    if (!file.commit())
-        return {false, "no se pudo terminar de escribir el archivo"};
-    return {true, {}};
+    const QImage image = HandoutPlotImage(size, plot);
+    if (image.isNull())
+        return {};
+    // Quick compression: a plot is mostly white, so the file stays small anyway.
+    QImageWriter writer(&buffer, "png");
+    writer.setQuality(kPngQuality);
+    if (!writer.write(image))
+        return {};
+    return bytes;
+}
+
+} // namespace
+
+SaveOutcome SaveHandoutPlot(const std::string& path, QSize size, const HandoutPlot& plot) {
+    const PlotFileKind kind = PlotFileKindOf(path);
+    if (kind == PlotFileKind::Unknown)
+        return {false, "el archivo debe terminar en .svg o .png"};
+    // Nothing is drawn for a place that cannot be written.
+    const OutputTarget target = CheckOutputTarget(path);
+    if (!target.refusal.empty())
+        return {false, target.refusal};
+    const QByteArray bytes = HandoutPlotBytes(kind, size, plot);
+    if (bytes.isEmpty())
+        return {false, "no hay memoria suficiente para dibujar la gráfica"};
+    std::string reason = WriteWholeFile(
+        path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return {reason.empty(), std::move(reason)};
 }

@@ -62,12 +62,12 @@ enum class PlotFileKind { Svg, Png, Unknown };
 // By the extension, in any case: ".svg" or ".png".
 PlotFileKind PlotFileKindOf(const std::string& path);
 
-// Empty when saved; otherwise why not, as one Spanish phrase to follow the file's name.
+// Whether saved; if not, why not, as one Spanish phrase to follow the file's name.
 struct SaveOutcome {
     bool saved = false;
     std::string reason;
 };
 
-// Writes the plot to a temporary file beside `path` and renames it over `path`, so a failure
-// leaves no partial file and whatever was there before stays.
+// Draws the plot and writes it whole (print/WholeFile.h): a failure leaves no partial file and
+// whatever was there before stays; a place that may not be written is refused before drawing.
 SaveOutcome SaveHandoutPlot(const std::string& path, QSize size, const HandoutPlot& plot);

@@ -5,14 +5,12 @@
 #include "print/TableText.h"
 #include "solver/SolverDlg.h"
 #include "tool/PlotHandout.h"
+#include "tool/SaveFileBox.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
-#include <QMessageBox>
-#include <QSaveFile>
 
 namespace {
 
@@ -60,31 +58,22 @@ void CSolverDlg::CopyReport() {
 void CSolverDlg::SaveReport() {
     const QString csv = QStringLiteral("CSV (*.csv)");
     const QString text = QStringLiteral("Texto (*.txt)");
-    QString chosenType;
-    QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Guardar informe"),
-                                     QStringLiteral("informe.csv"), csv + ";;" + text, &chosenType);
+    const QString path = AskSaveFileName(
+        this, QStringLiteral("Guardar informe"), QStringLiteral("informe.csv"), {csv, text},
+        [&text](const QString& given, const QString& chosenType) {
+            if (!QFileInfo(given).suffix().isEmpty())
+                return given;
+            return given + (chosenType == text ? QStringLiteral(".txt") : QStringLiteral(".csv"));
+        });
     if (path.isEmpty())
         return;
-    QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix.isEmpty()) {
-        suffix = chosenType == text ? QStringLiteral("txt") : QStringLiteral("csv");
-        path += "." + suffix;
-    }
     // CSV: the iteration table with every digit, for a spreadsheet; any other name: the report
     // as the list shows it.
-    const std::string contents = suffix == "csv" && !reportTable_.rows.empty()
+    const bool asCsv = QFileInfo(path).suffix().toLower() == QStringLiteral("csv");
+    const std::string contents = asCsv && !reportTable_.rows.empty()
                                      ? TableCsv(IterationTable(reportTable_, ReportNumbers::Full))
                                      : report_->PlainText().toStdString();
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) &&
-        file.write(contents.data(), static_cast<qint64>(contents.size())) ==
-            static_cast<qint64>(contents.size()) &&
-        file.commit())
-        return;
-    QMessageBox::warning(this, QStringLiteral("Quentar"),
-                         QStringLiteral("No se pudo guardar %1: %2.")
-                             .arg(QFileInfo(path).fileName(), file.errorString()));
+    SaveWholeFile(this, path, contents);
 }
 
 HandoutPlot CSolverDlg::PlotForHandout() const {

@@ -1,8 +1,8 @@
 #include "tool/PlotHandout.h"
 
+#include "tool/SaveFileBox.h"
+
 #include <QClipboard>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 
@@ -18,20 +18,18 @@ HandoutPlot HandoutOfView(const PlotView& view) {
 void SavePlotHandout(QWidget* parent, const HandoutPlot& plot) {
     const QString svg = QStringLiteral("SVG (*.svg)");
     const QString png = QStringLiteral("PNG (*.png)");
-    QString chosenType;
-    QString path = QFileDialog::getSaveFileName(parent, QString::fromUtf8("Guardar gráfica"),
-                                                QString::fromUtf8("gráfica.svg"), svg + ";;" + png,
-                                                &chosenType);
+    const QString path = AskSaveFileName(
+        parent, QString::fromUtf8("Guardar gráfica"), QString::fromUtf8("gráfica.svg"), {svg, png},
+        [&png](const QString& given, const QString& chosenType) {
+            if (PlotFileKindOf(LocalPath(given)) != PlotFileKind::Unknown)
+                return given;
+            return given + (chosenType == png ? QStringLiteral(".png") : QStringLiteral(".svg"));
+        });
     if (path.isEmpty())
         return;
-    if (PlotFileKindOf(path.toStdString()) == PlotFileKind::Unknown)
-        path += chosenType == png ? QStringLiteral(".png") : QStringLiteral(".svg");
-    const SaveOutcome outcome = SaveHandoutPlot(path.toStdString(), kHandoutSize, plot);
+    const SaveOutcome outcome = SaveHandoutPlot(LocalPath(path), kHandoutSize, plot);
     if (!outcome.saved)
-        QMessageBox::warning(
-            parent, QStringLiteral("Quentar"),
-            QStringLiteral("No se pudo guardar %1: %2")
-                .arg(QFileInfo(path).fileName(), QString::fromStdString(outcome.reason)));
+        ShowNotSaved(parent, path, outcome.reason);
 }
 
 void CopyPlotHandout(QWidget* parent, const HandoutPlot& plot) {

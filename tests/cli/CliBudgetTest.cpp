@@ -29,8 +29,10 @@ std::string ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-// Runs the program without a shell, so that a single argument may hold up to 128 KB.
-Result RunDirect(const std::vector<std::string>& args, const std::string& input) {
+// Runs the program without a shell, so that a single argument may hold up to 128 KB; its
+// standard input is `input`, or the file `from` (a device that never ends, say).
+Result RunDirect(const std::vector<std::string>& args, const std::string& input,
+                 const char* from = nullptr) {
     const auto dir = std::filesystem::temp_directory_path() /
                      ("quentar-cli-budget-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
@@ -49,7 +51,7 @@ Result RunDirect(const std::vector<std::string>& args, const std::string& input)
         const rlimit memory{300L << 20, 300L << 20};
         ::setrlimit(RLIMIT_AS, &memory);
 #endif
-        const int inFd = ::open(in.c_str(), O_RDONLY);
+        const int inFd = ::open(from ? from : in.c_str(), O_RDONLY);
         const int outFd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         ::dup2(inFd, 0);
@@ -108,7 +110,8 @@ struct Case {
     std::vector<std::string> args;
     std::string input;
     int status;
-    const char* named; // what the one-line message must name
+    const char* named;          // what the one-line message must name
+    const char* from = nullptr; // standard input from this file instead of `input`
 };
 
 void ExpectOneLineNaming(const Result& result, const Case& c) {
@@ -155,26 +158,49 @@ TEST(CliBudget, WorkBeyondABudgetIsRefusedByName) {
          "derivada es demasiado grande"},
         {"50000 valores de X", With({"evaluar", Nested("sen(", 440)}, Values(50000)), "", 1,
          "demasiadas evaluaciones"},
-        {"fila de 8 millones de celdas",
+        {"fila de un millón de celdas",
          {"matriz", "--metodo", "gauss"},
-         Repeat("1 ", 8'000'000),
+         Repeat("1 ", 1'000'000),
          1,
          "más de 99 celdas"},
-        {"4 millones de puntos",
+        {"un millón de puntos",
          {"ajustar", "--metodo", "lagrange"},
-         Repeat("1 2\n", 4'000'000),
+         Repeat("1 2\n", 1'000'000),
          1,
          "más de 99 filas"},
+        {"4 MB de líneas vacías",
+         {"matriz", "--metodo", "inversa"},
+         std::string(4'000'000, '\n'),
+         1,
+         "vacía"},
+        {"4 MB de bytes binarios",
+         {"matriz", "--metodo", "gauss"},
+         Bytes(4'000'000, 7),
+         2,
+         "no es un número"},
         {"16 MB de líneas vacías",
          {"matriz", "--metodo", "inversa"},
          std::string(16'000'000, '\n'),
          1,
-         "vacía"},
+         "más de 4 MB"},
         {"16 MB de bytes binarios",
-         {"matriz", "--metodo", "gauss"},
+         {"ajustar", "--metodo", "recta"},
          Bytes(16'000'000, 7),
-         2,
-         "no es un número"},
+         1,
+         "más de 4 MB"},
+        {"ceros sin fin", {"ajustar", "--metodo", "recta"}, "", 1, "más de 4 MB", "/dev/zero"},
+        {"ceros sin fin en matriz",
+         {"matriz", "--metodo", "gauss"},
+         "",
+         1,
+         "más de 4 MB",
+         "/dev/zero"},
+        {"una carpeta como entrada",
+         {"matriz", "--metodo", "gauss"},
+         "",
+         1,
+         "no se pudo leer la entrada: es una carpeta",
+         "/"},
         {"orden de 128 KB binaria", {Bytes(131000, 3)}, "", 2, "orden desconocida"},
         {"límite de 128 KB",
          {"resolver", "-a", std::string(131000, '1'), "x"},
@@ -184,7 +210,7 @@ TEST(CliBudget, WorkBeyondABudgetIsRefusedByName) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ExpectOneLineNaming(RunDirect(c.args, c.input), c);
+        ExpectOneLineNaming(RunDirect(c.args, c.input, c.from), c);
     }
 }
 

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <sys/stat.h>
 
 namespace {
 
@@ -133,6 +134,41 @@ TEST_F(CliPlot, UnwritableOutputIsOneLineStatusOneAndNoFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_),
                             std::filesystem::directory_iterator()),
               1);
+}
+
+TEST_F(CliPlot, ALinkIsFollowedOnlyOntoARegularFileAndDevicesAreNeverReplaced) {
+    namespace fs = std::filesystem;
+    fs::create_symlink("/dev/full", folder_ / "full.svg");
+    ASSERT_EQ(::mkfifo((folder_ / "tubo.svg").c_str(), 0600), 0);
+    fs::create_symlink("nada.svg", folder_ / "roto.svg");
+    const struct {
+        const char* name;
+        const char* says;
+    } refused[] = {
+        {"full.svg", "full.svg: es un enlace a /dev/full, que es un dispositivo, no un archivo"},
+        {"tubo.svg", "tubo.svg: es una tubería, no un archivo"},
+        {"roto.svg", "roto.svg: es un enlace a nada.svg, que no existe"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        const Result result = RunCli({"graficar", "-o", (folder_ / c.name).string(), "x"});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
+        EXPECT_NE(result.err.find(c.says), std::string::npos) << result.err;
+    }
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+    EXPECT_TRUE(fs::is_symlink(folder_ / "full.svg"));
+    EXPECT_TRUE(fs::is_fifo(folder_ / "tubo.svg"));
+
+    // A link to a picture: the picture is replaced, the link stays.
+    std::ofstream(folder_ / "hoja.svg") << "old";
+    fs::create_symlink("hoja.svg", folder_ / "enlace.svg");
+    const Result through = RunCli({"graficar", "-o", (folder_ / "enlace.svg").string(), "x"});
+    EXPECT_EQ(through.status, 0) << through.err;
+    EXPECT_TRUE(fs::is_symlink(folder_ / "enlace.svg"));
+    EXPECT_NE(ReadFile(folder_ / "hoja.svg").find("<svg"), std::string::npos);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 5)
+        << "no temporary file left";
 }
 
 TEST_F(CliPlot, ReadOnlyFolderIsRefusedAndLeftEmpty) {

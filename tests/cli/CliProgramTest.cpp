@@ -125,10 +125,14 @@ TEST(CliProgram, DerivarPrintsTextThatEvaluarReadsBack) {
     const Result fValues = RunCli({"evaluar", fLine.substr(7), "30"});
     EXPECT_EQ(fValues.out, "30\t26940.5\tok\n");
 
+    // Why the function is wrong, in the solver's words, not an internal code.
     const Result invalid = RunCli({"derivar", "x+"});
     EXPECT_EQ(invalid.status, 1);
     EXPECT_EQ(invalid.out, "");
-    EXPECT_NE(invalid.err.find("6"), std::string::npos) << invalid.err;
+    EXPECT_EQ(invalid.err,
+              "quentar-cli: la función es incorrecta: la función termina en un operador\n");
+    EXPECT_EQ(RunCli({"evaluar", "(x", "1"}).err,
+              "quentar-cli: la función es incorrecta: los paréntesis no están bien cerrados\n");
 }
 
 TEST(CliProgram, EvaluarGivesValueAndStatus) {
@@ -139,6 +143,37 @@ TEST(CliProgram, EvaluarGivesValueAndStatus) {
     EXPECT_EQ(RunCli({"evaluar", "--derivada", "x^2", "3"}).out, "3\t6\tok\n");
     EXPECT_EQ(RunCli({"evaluar", "sen x", "30"}).out, "30\t0.49999999999999994\tok\n");
     EXPECT_EQ(RunCli({"evaluar", "x)", "1"}).status, 1);
+    // An overflow is a value, but no finite number: never "ok". Like an undefined value it is
+    // an answer for that X, so the status stays 0.
+    const Result overflow = RunCli({"evaluar", "e^x", "1000", "0", "-1000"});
+    EXPECT_EQ(overflow.status, 0);
+    EXPECT_EQ(overflow.out, "1000\tinf\tno es un número finito\n0\t1\tok\n-1000\t0\tok\n");
+}
+
+TEST(CliProgram, ARangeTooWideIsNamedAsSuch) {
+    const Result wide =
+        RunCli({"graficar", "-o", "plot.svg", "--desde", "-1e308", "--hasta", "1e308", "x"});
+    ExpectUsageError(wide);
+#if QUENTAR_CLI_DRAWS
+    EXPECT_NE(wide.err.find("el rango es demasiado ancho"), std::string::npos) << wide.err;
+#endif
+}
+
+TEST(CliProgram, OutputThatCannotBeWrittenIsAFailureSaidInSpanish) {
+    for (const char* command : {"resolver -a 1 x-1", "--ayuda", "derivar x^2"}) {
+        SCOPED_TRACE(command);
+        const std::string line = Quote(QUENTAR_CLI_PATH) + " " + command + " 2>&1 >/dev/full";
+        FILE* pipe = ::popen(line.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string err;
+        char chunk[256];
+        while (const std::size_t n = std::fread(chunk, 1, sizeof chunk, pipe))
+            err.append(chunk, n);
+        const int raw = ::pclose(pipe);
+        EXPECT_EQ(WEXITSTATUS(raw), 1);
+        EXPECT_EQ(err,
+                  "quentar-cli: no se pudo escribir la salida: no queda espacio en el disco\n");
+    }
 }
 
 TEST(CliProgram, AjustarPrintsThePolynomialText) {

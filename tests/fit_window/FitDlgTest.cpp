@@ -369,6 +369,54 @@ TEST_F(FitDlgTest, DataFilesOpenAndSaveFromTheKeysAndTheMenu) {
     EXPECT_EQ(modals.Shown("QFileDialog"), 3);
 }
 
+TEST_F(FitDlgTest, SavingOverAnExistingNameAsksFirstAndNoKeepsTheFile) {
+    QTemporaryDir dir;
+    const QString notas = dir.filePath("notas.csv");
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    const auto read = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+    };
+    write(notas, "old\n");
+    TypeTable({{"1", "2"}});
+    Grid().setFocus();
+    const auto save = [this] { Key(Focus(), Qt::Key_S, "\x13", false, Qt::ControlModifier); };
+
+    // "notas" becomes notas.csv, which is there: asked in Spanish. No: the box opens again at
+    // that name (closed here), and nothing is written.
+    modals.files = {dir.filePath("notas")};
+    save();
+    ASSERT_EQ(modals.prompts.size(), 1u);
+    EXPECT_EQ(modals.prompts[0], "notas.csv ya existe. ¿Desea reemplazarlo?");
+    std::vector<QString> buttons = modals.boxButtons[0];
+    std::sort(buttons.begin(), buttons.end());
+    EXPECT_EQ(buttons, (std::vector<QString>{"&No", QString::fromUtf8("&Sí")}));
+    EXPECT_EQ(modals.Shown("QFileDialog"), 2);
+    EXPECT_EQ(read(notas), "old\n");
+
+    // Yes: replaced, with no temporary file left beside it.
+    modals.files = {dir.filePath("notas")};
+    modals.buttons = {QMessageBox::Yes};
+    save();
+    EXPECT_EQ(modals.prompts.size(), 2u);
+    EXPECT_EQ(read(notas), "1,2\r\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"notas.csv"});
+
+    // A link onto a device is never replaced, nor asked about: one line says why.
+    const QString full = dir.filePath("lleno.csv");
+    ASSERT_TRUE(QFile::link("/dev/null", full));
+    modals.files = {full};
+    save();
+    ASSERT_EQ(modals.prompts.size(), 3u);
+    EXPECT_EQ(modals.prompts[2], "No se pudo guardar lleno.csv: es un enlace a /dev/null, que es "
+                                 "un dispositivo, no un archivo.");
+    EXPECT_TRUE(QFileInfo(full).isSymLink());
+}
+
 TEST_F(FitDlgTest, TheWorkComesBackInTheNextWindowWithoutItsFittingLock) {
     TypeTable({{"1", "1"}, {"2", "4,5"}, {"3", "9"}});
     ClickStrip(FitSkin::RegressionStrip);

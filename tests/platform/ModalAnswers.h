@@ -2,9 +2,11 @@
 // Answers the dialogs, message boxes and pop-up menus a window opens while a test runs, and
 // records them, so the window's own code shows them exactly as in the program. Each dialog or
 // box is closed unanswered and each menu without a choice, from the nested event loop they run;
-// a file box takes the next of the file names queued in `files`, and a menu the next of the
-// entries queued in `choices` (by their text, "&" included), if there is one.
+// a file box takes the next of the file names queued in `files`, a message box the next of the
+// buttons queued in `buttons`, and a menu the next of the entries queued in `choices` (by their
+// text, "&" included), if there is one.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
@@ -23,12 +25,14 @@ class ModalAnswers {
         timer_.start();
     }
 
-    std::vector<std::string> prompts; // the texts of the boxes, in order
-    std::vector<std::string> dialogs; // the class names of the other dialogs, in order
+    std::vector<std::string> prompts;             // the texts of the boxes, in order
+    std::vector<std::vector<QString>> boxButtons; // each box's button texts
+    std::vector<std::string> dialogs;             // the class names of the other dialogs, in order
     int menus = 0;
-    std::vector<QString> files;                    // answers for the file boxes, in order
-    std::vector<QString> choices;                  // answers for the menus, in order
-    std::vector<std::vector<QString>> menuEntries; // each menu's entries, enabled ones only
+    std::vector<QString> files;                       // answers for the file boxes, in order
+    std::vector<QString> choices;                     // answers for the menus, in order
+    std::vector<QMessageBox::StandardButton> buttons; // answers for the message boxes, in order
+    std::vector<std::vector<QString>> menuEntries;    // each menu's entries, enabled ones only
 
     // How many dialogs of this class were shown.
     int Shown(const std::string& className) const {
@@ -48,7 +52,19 @@ class ModalAnswers {
             static_cast<QDialog*>(fileBox)->accept(); // its own accept reads the name
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             prompts.push_back(box->text().toStdString());
-            box->reject();
+            std::vector<QString> texts;
+            for (QAbstractButton* button : box->buttons())
+                texts.push_back(button->text());
+            boxButtons.push_back(texts);
+            QAbstractButton* answer = nullptr;
+            if (!buttons.empty()) {
+                answer = box->button(buttons.front());
+                buttons.erase(buttons.begin());
+            }
+            if (answer)
+                answer->click();
+            else
+                box->reject();
         } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
             dialogs.emplace_back(dialog->metaObject()->className());
             dialog->reject();

@@ -121,7 +121,7 @@ TEST_F(HandoutPlotFile, UnwritablePlacesSayWhyAndLeaveNothing) {
     };
     const Case cases[] = {
         {PathOf("no-such-folder/plot.png"), "la carpeta no existe"},
-        {PathOf("kept.png/plot.svg"), "la carpeta no existe"},
+        {PathOf("kept.png/plot.svg"), "una parte del camino no es una carpeta"},
         {folder_.path().toStdString() + "/sub.svg", "es una carpeta, no un archivo"},
         {PathOf("plot.pdf"), "el archivo debe terminar en .svg o .png"},
     };

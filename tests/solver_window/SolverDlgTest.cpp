@@ -470,6 +470,35 @@ int PixelsNear(const QImage& image, const QColor& colour) {
 
 } // namespace
 
+TEST_F(SolverWindowTest, APlotSavedOverAnExistingNameIsAskedAboutWithItsExtension) {
+    ModalAnswers modals;
+    QTemporaryDir dir;
+    const QString svg = dir.filePath("curva.svg");
+    {
+        QFile file(svg);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+    const auto saveAs = [&](const QString& name) {
+        modals.choices = {QString::fromUtf8("Guardar &gráfica...")};
+        modals.files = {name};
+        OpenReportMenu(solver);
+    };
+    saveAs(dir.filePath("curva"));
+    ASSERT_EQ(modals.prompts.size(), 1u);
+    EXPECT_EQ(modals.prompts[0], "curva.svg ya existe. ¿Desea reemplazarlo?");
+    QFile kept(svg);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "old");
+    kept.close();
+
+    modals.buttons = {QMessageBox::Yes};
+    saveAs(dir.filePath("curva"));
+    EXPECT_EQ(modals.prompts.size(), 2u);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(kept.readAll().contains("<svg"));
+}
+
 TEST_F(SolverWindowTest, SavedAndCopiedPlotsCarryTheRunsPictureUpToTheChosenRowUntilAnEdit) {
     ModalAnswers modals;
     QTemporaryDir dir;

@@ -1,0 +1,50 @@
+#include "tool/SaveFileBox.h"
+
+#include "platform/MessageBox.h"
+#include "print/FileErrorText.h"
+#include "print/OutputTarget.h"
+#include "print/WholeFile.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+std::string LocalPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+QString AskSaveFileName(QWidget* parent, const QString& title, const QString& suggested,
+                        const QStringList& types, const CompleteName& complete) {
+    QString start = suggested;
+    for (;;) {
+        QString chosenType;
+        const QString given =
+            QFileDialog::getSaveFileName(parent, title, start, types.join(QStringLiteral(";;")),
+                                         &chosenType, QFileDialog::DontConfirmOverwrite);
+        if (given.isEmpty())
+            return {};
+        const QString path = complete(given, chosenType);
+        const OutputTarget target = CheckOutputTarget(LocalPath(path));
+        if (!target.exists || !target.refusal.empty())
+            return path;
+        if (AskYesNo(parent, QString::fromUtf8("%1 ya existe. ¿Desea reemplazarlo?")
+                                 .arg(QFileInfo(path).fileName())))
+            return path;
+        start = path;
+    }
+}
+
+void ShowNotSaved(QWidget* parent, const QString& path, const std::string& reason) {
+    const std::string line =
+        FileReasonLine("No se pudo guardar", QFileInfo(path).fileName().toStdString(), reason);
+    QMessageBox::warning(parent, QStringLiteral("Quentar"), QString::fromStdString(line));
+}
+
+bool SaveWholeFile(QWidget* parent, const QString& path, std::string_view bytes) {
+    const std::string reason = WriteWholeFile(LocalPath(path), bytes);
+    if (reason.empty())
+        return true;
+    ShowNotSaved(parent, path, reason);
+    return false;
+}

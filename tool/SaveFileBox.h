@@ -1,0 +1,33 @@
+#pragma once
+// The file box of every save of the tool windows: the name asked for, its extension completed,
+// and a name that is taken asked about in Spanish before anything is replaced. The box is Qt's
+// own, told not to ask: its question would come before the extension is added, and in English.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+class QWidget;
+
+// The name the box gave, completed with the type chosen there ("notas" becomes "notas.csv").
+using CompleteName = std::function<QString(const QString& path, const QString& chosenType)>;
+
+// The file to save to, empty when the user cancels. When it exists already the user is asked
+// first ("notas.csv ya existe. ¿Desea reemplazarlo?"); "No" opens the box again at that name.
+// A place that may never be written (a device, a pipe, a link to one) is asked nothing: the save
+// refuses it in its message.
+QString AskSaveFileName(QWidget* parent, const QString& title, const QString& suggested,
+                        const QStringList& types, const CompleteName& complete);
+
+// The path as the file system spells it.
+std::string LocalPath(const QString& path);
+
+// Writes the bytes whole (print/WholeFile.h); a failure is said in one line naming the file, in
+// a message box. True when saved.
+bool SaveWholeFile(QWidget* parent, const QString& path, std::string_view bytes);
+
+// Says in a message box that the file was not saved, and why.
+void ShowNotSaved(QWidget* parent, const QString& path, const std::string& reason);
