@@ -1,6 +1,5 @@
 #include "fit/TableHistory.h"
 
-#include "expr/Program.h"
 #include "fit/FitWork.h"
 #include "fit/GridEditing.h"
 
@@ -30,8 +29,10 @@ TableSnapshot CaptureTable(const GridModel& grid, const FitState& state, const I
     snapshot.col = grid.Col();
     snapshot.rowSel = grid.RowSel();
     snapshot.colSel = grid.ColSel();
+    snapshot.topRow = grid.TopRow();
+    snapshot.leftCol = grid.LeftCol();
     snapshot.degree = state.m_degree;
-    snapshot.function = CopyTree(state.m_expr);
+    snapshot.function = state.m_program;
     snapshot.panel = panel;
     return snapshot;
 }
@@ -43,12 +44,14 @@ void RestoreTable(const TableSnapshot& snapshot, GridModel& grid, FitState& stat
     state.m_data = snapshot.data;
     grid.MoveTo(snapshot.row, snapshot.col);
     grid.SelectTo(snapshot.rowSel, snapshot.colSel);
+    grid.SetTopRow(snapshot.topRow);
+    grid.SetLeftCol(snapshot.leftCol);
+    // Columns may have been narrowed or widened since: the current cell is shown whatever.
     grid.KeepCurrentInView();
     state.m_degree = snapshot.degree;
-    if (snapshot.function) {
-        AssignTree(state.m_expr, *snapshot.function);
-        state.m_program = Program(state.m_expr);
-    }
+    state.m_program = snapshot.function;
+    if (const ExprNode* tree = state.m_program.Tree())
+        AssignTree(state.m_expr, *tree);
     panel = snapshot.panel;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 // The fitting window's undo and redo. Before each change to the table the window is copied as
-// it stands: the grid's texts, the table whole (by value, whatever it holds), the current cell
-// and selection, the degree, and the function and panel the last run left. Undo puts such a
-// copy back and keeps the window as it stood for redo. The fitting lock is no part of it: it
-// is a rule of the window's session, so going back never lets another method run. No Qt.
+// it stands: the grid's texts, the table whole (by value, whatever it holds), the current cell,
+// selection and scrolling, the degree, and the function and panel the last run left. Undo puts such
+// a copy back and keeps the window as it stood for redo. The fitting lock is no part of it: it is a
+// rule of the window's session, so going back never lets another method run. No Qt.
 
-#include "expr/ExprNode.h"
+#include "expr/Program.h"
 #include "fit/GridModel.h"
 #include "fit/InfoPanel.h"
 #include "methods/FitMethods.h"
@@ -24,16 +24,20 @@ struct TableSnapshot {
     int col = 1;
     int rowSel = 1;
     int colSel = 1;
+    int topRow = 1;
+    int leftCol = 1;
     int degree = 1;
-    ExprTree function;
+    // The function compiled: its tree's constants name entries of the one constant table, which
+    // the next text reuses, while the program keeps their values.
+    Program function;
     InfoPanel panel;
 };
 
 // The window's grid, state and panel as they stand.
 TableSnapshot CaptureTable(const GridModel& grid, const FitState& state, const InfoPanel& panel);
 
-// Puts a copy back: texts, table, current cell and selection (scrolled into view), degree,
-// function and panel. The method and the fitting lock stay as they are.
+// Puts a copy back: texts, table, current cell, selection and scrolling, degree, function and
+// panel. The method and the fitting lock stay as they are.
 void RestoreTable(const TableSnapshot& snapshot, GridModel& grid, FitState& state,
                   InfoPanel& panel);
 

@@ -2,7 +2,6 @@
 // a change to the table is a step, and the steps go back and forth in order up to the limit.
 #include "fit/TableHistory.h"
 
-#include "expr/Evaluator.h"
 #include "expr/Parser.h"
 #include "expr/Prepare.h"
 #include "fit/GridEditing.h"
@@ -38,8 +37,9 @@ TEST(TableHistoryTest, ACopyPutsBackTheWindowAsItStood) {
     w.state.m_data.Set(1, 0, 2.0000000001);
     w.grid.MoveTo(2, 1);
     w.grid.SelectTo(3, 2);
+    w.grid.SetTopRow(2);
     w.state.m_degree = 2;
-    TakeFunction(w.state, Parse("2*x+1"));
+    TakeFunction(w.state, Parse("1.5*x+2.5"));
     w.panel.ShowRefusal(RefusalReason::NoRoomForPoint);
     w.state.m_method = TableMethod::LeastSquaresLine;
     const TableSnapshot copy = w.Capture();
@@ -49,7 +49,8 @@ TEST(TableHistoryTest, ACopyPutsBackTheWindowAsItStood) {
     w.grid.MoveTo(90, 90);
     w.grid.KeepCurrentInView();
     w.state.m_degree = 5;
-    TakeFunction(w.state, Parse("x^2"));
+    // The new function's numbers take the constant table's entries the old one named.
+    TakeFunction(w.state, Parse("0.75*x^3+9.5"));
     w.panel.ShowHelp();
     w.state.m_lastFit = TableMethod::LeastSquaresLine;
 
@@ -66,11 +67,12 @@ TEST(TableHistoryTest, ACopyPutsBackTheWindowAsItStood) {
     EXPECT_EQ(w.grid.Col(), 1);
     EXPECT_EQ(w.grid.RowSel(), 3);
     EXPECT_EQ(w.grid.ColSel(), 2);
-    EXPECT_EQ(w.grid.TopRow(), 1) << "the current cell is shown";
+    EXPECT_EQ(w.grid.TopRow(), 2);
     EXPECT_EQ(w.grid.LeftCol(), 1);
     EXPECT_EQ(w.state.m_degree, 2);
-    EXPECT_EQ(EvaluateAt(w.state.m_expr, 3), 7);
-    EXPECT_EQ(w.state.m_program.Evaluate(3), 7) << "the plot's program follows the function";
+    EXPECT_EQ(w.state.m_program.Evaluate(3), 7);
+    ASSERT_NE(w.state.m_program.Tree(), nullptr);
+    EXPECT_EQ(w.state.m_expr.code, w.state.m_program.Tree()->code);
     ASSERT_EQ(w.panel.Lines().size(), copy.panel.Lines().size());
     EXPECT_EQ(w.panel.Lines()[0].text, copy.panel.Lines()[0].text);
     // The method and the fitting lock belong to the session, not to the table.

@@ -2,7 +2,6 @@
 // step that Ctrl+Z takes back whole and Ctrl+Y does again, the grid's menu does the same, the
 // cell editor's own typing comes first, and the fitting lock stays.
 #include "FitWindowTest.h"
-#include "expr/Evaluator.h"
 #include "fit/FitWork.h"
 
 #include <QClipboard>
@@ -23,6 +22,8 @@ struct TableSeen {
     int col = 0;
     int rowSel = 0;
     int colSel = 0;
+    int topRow = 0;
+    int leftCol = 0;
     QString degree;
     double functionAtTwo = 0;
 };
@@ -46,20 +47,25 @@ class FitUndoTest : public FitWindowTest {
                           QPointF(Grid().mapToGlobal(QPoint(50, 30))), Qt::RightButton,
                           Qt::RightButton, Qt::NoModifier);
         QApplication::sendEvent(&Grid(), &press);
+        // The closed menu gives the window its focus back.
+        dlg->activateWindow();
+        QApplication::processEvents();
     }
     TableSeen Seen() {
         const GridModel& grid = Grid().Model();
         const DataMatrix& data = dlg->State().m_data;
-        TableSeen seen{GridTexts(grid),
-                       {},
-                       data.rows,
-                       data.cols,
-                       grid.Row(),
-                       grid.Col(),
-                       grid.RowSel(),
-                       grid.ColSel(),
-                       DegreeField().text(),
-                       EvaluateAt(dlg->State().m_expr, 2)};
+        TableSeen seen;
+        seen.texts = GridTexts(grid);
+        seen.rows = data.rows;
+        seen.cols = data.cols;
+        seen.row = grid.Row();
+        seen.col = grid.Col();
+        seen.rowSel = grid.RowSel();
+        seen.colSel = grid.ColSel();
+        seen.topRow = grid.TopRow();
+        seen.leftCol = grid.LeftCol();
+        seen.degree = DegreeField().text();
+        seen.functionAtTwo = dlg->State().m_program.Evaluate(2);
         for (int row = 0; row < DataMatrix::kSize; ++row)
             for (int col = 0; col < DataMatrix::kSize; ++col)
                 seen.numbers.push_back(data.Get(col, row));
@@ -75,6 +81,8 @@ class FitUndoTest : public FitWindowTest {
         EXPECT_EQ(seen.col, want.col);
         EXPECT_EQ(seen.rowSel, want.rowSel);
         EXPECT_EQ(seen.colSel, want.colSel);
+        EXPECT_EQ(seen.topRow, want.topRow);
+        EXPECT_EQ(seen.leftCol, want.leftCol);
         EXPECT_EQ(seen.degree, want.degree);
         EXPECT_EQ(seen.functionAtTwo, want.functionAtTwo);
     }
@@ -89,19 +97,19 @@ TEST_F(FitUndoTest, EachKindOfChangeIsOneStepBackAndForth) {
         out.write("x;y\r\n1;2,5\r\n-3;4\r\n");
     }
     TypeTable({{"2", "1", "-1", "8"}, {"-3", "-1", "2", "-11"}, {"-2", "1", "2", "-3"}});
+    // Where the student stands before the change is part of what comes back.
     const struct {
         const char* name;
+        std::function<void()> place;
         std::function<void()> change;
     } changes[] = {
-        {"a typed cell",
+        {"a typed cell", [&] { Grid().SetCurrentCell(2, 2); },
          [&] {
-             Grid().SetCurrentCell(2, 2);
              Type("7,5");
              Enter();
          }},
-        {"a cell emptied by Backspace",
+        {"a cell emptied by Backspace", [&] { Grid().SetCurrentCell(1, 4); },
          [&] {
-             Grid().SetCurrentCell(1, 4);
              Key(&Grid(), Qt::Key_Backspace, "\b");
              Enter();
          }},
@@ -109,44 +117,35 @@ TEST_F(FitUndoTest, EachKindOfChangeIsOneStepBackAndForth) {
          [&] {
              QApplication::clipboard()->setText("5\t6\n7\t8\t9\n");
              Grid().SetCurrentCell(3, 3);
-             CtrlKey(Qt::Key_V, "\x16");
-         }},
+         },
+         [&] { CtrlKey(Qt::Key_V, "\x16"); }},
         {"Delete",
          [&] {
              Grid().SetCurrentCell(1, 1);
              Grid().Model().SelectTo(2, 3);
-             Key(&Grid(), Qt::Key_Delete);
-         }},
+         },
+         [&] { Key(&Grid(), Qt::Key_Delete); }},
         {"a cut",
          [&] {
              Grid().SetCurrentCell(3, 2);
              Grid().Model().SelectTo(3, 4);
-             CtrlKey(Qt::Key_X, "\x18");
-         }},
-        {"Gauss-Jordan",
-         [&] {
-             ClickStrip(FitSkin::GaussJordanStrip);
-             ClickRun();
-         }},
-        {"the inverse",
-         [&] {
-             Key(&Grid(), Qt::Key_4, "4", false, Qt::AltModifier);
-             Key(&Grid(), Qt::Key_F5);
-         }},
-        {"a file opened",
-         [&] {
-             modals.files = {file};
-             CtrlKey(Qt::Key_O, "\x0f");
-         }},
+         },
+         [&] { CtrlKey(Qt::Key_X, "\x18"); }},
+        {"Gauss-Jordan", [&] { ClickStrip(FitSkin::GaussJordanStrip); }, [&] { ClickRun(); }},
+        {"the inverse", [&] { Key(&Grid(), Qt::Key_4, "4", false, Qt::AltModifier); },
+         [&] { Key(&Grid(), Qt::Key_F5); }},
+        {"a file opened", [&] { modals.files = {file}; }, [&] { CtrlKey(Qt::Key_O, "\x0f"); }},
         {"a point with the point tool",
          [&] {
              Grid().SetCurrentCell(4, 1);
              ClickStrip(FitSkin::LineStrip);
-             Click(kOnPlot);
-         }},
+         },
+         [&] { Click(kOnPlot); }},
     };
     for (const auto& c : changes) {
         SCOPED_TRACE(c.name);
+        Grid().setFocus();
+        c.place();
         const TableSeen before = Seen();
         c.change();
         const TableSeen after = Seen();
@@ -166,16 +165,16 @@ TEST_F(FitUndoTest, UndoingAFitPointBringsBackThePlotButNotTheOtherMethods) {
     ClickStrip(FitSkin::LineStrip);
     ClickRun();
     ASSERT_EQ(dlg->State().m_lastFit, TableMethod::LeastSquaresLine);
-    const double firstFit = EvaluateAt(dlg->State().m_expr, 2);
+    const double firstFit = dlg->State().m_program.Evaluate(2);
     const std::vector<PanelLine> firstPanel = dlg->Panel().Lines();
     Grid().SetCurrentCell(3, 1);
     Click(kOnPlot + QPoint(3, 6)); // (11, 3): the line changes
-    ASSERT_NE(EvaluateAt(dlg->State().m_expr, 2), firstFit);
+    ASSERT_NE(dlg->State().m_program.Evaluate(2), firstFit);
 
     Undo();
     EXPECT_EQ(Cell(3, 1), "");
     EXPECT_EQ(dlg->State().m_data.rows, 2);
-    EXPECT_EQ(EvaluateAt(dlg->State().m_expr, 2), firstFit) << "the plot shows the fit before";
+    EXPECT_EQ(dlg->State().m_program.Evaluate(2), firstFit) << "the plot shows the fit before";
     ASSERT_EQ(dlg->Panel().Lines().size(), firstPanel.size());
     EXPECT_EQ(dlg->Panel().Lines()[1].text, firstPanel[1].text);
     // Back before the first typed cell, the fitting lock still holds: Gauss is refused.
