@@ -40,6 +40,8 @@ void CFitDlg::StepTable(bool redo) {
     m_degreeShown = 0;
     UpdateData(false);
     m_grid->Refresh();
+    // As a move of the current cell: a screen reader speaks the cell put back.
+    emit m_grid->CurrentCellChanged();
     RedrawPlot();
     {
         DeviceContext dc = ClientDC();
