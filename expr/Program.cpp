@@ -322,6 +322,16 @@ Program::Program(ExprTree tree) : tree_(std::move(tree)) {
         Compile(*tree_);
 }
 
+Program::Program(const Program& other)
+    : code_(other.code_), stackSize_(other.stackSize_),
+      tree_(other.tree_ ? CopyTree(*other.tree_) : nullptr), bigStack_(other.bigStack_) {}
+
+Program& Program::operator=(const Program& other) {
+    if (this != &other)
+        *this = Program(other);
+    return *this;
+}
+
 void Program::Compile(const ExprNode& tree) {
     struct Frame {
         const ExprNode* node;

@@ -25,6 +25,12 @@ class Program {
     explicit Program(const ExprNode& tree);
     // Takes the tree instead of copying it, for callers that keep it only for the program.
     explicit Program(ExprTree tree);
+    // A copy runs the same code with the constants it folded in, whatever texts the constant
+    // table has held since: a function kept aside stays the function it was.
+    Program(const Program& other);
+    Program& operator=(const Program& other);
+    Program(Program&&) noexcept = default;
+    Program& operator=(Program&&) noexcept = default;
 
     // EvaluateAt(tree, x), value and EvalStatus.
     double Evaluate(double x) const;

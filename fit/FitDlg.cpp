@@ -196,7 +196,9 @@ void CFitDlg::RunMethod() {
         ShowDegreePrompt(DegreePrompt(m_degreeText, degree));
         m_degreeShown = 0;
     }
+    TableSnapshot before = Snapshot();
     ShowTableRun(RunTableMethod(m_state));
+    RecordStep(std::move(before));
     AfterTableChange();
     NoteTableChanged();
 }
@@ -244,6 +246,12 @@ void CFitDlg::OnCommand(int id) {
         break;
     case ID_GUARDAR_GRAFICA:
         SavePlot();
+        break;
+    case ID_DESHACER:
+        StepTable(false);
+        break;
+    case ID_REHACER:
+        StepTable(true);
         break;
     default:
         break;

@@ -7,6 +7,7 @@
 
 #include "fit/FitPointer.h"
 #include "fit/InfoPanel.h"
+#include "fit/TableHistory.h"
 #include "layout/FitSkinLayout.h"
 #include "methods/FitMethods.h"
 #include "platform/FieldExchange.h"
@@ -21,6 +22,7 @@
 #include <QPoint>
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -39,6 +41,8 @@ enum FitCommand : int {
     ID_ABRIR_DATOS = 1034,
     ID_GUARDAR_DATOS = 1035,
     ID_GUARDAR_GRAFICA = 1036,
+    ID_DESHACER = 1037,
+    ID_REHACER = 1038,
 };
 
 class CFitDlg : public ToolWindow {
@@ -113,6 +117,13 @@ class CFitDlg : public ToolWindow {
     void ClearSelection();
     void CopySelection();
     void PasteClipboard();
+    // Undo and redo (FitDlgUndo.cpp). A change copies the window before it (Snapshot) and keeps
+    // the step when done (RecordStep); Ctrl+Z and Ctrl+Y go to a text field's own typing or
+    // to the table's steps.
+    TableSnapshot Snapshot() const;
+    void RecordStep(TableSnapshot before);
+    void UndoKey(QObject* target, bool redo);
+    void StepTable(bool redo);
     // Data files (FitDlgFiles.cpp): chosen in a file box, refused with the reason in a box.
     void OpenDataFile();
     void SaveDataFile();
@@ -162,6 +173,9 @@ class CFitDlg : public ToolWindow {
     bool m_editing = false;
     FitPointer m_pointer;
     InfoPanel m_panel;
+    TableHistory m_history;
+    // The window before the cell being typed into first changed: a step once the editor closes.
+    std::optional<TableSnapshot> m_typingStep;
     // The work kept between runs of the program: written after changes and on closing.
     std::unique_ptr<WorkFile> m_work;
     bool m_initialised = false;

@@ -54,10 +54,12 @@ void CFitDlg::OpenDataFile() {
         ReadDataFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!contents.error.empty())
         return refuse(contents.error);
+    TableSnapshot before = Snapshot();
     ReplaceTable(m_grid->Model(), m_state.m_data, contents.rows);
     m_state.m_degree = DegreeForRows(m_state.m_data);
     UpdateData(false);
     m_grid->SetCurrentCell(1, 1);
+    RecordStep(std::move(before));
     m_grid->Refresh();
     NoteTableChanged();
 }

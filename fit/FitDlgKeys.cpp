@@ -74,6 +74,10 @@ FitKey KeyOf(const QKeyEvent& event) {
         return FitKey::LetterO;
     case Qt::Key_S:
         return FitKey::LetterS;
+    case Qt::Key_Z:
+        return FitKey::LetterZ;
+    case Qt::Key_Y:
+        return FitKey::LetterY;
     case Qt::Key_Plus:
     case Qt::Key_Equal:
         return FitKey::Plus;
@@ -98,7 +102,8 @@ KeyStroke StrokeOf(const QKeyEvent& event, bool heldRepeat, bool plotFocus) {
             (event.modifiers() & Qt::ControlModifier) != 0,
             (event.modifiers() & Qt::AltModifier) != 0,
             key >= Qt::Key_0 && key <= Qt::Key_9 ? key - Qt::Key_0 : 0,
-            plotFocus};
+            plotFocus,
+            (event.modifiers() & Qt::ShiftModifier) != 0};
 }
 
 } // namespace
@@ -127,6 +132,12 @@ bool CFitDlg::PreTranslateKey(QObject* target, QKeyEvent& event) {
         return true;
     case KeyDecision::Paste:
         OnCommand(ID_PEGAR);
+        return true;
+    case KeyDecision::Undo:
+        UndoKey(target, false);
+        return true;
+    case KeyDecision::Redo:
+        UndoKey(target, true);
         return true;
     case KeyDecision::OpenData:
         OnCommand(ID_ABRIR_DATOS);
@@ -203,6 +214,8 @@ void CFitDlg::OnCellTextChanged() {
     if (!m_editing)
         return;
     UpdateData(true);
+    if (!m_typingStep)
+        m_typingStep = Snapshot();
     TypedCellChanged(m_grid->Model(), m_state.m_data, m_cellText);
     m_state.m_degree = DegreeForRows(m_state.m_data);
     UpdateData(false);
@@ -212,8 +225,11 @@ void CFitDlg::CloseEditor() {
     UpdateData(true);
     if (m_editing) {
         m_editing = false;
+        TableSnapshot before = m_typingStep ? std::move(*m_typingStep) : Snapshot();
+        m_typingStep.reset();
         CommitCellText(m_grid->Model(), m_state.m_data, m_cellText);
         m_state.m_degree = DegreeForRows(m_state.m_data);
+        RecordStep(std::move(before));
         m_grid->update();
         NoteTableChanged();
     }
@@ -236,7 +252,9 @@ void CFitDlg::OnCurrentCellChanged() {
 
 void CFitDlg::ClearSelection() {
     CloseEditor();
+    TableSnapshot before = Snapshot();
     ClearSelectedBlock(m_grid->Model(), m_state.m_data);
+    RecordStep(std::move(before));
     m_grid->update();
     NoteTableChanged();
 }
@@ -250,6 +268,7 @@ void CFitDlg::CopySelection() {
 void CFitDlg::PasteClipboard() {
     CloseEditor();
     const std::string text = QApplication::clipboard()->text().toStdString();
+    TableSnapshot before = Snapshot();
     const PasteResult result = PasteText(m_grid->Model(), m_state.m_data, text);
     if (result.overflow)
         ShowRefusal(RefusalReason::PasteDidNotFit);
@@ -257,6 +276,7 @@ void CFitDlg::PasteClipboard() {
         m_state.m_degree = DegreeForRows(m_state.m_data);
         UpdateData(false);
     }
+    RecordStep(std::move(before));
     m_grid->update();
     NoteTableChanged();
 }
@@ -283,9 +303,15 @@ void CFitDlg::OnGridRightPress(QPoint position) {
 
 void CFitDlg::TrackGridMenu(QPoint screen) {
     QMenu menu(this);
-    const auto add = [&menu](const char* text, int id) {
-        menu.addAction(QString::fromUtf8(text))->setData(id);
+    const auto add = [&menu](const char* text, int id, bool enabled = true) {
+        QAction* action = menu.addAction(QString::fromUtf8(text));
+        action->setData(id);
+        action->setEnabled(enabled);
     };
+    // A cell being typed into is a step of its own once the menu's choice closes the editor.
+    add("&Deshacer", ID_DESHACER, m_history.CanUndo() || m_typingStep);
+    add("Re&hacer", ID_REHACER, m_history.CanRedo() && !m_typingStep);
+    menu.addSeparator();
     add("Cor&tar", ID_CORTAR);
     add("&Copiar", ID_COPIAR);
     add("&Pegar", ID_PEGAR);

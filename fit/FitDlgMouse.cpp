@@ -34,10 +34,13 @@ void CFitDlg::OnLButtonDown(unsigned, int x, int y) {
 void CFitDlg::PutPointAndRun(PlotPoint point) {
     // The text being typed stays in its own cell, not in the row the point moves to.
     CloseEditor();
+    // The point and the fit it brings are one step: undone, the plot shows the fit before it.
+    TableSnapshot before = Snapshot();
     if (!PutPoint(m_grid->Model(), m_state.m_data, point.x, point.y)) {
         ShowRefusal(RefusalReason::NoRoomForPoint);
         return;
     }
+    RecordStep(std::move(before));
     m_state.m_degree = DegreeForRows(m_state.m_data);
     UpdateData(false);
     m_grid->update();

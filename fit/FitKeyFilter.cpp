@@ -19,7 +19,8 @@ bool IsNavigation(FitKey key) {
 }
 
 KeyDecision ClipboardKey(const KeyStroke& stroke, KeyDecision decision) {
-    // A held Ctrl+V must not paste again and again, nor a held Ctrl+O open box after box.
+    // A held Ctrl+V must not paste again and again, nor a held Ctrl+O open box after box, nor a
+    // held Ctrl+Z race back through the steps.
     return stroke.ctrl && !stroke.repeat ? decision : KeyDecision::Swallow;
 }
 
@@ -75,6 +76,10 @@ KeyDecision FilterFitKey(const KeyStroke& stroke) {
         return ClipboardKey(stroke, KeyDecision::Copy);
     case FitKey::LetterV:
         return ClipboardKey(stroke, KeyDecision::Paste);
+    case FitKey::LetterZ:
+        return ClipboardKey(stroke, stroke.shift ? KeyDecision::Redo : KeyDecision::Undo);
+    case FitKey::LetterY:
+        return ClipboardKey(stroke, KeyDecision::Redo);
     case FitKey::LetterO:
         return ClipboardKey(stroke, KeyDecision::OpenData);
     case FitKey::LetterS:

@@ -2,11 +2,11 @@
 // What the curve-fitting window lets through of each key press, whichever of its controls has
 // the focus: digits, minus, the decimal point and the control keys; a first press of a
 // dedicated navigation key; Enter as a move to the right; Delete as the clearing of the grid's
-// selected block; Ctrl+X, Ctrl+C and Ctrl+V as the clipboard; Ctrl+O and Ctrl+S as opening and
-// saving a data file; Alt+1 to Alt+7 as the choice of a method by its code, F5 as Run, the Menu
-// key and Shift+F10 as the grid's menu. Everything else is swallowed. While the plot has the
-// focus, its keys (the arrows, +, -, 0 and Space) go to the plot in place of the typing keys.
-// No Qt.
+// selected block; Ctrl+X, Ctrl+C and Ctrl+V as the clipboard; Ctrl+Z as undo and Ctrl+Y or
+// Ctrl+Shift+Z as redo; Ctrl+O and Ctrl+S as opening and saving a data file; Alt+1 to Alt+7 as the
+// choice of a method by its code, F5 as Run, the Menu key and Shift+F10 as the grid's menu.
+// Everything else is swallowed. While the plot has the focus, its keys (the arrows, +, -, 0 and
+// Space) go to the plot in place of the typing keys. No Qt.
 
 enum class FitKey {
     Other,
@@ -29,6 +29,8 @@ enum class FitKey {
     LetterV,
     LetterO,
     LetterS,
+    LetterZ,
+    LetterY,
     F5,
     MenuKey, // the Menu key, or Shift+F10
     Plus,    // + or =, which nothing types into the grid or the degree
@@ -43,6 +45,7 @@ struct KeyStroke {
     bool alt = false;
     int digit = 0;          // the digit of a Digit key
     bool plotFocus = false; // the plot has the focus, not the grid or a field
+    bool shift = false;
 };
 
 enum class KeyDecision {
@@ -53,6 +56,8 @@ enum class KeyDecision {
     Cut,
     Copy,
     Paste,
+    Undo, // Ctrl+Z
+    Redo, // Ctrl+Y, Ctrl+Shift+Z
     OpenData,
     SaveData,
     ChooseMethod, // Alt+1 to Alt+7: the method of that code

@@ -35,6 +35,8 @@ constexpr KeyGuideEntry kFit[] = {
      "recorren la tabla; Intro pasa a la celda de la derecha"},
     {"Supr", "borra el bloque elegido"},
     {"Ctrl+X, Ctrl+C, Ctrl+V", "cortan, copian y pegan"},
+    {"Ctrl+Z, Ctrl+Y",
+     "deshacen y rehacen los cambios de la tabla paso a paso (también Ctrl+Mayús+Z rehace)"},
     {"Ctrl+O, Ctrl+S", "abren y guardan un archivo de datos"},
     {"Tecla de menú, Mayús+F10", "abren el menú de la tabla"},
     {"En la gráfica",

@@ -188,4 +188,29 @@ TEST(ProgramTest, DeepTreesCompileWithoutRecursionAndHugeOnesStayOnTheTree) {
     EXPECT_TRUE(SameTree(*huge.Tree(), *chain));
 }
 
+TEST(ProgramTest, ACopyKeepsItsFunctionWhenTheConstantTableIsReused) {
+    ExprTree first = ParseTyped("1.5x+0.25");
+    ASSERT_TRUE(first);
+    const Program program(*first);
+    const Program copy(program);
+    Program assigned;
+    assigned = program;
+    // A new text takes the entries the first one named.
+    ASSERT_TRUE(ParseTyped("7.5x+3.25"));
+    for (const Program* p : {&copy, static_cast<const Program*>(&assigned)}) {
+        EXPECT_EQ(p->Evaluate(2), 3.25);
+        ASSERT_NE(p->Tree(), nullptr);
+        EXPECT_NE(p->Tree(), program.Tree()) << "a tree of its own";
+        EXPECT_TRUE(SameTree(*p->Tree(), *first));
+    }
+    // A deep program runs on a stack of its own.
+    ExprTree deep = RightNestedSum(5000);
+    const Program deepProgram(*deep);
+    const Program deepCopy(deepProgram);
+    EXPECT_EQ(deepCopy.Evaluate(1), 5001);
+    const Program empty;
+    const Program emptyCopy(empty);
+    EXPECT_EQ(emptyCopy.Tree(), nullptr);
+}
+
 } // namespace
