@@ -233,9 +233,12 @@ TEST_F(CliPlot, BadMethodInputIsAUsageErrorAndAFailedRunDrawsItsRows) {
         const char* says;
         bool rows;
     } failing[] = {
-        {{"--metodo", "newton", "-a", "2", "--tolerancia", "0", "x^2+1"},
-         "No se encontro la raiz",
+        {{"--metodo", "newton", "-a", "2", "x^2+1"},
+         "No se encontro la raiz -- Sin llegar a la tolerancia en 149 iteraciones",
          true},
+        {{"--metodo", "newton", "-a", "2", "--tolerancia", "0", "x^2+1"},
+         "La tolerancia (en %) debe ser mayor que 0",
+         false},
         {{"--metodo", "biseccion", "-a", "3", "-b", "4", "x^2-2"},
          "No se encontro una raiz",
          false},
