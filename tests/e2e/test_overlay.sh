@@ -53,21 +53,25 @@ set_function() {
     set_field 80 58 "$1"
 }
 
-# The plot area of the expanded window, and the overlay's four colours in it.
+# The plot area of the expanded window.
 plot_crop=(341 41 247 147)
+# The construction's two line colours alone: the interval tool's band between a = 1 and b = 0
+# inverts the plot's black to the white of an iterate.
+line_colours='#(BE7800|FFC828)'
+
 overlay_pixels() {
     screenshot "$work/plot.png"
     # The crop's colour histogram, one "count: (r,g,b) #RRGGBB ..." line per colour.
     convert "$work/plot.png" -crop "${plot_crop[2]}x${plot_crop[3]}+$((wx + plot_crop[0]))+$((wy + plot_crop[1]))" \
         +repage -format %c histogram:info: |
-        awk 'toupper($0) ~ /#(BE7800|FFC828|BEBEBE|FFFFFF)/ { sum += $1 } END { print sum + 0 }'
+        awk -v colours="$line_colours" 'toupper($0) ~ colours { sum += $1 } END { print sum + 0 }'
 }
 
 # Its extent: "WIDTHxHEIGHT" of the smallest box that holds every pixel of those colours.
 overlay_extent() {
     convert "$work/plot.png" -crop "${plot_crop[2]}x${plot_crop[3]}+$((wx + plot_crop[0]))+$((wy + plot_crop[1]))" \
         +repage txt:- |
-        awk -F'[,: ]+' 'toupper($0) ~ /#(BE7800|FFC828|BEBEBE|FFFFFF)/ {
+        awk -F'[,: ]+' -v colours="$line_colours" 'toupper($0) ~ colours {
                 if (n++ == 0) { x0 = x1 = $1; y0 = y1 = $2 }
                 if ($1 < x0) x0 = $1; if ($1 > x1) x1 = $1
                 if ($2 < y0) y0 = $2; if ($2 > y1) y1 = $2
@@ -104,20 +108,22 @@ xdotool key End
 sleep 0.5
 check "End in the report draws the whole picture again" test "$(overlay_pixels)" -eq "$whole"
 
-# Two zoom clicks out with the zoom tool shrink the picture; F6 frames it again.
-click_at $((wx + 322)) $((wy + 67))
-click_at_right() {
-    xdotool mousemove "$1" "$2"
-    sleep 0.2
-    xdotool click 3
-}
-click_at_right $((wx + 465)) $((wy + 115))
-sleep 0.3
-click_at_right $((wx + 465)) $((wy + 115))
+# A pan drag of 100 pixels to the left with the pan tool moves much of the picture out of view;
+# F6 frames it again.
+click_at $((wx + 322)) $((wy + 35))
+xdotool mousemove $((wx + 465)) $((wy + 115))
+sleep 0.2
+xdotool mousedown 1
+for step in 1 2 3 4 5; do
+    sleep 0.1
+    xdotool mousemove $((wx + 465 - step * 20)) $((wy + 115))
+done
+sleep 0.2
+xdotool mouseup 1
 sleep 0.5
-zoomed=$(overlay_pixels)
-echo "     overlay pixels zoomed out: $zoomed"
-check "zooming out shrinks the picture" test "$zoomed" -lt "$whole"
+panned=$(overlay_pixels)
+echo "     overlay pixels panned away: $panned"
+check "panning moves the picture partly out of view" test "$panned" -lt "$whole"
 xdotool key F6
 sleep 0.5
 check "F6 frames the picture again" test "$(overlay_pixels)" -eq "$whole"
