@@ -1,92 +1,110 @@
-// Bisection and false position: a point is exact when f(lower) * f(point) is exactly 0.
+// Bisection and false position: a point is exact when f is exactly 0 there.
 #include "methods/RootFinding.h"
 
-#include "expr/Evaluator.h"
 #include "methods/MethodSteps.h"
 #include "methods/ReportText.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 enum class NewPoint { Midpoint, FalsePosition };
 
+// Signs compared, not multiplied: the product of two tiny values of one sign is 0.
+bool OppositeSigns(double u, double v) {
+    return (u < 0.0) != (v < 0.0);
+}
+
 // The next estimate inside [lo, hi]; false when an evaluation failed or the point is not
-// finite (f(lo) = f(hi) divides by zero).
-bool NextPoint(NewPoint kind, const Program& f, double lo, double hi, double& point) {
+// finite, with why in failure.
+bool NextPoint(NewPoint kind, const Program& f, double lo, double hi, int row, double& point,
+               RunFailure& failure) {
     if (kind == NewPoint::Midpoint) {
         point = (hi + lo) * 0.5;
         return true;
     }
     double fhi = 0.0;
     double flo = 0.0;
-    if (!EvaluateFinite(f, hi, fhi) || !EvaluateFinite(f, lo, flo))
+    if (!EvaluateFinite(f, hi, fhi, failure) || !EvaluateFinite(f, lo, flo, failure))
         return false;
     point = hi - fhi * (lo - hi) / (flo - fhi);
-    return CheckFinite(point);
+    if (std::isfinite(point))
+        return true;
+    failure.reason = FailureReason::Diverges;
+    failure.row = row;
+    return false;
 }
 
-void RunBracketing(NewPoint kind, const Program& f, double a, double b,
-                   const std::string& toleranceText, ReportSink& sink) {
-    const double tol = BeginFiveColumnTable(toleranceText, sink);
+RunFailure RunBracketing(NewPoint kind, const Program& f, double a, double b, double tolerance,
+                         ReportSink& sink) {
+    BeginFiveColumnTable(sink);
+    RunFailure failure;
     double lo = std::min(a, b);
     double hi = std::max(a, b);
     if (a == b) {
         sink.AddLine(kSameLimitsLine);
-        return;
+        return failure;
     }
     double flo = 0.0;
     double fhi = 0.0;
-    if (!EvaluateFinite(f, lo, flo) || !EvaluateFinite(f, hi, fhi))
-        return;
-    if (flo * fhi > 0.0) {
-        sink.AddLine(kNoRootInIntervalLine);
-        return;
+    if (!EvaluateFinite(f, lo, flo, failure) || !EvaluateFinite(f, hi, fhi, failure))
+        return failure;
+    // A limit where f is 0 is the root itself (false position could draw no chord through two).
+    if (flo == 0.0 || fhi == 0.0) {
+        WriteRoot(flo == 0.0 ? lo : hi, true, sink);
+        return failure;
+    }
+    if (!OppositeSigns(flo, fhi)) {
+        failure.reason = FailureReason::SameSign;
+        failure.x = a;
+        failure.fx = a == lo ? flo : fhi;
+        failure.x2 = b;
+        failure.fx2 = b == lo ? flo : fhi;
+        return failure;
     }
     double xr = 0.0;
-    if (!NextPoint(kind, f, lo, hi, xr))
-        return;
+    if (!NextPoint(kind, f, lo, hi, 1, xr, failure))
+        return failure;
     for (int i = 2;;) {
         double fxr = 0.0;
-        if (!EvaluateFinite(f, lo, flo) || !EvaluateFinite(f, xr, fxr))
-            return;
-        const double p = flo * fxr;
-        if (p == 0.0) {
-            // A zero product may come from f(lo) = 0: then lo is the root, not xr.
-            WriteRoot(fxr != 0.0 && flo == 0.0 ? lo : xr, true, sink);
-            return;
+        if (!EvaluateFinite(f, lo, flo, failure) || !EvaluateFinite(f, xr, fxr, failure))
+            return failure;
+        if (flo == 0.0 || fxr == 0.0) {
+            WriteRoot(fxr == 0.0 ? xr : lo, true, sink);
+            return failure;
         }
-        if (p < 0.0)
+        if (OppositeSigns(flo, fxr))
             hi = xr;
         else
             lo = xr;
         double xn = 0.0;
-        if (!NextPoint(kind, f, lo, hi, xn))
-            return;
+        if (!NextPoint(kind, f, lo, hi, i, xn, failure))
+            return failure;
         if (xn != 0.0) {
             const double error = RelativeError(xn, xr);
             sink.AddRow(FiveColumnReportRow(i, xn, lo, hi, error));
-            if (error < tol) {
+            if (error < tolerance) {
                 WriteRoot(xn, false, sink);
-                return;
+                return failure;
             }
         }
         xr = xn;
         if (++i == kIterationCap) {
-            sink.AddLine(kNoRootLine);
-            return;
+            failure.reason = FailureReason::IterationCap;
+            failure.row = kIterationCap - 1;
+            return failure;
         }
     }
 }
 
 } // namespace
 
-void RunBisection(const Program& f, double a, double b, const std::string& toleranceText,
-                  ReportSink& sink) {
-    RunBracketing(NewPoint::Midpoint, f, a, b, toleranceText, sink);
+RunFailure RunBisection(const Program& f, double a, double b, double tolerance, ReportSink& sink) {
+    return RunBracketing(NewPoint::Midpoint, f, a, b, tolerance, sink);
 }
 
-void RunFalsePosition(const Program& f, double a, double b, const std::string& toleranceText,
-                      ReportSink& sink) {
-    RunBracketing(NewPoint::FalsePosition, f, a, b, toleranceText, sink);
+RunFailure RunFalsePosition(const Program& f, double a, double b, double tolerance,
+                            ReportSink& sink) {
+    return RunBracketing(NewPoint::FalsePosition, f, a, b, tolerance, sink);
 }

@@ -1,22 +1,20 @@
 #include "methods/MethodSteps.h"
 
 #include "expr/Evaluator.h"
-#include "methods/LeadingNumber.h"
 #include "methods/ReportText.h"
 
 #include <cmath>
 
-bool EvaluateFinite(const Program& f, double x, double& value) {
+bool EvaluateFinite(const Program& f, double x, double& value, RunFailure& failure,
+                    bool derivative) {
     value = f.Evaluate(x);
-    if (EvalStatus != EvalResult::Ok)
-        return false;
-    return CheckFinite(value);
-}
-
-bool CheckFinite(double value) {
-    if (std::isfinite(value))
+    if (EvalStatus == EvalResult::Ok && std::isfinite(value))
         return true;
-    EvalStatus = EvalResult::Undefined;
+    failure.reason = EvalStatus == EvalResult::Imaginary ? FailureReason::NotReal
+                     : EvalStatus == EvalResult::Ok      ? FailureReason::NotFinite
+                                                         : FailureReason::Undefined;
+    failure.x = x;
+    failure.derivative = derivative;
     return false;
 }
 
@@ -24,14 +22,18 @@ double RelativeError(double xn, double xp) {
     return std::fabs((xn - xp) / xn * 100.0);
 }
 
-double BeginThreeColumnTable(const std::string& toleranceText, ReportSink& sink) {
-    sink.AddHeader(ThreeColumnTableHeader());
-    return ReadLeadingNumber(toleranceText);
+bool RunsAway(double xn, double xp) {
+    if (!std::isfinite(xn))
+        return true;
+    return std::fabs(xn) > std::fabs(xp) && !ShownInRows(xn);
 }
 
-double BeginFiveColumnTable(const std::string& toleranceText, ReportSink& sink) {
+void BeginThreeColumnTable(ReportSink& sink) {
+    sink.AddHeader(ThreeColumnTableHeader());
+}
+
+void BeginFiveColumnTable(ReportSink& sink) {
     sink.AddHeader(FiveColumnTableHeader());
-    return ReadLeadingNumber(toleranceText);
 }
 
 void WriteRoot(double root, bool exact, ReportSink& sink) {

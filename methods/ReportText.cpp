@@ -49,6 +49,11 @@ ReportRow FiveColumnReportRow(int i, double estimate, double lower, double upper
             FiveColumnRow(i, estimate, lower, upper, error)};
 }
 
+bool ShownInRows(double estimate) {
+    const std::string text = FormatNumber(estimate, kThreeColumnDigits, false);
+    return text != "INF!" && text != "-INF!";
+}
+
 std::string RootText(double root) {
     return FormatNumber(root, 10, false);
 }

@@ -33,5 +33,9 @@ ReportHeader FiveColumnTableHeader();
 ReportRow ThreeColumnReportRow(int i, double estimate, double error);
 ReportRow FiveColumnReportRow(int i, double estimate, double lower, double upper, double error);
 
+// Whether a row of the three-column table shows the estimate as a number rather than "INF!":
+// the row has room for 11 whole digits.
+bool ShownInRows(double estimate);
+
 // The root's number text, without a suffix, as the root readout shows it.
 std::string RootText(double root);

@@ -4,6 +4,7 @@
 #include "expr/Evaluator.h"
 #include "expr/Simplifier.h"
 #include "methods/ReportText.h"
+#include "methods/SolveInput.h"
 
 #include <vector>
 
@@ -57,28 +58,34 @@ void SolveEquation(RootMethod method, bool functionValid, const Program* f, cons
     }
     if (method < RootMethod::NewtonRaphson || method > RootMethod::FalsePosition)
         return;
+    // A tolerance of 0 or less is never met: the run would fill the report to its last row.
+    const SolveRefusal toleranceRefusal = CheckTolerance(toleranceText);
+    if (toleranceRefusal != SolveRefusal::None) {
+        sink.AddLine(std::string(SolveRefusalText(toleranceRefusal)));
+        return;
+    }
+    const double tolerance = ReadNumberField(toleranceText).value_or(0.0);
     const MethodLayout layout = LayoutOf(method);
     sink.SetTabStops(layout.tabStops);
     sink.AddLine(layout.title);
+    RunFailure failure;
     switch (method) {
     case RootMethod::NewtonRaphson:
-        RunNewtonRaphson(*f, *fPrime, a, toleranceText, sink);
+        failure = RunNewtonRaphson(*f, *fPrime, a, tolerance, sink);
         break;
     case RootMethod::Secant:
-        RunSecant(*f, a, b, toleranceText, sink);
+        failure = RunSecant(*f, a, b, tolerance, sink);
         break;
     case RootMethod::Bisection:
-        RunBisection(*f, a, b, toleranceText, sink);
+        failure = RunBisection(*f, a, b, tolerance, sink);
         break;
     case RootMethod::FixedPoint:
-        RunFixedPoint(*f, a, toleranceText, sink);
+        failure = RunFixedPoint(*f, a, tolerance, sink);
         break;
     default:
-        RunFalsePosition(*f, a, b, toleranceText, sink);
+        failure = RunFalsePosition(*f, a, b, tolerance, sink);
         break;
     }
-    if (EvalStatus != EvalResult::Ok) {
-        sink.AddLine(kEvaluationFailedLine);
-        sink.AddLine(kTryAnotherLine);
-    }
+    for (const std::string& line : FailureLines(method, failure))
+        sink.AddLine(line);
 }

@@ -159,10 +159,15 @@ SolveInput CheckSolveInput(RootMethod method, bool functionValid, std::string_vi
         }
         input.b = *b.value;
     }
+    input.refusal = CheckTolerance(tolerance);
+    return input;
+}
+
+SolveRefusal CheckTolerance(std::string_view tolerance) {
     const FieldReading tol = ReadField(tolerance);
     if (!tol.value)
-        input.refusal = tol.empty ? SolveRefusal::ToleranceEmpty : SolveRefusal::ToleranceNotNumber;
-    return input;
+        return tol.empty ? SolveRefusal::ToleranceEmpty : SolveRefusal::ToleranceNotNumber;
+    return *tol.value > 0.0 ? SolveRefusal::None : SolveRefusal::ToleranceNotPositive;
 }
 
 std::string_view SolveRefusalText(SolveRefusal refusal) {
@@ -185,6 +190,8 @@ std::string_view SolveRefusalText(SolveRefusal refusal) {
         return " Escriba la tolerancia (en %).";
     case SolveRefusal::ToleranceNotNumber:
         return " La tolerancia no es un número válido.";
+    case SolveRefusal::ToleranceNotPositive:
+        return " La tolerancia (en %) debe ser mayor que 0: pruebe con 0.0001.";
     }
     return "";
 }

@@ -25,6 +25,7 @@ enum class SolveRefusal {
     SecondLimitNotNumber,
     ToleranceEmpty,
     ToleranceNotNumber,
+    ToleranceNotPositive,
 };
 
 struct SolveInput {
@@ -35,10 +36,13 @@ struct SolveInput {
 };
 
 // Checks, in this order, the function, the first limit, the second limit when the method
-// brackets or needs two points, and the tolerance.
+// brackets or needs two points, and the tolerance (CheckTolerance).
 SolveInput CheckSolveInput(RootMethod method, bool functionValid, std::string_view functionText,
                            std::string_view firstLimit, std::string_view secondLimit,
                            std::string_view tolerance);
+
+// The tolerance alone: empty, not a number, or not greater than 0 (no run could meet it).
+SolveRefusal CheckTolerance(std::string_view tolerance);
 
 // The report line of a refusal, with its leading blank as the report's messages have.
 std::string_view SolveRefusalText(SolveRefusal refusal);

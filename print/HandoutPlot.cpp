@@ -1,6 +1,7 @@
 #include "print/HandoutPlot.h"
 
 #include "expr/Program.h"
+#include "print/ConstructionFrame.h"
 #include "print/OutputTarget.h"
 #include "print/WholeFile.h"
 
@@ -124,23 +125,8 @@ PlotRange ValueRange(const HandoutPlot& plot, const std::vector<SampledCurve>& s
     std::vector<const CurveSamples*> all{&points};
     for (const SampledCurve& curve : sampled)
         all.push_back(&curve.samples);
-    PlotRange range = ChooseValueRange(all);
-    // A run's iterates within the x range stay in view, with a twentieth to spare: the cobweb
-    // of a fixed point lies along y = x, far from f.
-    const std::vector<ValuePoint> iterates = IteratesWithin(plot.iterations, plot.x);
-    if (iterates.empty())
-        return range;
-    PlotRange covered = range;
-    for (const ValuePoint& point : iterates) {
-        covered.min = std::min(covered.min, point.y);
-        covered.max = std::max(covered.max, point.y);
-    }
-    const double spare = covered.Span() / 20;
-    if (covered.min < range.min)
-        covered.min -= spare;
-    if (covered.max > range.max)
-        covered.max += spare;
-    return covered;
+    // A run's iterates within the x range stay in view, as when the solver frames a run.
+    return TakeInPoints(ChooseValueRange(all), IteratesWithin(plot.iterations, plot.x));
 }
 
 void DrawLegend(QPainter& painter, const std::vector<LegendEntry>& entries, const Metrics& m,

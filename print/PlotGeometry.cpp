@@ -253,30 +253,51 @@ std::vector<std::vector<double>> XsByRow(const IterationOverlay& overlay) {
 
 constexpr double kRunAwayFactor = 20;
 constexpr double kConstructionMargin = 0.1;
+// A construction narrower than this part of its distance from 0 is rounding, not width: a run
+// that starts on its root, or iterates that are equal.
+constexpr double kNoWidth = 1e-9;
+// Beyond this a range's span would no longer be a finite number.
+constexpr double kFarthest = 1e307;
+
+bool HasNoWidth(double lo, double hi) {
+    return !(hi - lo > kNoWidth * std::max({1.0, std::fabs(lo), std::fabs(hi)}));
+}
 
 } // namespace
 
 PlotRange ConstructionRange(const IterationOverlay& overlay, double a, double b) {
-    double lo = std::min(a, b);
-    double hi = std::max(a, b);
+    // A start that is not a number cannot be shown; the iterates alone frame the run then.
+    double lo = std::isfinite(a) ? a : b;
+    double hi = std::isfinite(b) ? b : a;
+    if (lo > hi)
+        std::swap(lo, hi);
     const std::vector<std::vector<double>> rows = XsByRow(overlay);
     double firstWidth = 0;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         double rowLo = lo;
         double rowHi = hi;
         for (double x : rows[r]) {
-            rowLo = std::min(rowLo, x);
-            rowHi = std::max(rowHi, x);
+            rowLo = std::isfinite(rowLo) ? std::min(rowLo, x) : x;
+            rowHi = std::isfinite(rowHi) ? std::max(rowHi, x) : x;
         }
         if (r > 0 && rowHi - rowLo > kRunAwayFactor * firstWidth)
             break;
         lo = rowLo;
         hi = rowHi;
         if (r == 0)
-            firstWidth = std::max(hi - lo, 1e-9 * std::max(1.0, std::fabs(lo)));
+            firstWidth = std::max(hi - lo, kNoWidth * std::max(1.0, std::fabs(lo)));
     }
-    const double span = hi - lo;
-    if (!(span > 0) || !std::isfinite(span))
-        return {lo - 1, lo + 1};
-    return {lo - kConstructionMargin * span, hi + kConstructionMargin * span};
+    if (!std::isfinite(lo) || !std::isfinite(hi))
+        return PlotRange{};
+    lo = std::clamp(lo, -kFarthest, kFarthest);
+    hi = std::clamp(hi, -kFarthest, kFarthest);
+    if (HasNoWidth(lo, hi)) {
+        // Nothing to frame but a point: a unit around it (a tenth of it when larger), as a
+        // flat curve's values get, so that its ticks read.
+        const double centre = lo / 2 + hi / 2;
+        const double half = std::max(1.0, 0.1 * std::fabs(centre));
+        return {centre - half, centre + half};
+    }
+    const double margin = kConstructionMargin * (hi - lo);
+    return {std::max(lo - margin, -2 * kFarthest), std::min(hi + margin, 2 * kFarthest)};
 }

@@ -77,5 +77,8 @@ double PixelY(double y, PlotRange yRange, const PlotBox& box);
 // and its iterates in run order, with a tenth of the span as margin on each side. An iterate
 // that would widen the range to more than 20 times the width of the first step is left out
 // with all that follow, so a run that runs away still shows its first steps rather than a
-// speck. A run without rows shows a unit around its start.
+// speck. A run without rows, or whose construction has no width (it started on its root),
+// shows a unit around its start (a tenth of it when larger); a start that is not finite is left
+// to the iterates, and without any finite value the range is the default -10 to 10. The quentar-cli
+// plot and the solver's view frame a run by this rule (ConstructionFrame).
 PlotRange ConstructionRange(const IterationOverlay& overlay, double a, double b);

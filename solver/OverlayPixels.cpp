@@ -8,14 +8,17 @@ namespace {
 constexpr int kIterateArm = 1;
 constexpr int kChosenIterateArm = 2;
 
+// Clamped before rounding: the end of a bracket far out of view lies past any int.
 int ClientX(const PlotView& view, double x) {
     const double px = PlotArea::kLeft + view.originX + view.XPixels(x);
-    return std::clamp(static_cast<int>(std::lround(px)), OverlayArea::kLeft, OverlayArea::kRight);
+    return static_cast<int>(std::lround(std::clamp(px, static_cast<double>(OverlayArea::kLeft),
+                                                   static_cast<double>(OverlayArea::kRight))));
 }
 
 int ClientY(const PlotView& view, double y) {
     const double py = PlotArea::kTop + view.originY - view.YPixels(y);
-    return std::clamp(static_cast<int>(std::lround(py)), OverlayArea::kTop, OverlayArea::kBottom);
+    return static_cast<int>(std::lround(std::clamp(py, static_cast<double>(OverlayArea::kTop),
+                                                   static_cast<double>(OverlayArea::kBottom))));
 }
 
 class PixelLayout {

@@ -285,6 +285,7 @@ void CSolverDlg::ShowRunOverlay(double a, double b) {
             RedrawPlot();
         return;
     }
+    FrameNewRun(a, b);
     report_->SetSelectableLines(firstRowLine_, overlay_.rowCount);
     // Choosing the last row draws the whole construction.
     report_->SelectLine(firstRowLine_ + overlayRow_);

@@ -94,6 +94,9 @@ class CSolverDlg : public ToolWindow {
     void MarkReportOutdated();
     // The last run's picture over the plot, from its rows, with the last row chosen.
     void ShowRunOverlay(double a, double b);
+    // The view framed on the new run's picture (SolverDlgFrame.cpp), and framed on it again.
+    void FrameNewRun(double a, double b);
+    void FrameRun();
     void OnReportRowChosen(int line);
 
     // Drawing (SolverDlgPaint.cpp).
@@ -171,6 +174,8 @@ class CSolverDlg : public ToolWindow {
     // row it is drawn up to.
     IterationOverlay overlay_;
     int overlayRow_ = 0;
+    // The view that frames it.
+    PlotView runFrame_;
     // The work kept between runs of the program: written after changes and on closing.
     std::unique_ptr<WorkFile> work_;
     FieldExchange exchange_;

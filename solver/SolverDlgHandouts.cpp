@@ -1,5 +1,6 @@
 // The solver's handouts: the report's menu copies the report, saves it as CSV or text, and copies
-// or saves the plot of f and f' for print, with the run's picture as the plot shows it.
+// or saves the plot of f and f' for print, with the run's picture as the plot shows it; it also
+// frames the plot on the run's picture again.
 
 #include "platform/ReportList.h"
 #include "print/TableText.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-enum ReportCommand { kCopyReport = 1, kSaveReport, kCopyPlot, kSavePlot };
+enum ReportCommand { kCopyReport = 1, kSaveReport, kCopyPlot, kSavePlot, kFrameRun };
 
 } // namespace
 
@@ -30,6 +31,8 @@ void CSolverDlg::TrackReportMenu(QPoint screen) {
     add("Guardar &informe...", kSaveReport, haveReport);
     add("Co&piar gráfica", kCopyPlot, true);
     add("Guardar &gráfica...", kSavePlot, true);
+    menu.addSeparator();
+    add("&Encuadrar la construcción\tF6", kFrameRun, !overlay_.Empty() && function_.Valid());
     const QAction* chosen = menu.exec(screen);
     if (!chosen)
         return;
@@ -45,6 +48,9 @@ void CSolverDlg::TrackReportMenu(QPoint screen) {
         break;
     case kSavePlot:
         SavePlot();
+        break;
+    case kFrameRun:
+        FrameRun();
         break;
     default:
         break;

@@ -14,6 +14,10 @@ SolverKeyAction SolverKeyActionOf(const SolverKeyStroke& stroke) {
     case SolverKey::F5:
         // A held F5 does not solve again and again.
         return stroke.repeat ? SolverKeyAction::Swallow : SolverKeyAction::Solve;
+    case SolverKey::F6:
+        // While the mouse pans or zooms, the view is the mouse's.
+        return stroke.repeat || stroke.buttonsOutOfReach ? SolverKeyAction::Swallow
+                                                         : SolverKeyAction::FrameRun;
     case SolverKey::F11:
         // A held F11 would grow and shrink the window without end.
         if (stroke.repeat || stroke.buttonsOutOfReach)

@@ -15,6 +15,8 @@ constexpr KeyGuideEntry kSolver[] = {
     {"Alt+1 ... Alt+5",
      "eligen el método: 1 Newton-Raphson, 2 secante, 3 bisección, 4 punto fijo, 5 regla falsa"},
     {"Intro, F5", "resuelven"},
+    {"F6", "encuadra la gráfica en la construcción del método (el botón Inicio vuelve a la vista "
+           "inicial)"},
     {"F11", "amplía o reduce la ventana"},
     {"Tab", "pasa por los campos, el informe y la gráfica"},
     {"En el informe",

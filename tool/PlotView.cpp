@@ -26,7 +26,58 @@ int SkipZero(int scale, int delta) {
     return delta >= 0 ? 1 : -2;
 }
 
+// The finest zoom level, the most pixels to a unit, and the farthest origin a framed view takes:
+// the view's pixel arithmetic is done in int.
+constexpr double kFinestLevel = 1e9;
+constexpr double kFarthestOrigin = 1e9;
+// The inside of the plot's frame: its first and last column and row, as offsets from the area's
+// top-left corner, and the pixels a range may span there (one spare for rounding).
+constexpr int kInsideLeft = 1;
+constexpr int kInsideRight = PlotArea::kRight - PlotArea::kLeft - 1;
+constexpr int kInsideTop = 1;
+constexpr int kInsideBottom = PlotArea::kBottom - PlotArea::kTop - 1;
+
+// The zoom level that shows span in `pixels` pixels with the range's centre at most
+// kFarthestOrigin pixels from the origin: s > 0 pixels to a unit, or -s units to a pixel.
+int LevelFor(double span, double centre, double pixels) {
+    double perUnit = span > 0 ? pixels / span : kFinestLevel;
+    if (std::fabs(centre) > 0)
+        perUnit = std::min(perUnit, kFarthestOrigin / std::fabs(centre));
+    if (perUnit >= 1)
+        return static_cast<int>(std::min(std::floor(perUnit), kFinestLevel));
+    // Levels run ..., -3, -2, 1: a level under 1 pixel to a unit is at least 2 units to a pixel.
+    const double perPixel = std::ceil(1 / perUnit);
+    return -static_cast<int>(std::clamp(perPixel, 2.0, kFinestLevel));
+}
+
+// The origin, in pixels from the area's edge, that puts `pixelsOfCentre` (the centre's value in
+// pixels from the origin) at pixel `middle`.
+int OriginFor(double middle, double pixelsOfCentre) {
+    return static_cast<int>(
+        std::clamp(std::round(middle - pixelsOfCentre), -kFarthestOrigin, kFarthestOrigin));
+}
+
+bool Frameable(double min, double max) {
+    return std::isfinite(min) && std::isfinite(max) && min <= max;
+}
+
 } // namespace
+
+PlotView ViewFraming(const PlotView& from, double xMin, double xMax, double yMin, double yMax) {
+    PlotView view = from;
+    if (Frameable(xMin, xMax)) {
+        const double centre = xMin / 2 + xMax / 2;
+        view.scaleX = LevelFor(xMax - xMin, centre, kInsideRight - kInsideLeft - 1);
+        view.originX = OriginFor((kInsideLeft + kInsideRight) / 2.0, view.XPixels(centre));
+    }
+    if (Frameable(yMin, yMax)) {
+        const double centre = yMin / 2 + yMax / 2;
+        view.scaleY = LevelFor(yMax - yMin, centre, kInsideBottom - kInsideTop - 1);
+        // Rows grow downwards: the centre's row is the origin's row less its pixels.
+        view.originY = OriginFor((kInsideTop + kInsideBottom) / 2.0, -view.YPixels(centre));
+    }
+    return view;
+}
 
 int PlotView::BandEdge(double limit) const {
     const double pixels = std::trunc(XPixels(limit));

@@ -100,6 +100,12 @@ bool ZoomDragStep(PlotView& view, int& anchorX, int& anchorY, int screenX, int s
 // Zoom clicks: the levels run ..., -3, -2, 1, 2, 3, ...
 void ZoomIn(PlotView& view);
 void ZoomOut(PlotView& view);
+// The view that shows x from xMin to xMax and y from yMin to yMax inside the plot's frame,
+// centred, each axis at the finest zoom level that takes its range in whole. An axis the levels
+// cannot bring so close (a range too narrow, or so far from 0 that the origin would leave the
+// view's whole pixels) gets the nearest level and origin they allow; an axis whose range is not
+// finite, or reversed, stays as in `from`.
+PlotView ViewFraming(const PlotView& from, double xMin, double xMax, double yMin, double yMax);
 // Brings a clicked point to within 10 pixels of the area's centre: the origin moves by the
 // distance to (465, 115), each coordinate truncated toward zero to a multiple of 10.
 void RecentreOn(PlotView& view, int clientX, int clientY);

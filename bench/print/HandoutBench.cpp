@@ -39,7 +39,7 @@ void SavePlot(benchmark::State& state) {
     plot.curves.push_back({&fPrimeProgram, kHandoutBlue, "f'(x)"});
     if (withRun) {
         ReportTable report;
-        SolveEquation(RootMethod::NewtonRaphson, true, &fProgram, &fPrimeProgram, 2, 2, "0",
+        SolveEquation(RootMethod::NewtonRaphson, true, &fProgram, &fPrimeProgram, 2, 2, "0.000001",
                       report);
         plot.iterations.f = FunctionOf(&fProgram);
         plot.iterations.overlay =

@@ -22,7 +22,9 @@ TEST(CliHandout, ResolverCsvHasTheTableInFullAndTheVerdictOnStandardError) {
                                 "-b", "3", "x^3+4x^2-10"});
     EXPECT_EQ(none.status, 1);
     EXPECT_EQ(none.out, "i,xn,xl,xu,error (%)\r\n");
-    EXPECT_EQ(none.err, "-- No se encontro una raiz en el intervalo --\n");
+    EXPECT_EQ(none.err, "-- No se encontro una raiz en el intervalo --\n"
+                        "f(a) = 14 y f(b) = 53 tienen el mismo signo: elija a y b donde f cambie "
+                        "de signo.\n");
 
     const Result invalid = RunCli({"resolver", "--formato", "csv", "x+"});
     EXPECT_EQ(invalid.status, 1);

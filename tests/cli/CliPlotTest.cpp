@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QRect>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
@@ -219,6 +220,26 @@ TEST_F(CliPlot, MethodDrawsItsIterationsOverFAndPlainPlotsDoNot) {
     EXPECT_FALSE(HasIterations(plain));
 }
 
+TEST_F(CliPlot, ARunThatStartsOnItsRootIsFramedAroundIt) {
+    // Newton from 30 on sen(x)-0.5 (degrees) stays on 30: a construction without width. The view
+    // is a few units around it, where f crosses the picture as a slanting line.
+    const std::filesystem::path png = folder_ / "raiz.png";
+    const Result run =
+        RunCli({"graficar", "--metodo", "newton", "-a", "30", "-o", png.string(), "sen(x)-0.5"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QImage image(QString::fromStdString(png.string()));
+    ASSERT_FALSE(image.isNull());
+    // Below the legend, whose sample of f is red too.
+    const int belowLegend = image.height() / 6;
+    QRect curve;
+    for (int y = belowLegend; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (NearColour(image.pixel(x, y), kHandoutRed))
+                curve |= QRect(x, y, 1, 1);
+    EXPECT_GT(curve.width(), image.width() / 2);
+    EXPECT_GT(curve.height(), image.height() / 4);
+}
+
 TEST_F(CliPlot, MethodViewFollowsTheRunInThePicture) {
     // Newton from 1 on x^2-2 lives between 1 and 1.5: the default -10 to 10 would squeeze it
     // into a few pixels. The tangent at 1 meets the axis at 1.5, well apart in the picture.
@@ -269,9 +290,12 @@ TEST_F(CliPlot, BadMethodInputIsAUsageErrorAndAFailedRunDrawsItsRows) {
         const char* says;
         bool rows;
     } failing[] = {
-        {{"--metodo", "newton", "-a", "2", "--tolerancia", "0", "x^2+1"},
-         "No se encontro la raiz",
+        {{"--metodo", "newton", "-a", "2", "x^2+1"},
+         "No se encontro la raiz -- Sin llegar a la tolerancia en 149 iteraciones",
          true},
+        {{"--metodo", "newton", "-a", "2", "--tolerancia", "0", "x^2+1"},
+         "La tolerancia (en %) debe ser mayor que 0",
+         false},
         {{"--metodo", "biseccion", "-a", "3", "-b", "4", "x^2-2"},
          "No se encontro una raiz",
          false},

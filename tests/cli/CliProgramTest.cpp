@@ -97,13 +97,28 @@ TEST(CliProgram, ResolverWithoutRootExitsOne) {
     const Result flat = RunCli({"resolver", "--metodo", "newton", "x^2-4"});
     EXPECT_EQ(flat.status, 1);
     EXPECT_NE(flat.out.find(" No fue posible evaluar en un punto!\n Intente otro intervalo o "
-                            "valor inicial.\n"),
+                            "valor inicial.\n f'(x) = 0 en x = 0: la tangente es horizontal y "
+                            "no corta el eje; pruebe otro valor inicial a.\n"),
               std::string::npos);
 
-    const Result cap =
-        RunCli({"resolver", "--metodo", "punto-fijo", "-a", "1", "--tolerancia", "0", "(2-x)/3"});
-    EXPECT_EQ(cap.status, 1);
-    EXPECT_NE(cap.out.find("\n -- No se encontro la raiz --\n"), std::string::npos);
+    const Result away = RunCli({"resolver", "--metodo", "punto-fijo", "-a", "1", "x"});
+    EXPECT_EQ(away.status, 1);
+    EXPECT_NE(away.out.find("\n36\t68719476740\t~50\n -- No se encontro la raiz --\n Los valores "
+                            "crecen sin límite desde la fila 37: el punto fijo itera g(x) = x + "
+                            "f(x), que converge solo donde |g'(x)| < 1.\n"),
+              std::string::npos)
+        << away.out;
+
+    // The tolerance is refused before the run, with no table.
+    for (const char* tolerance : {"0", "-1", "nan"}) {
+        const Result refused = RunCli({"resolver", "--metodo", "punto-fijo", "-a", "1",
+                                       "--tolerancia", tolerance, "(2-x)/3"});
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_EQ(refused.out, std::string(tolerance) == "nan"
+                                   ? " La tolerancia no es un número válido.\n"
+                                   : " La tolerancia (en %) debe ser mayor que 0: pruebe con "
+                                     "0.0001.\n");
+    }
 }
 
 TEST(CliProgram, DerivarPrintsTextThatEvaluarReadsBack) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The picture of a run over the solver's plot under Xvfb and icewm: Newton-Raphson on x^2-2 from
-# 1 draws its tangents in the overlay's colours, a click on the report's first row draws fewer,
-# and an edit of the function takes the picture away. With OVERLAY_SCREENSHOTS=FOLDER it also
+# The picture of a run over the solver's plot under Xvfb and icewm, in a student's session
+# without zooming: x^2-2 typed, a = 1, F5, and Newton-Raphson's tangents are framed large
+# enough to see; a click on the report's first row draws fewer, F6 frames the picture again after
+# a zoom, and an edit of the function takes the picture away. With OVERLAY_SCREENSHOTS=FOLDER it also
 # saves, zoomed in, the picture of each of the five methods.
 set -euo pipefail
 bin_dir=$(cd "${1:?usage: test_overlay.sh BIN_DIR}" && pwd)
@@ -52,42 +53,46 @@ set_function() {
     set_field 80 58 "$1"
 }
 
-# The plot area of the expanded window, and the overlay's four colours in it.
+# The plot area of the expanded window.
 plot_crop=(341 41 247 147)
+# The construction's two line colours alone: the interval tool's band between a = 1 and b = 0
+# inverts the plot's black to the white of an iterate.
+line_colours='#(BE7800|FFC828)'
+
 overlay_pixels() {
     screenshot "$work/plot.png"
     # The crop's colour histogram, one "count: (r,g,b) #RRGGBB ..." line per colour.
     convert "$work/plot.png" -crop "${plot_crop[2]}x${plot_crop[3]}+$((wx + plot_crop[0]))+$((wy + plot_crop[1]))" \
         +repage -format %c histogram:info: |
-        awk 'toupper($0) ~ /#(BE7800|FFC828|BEBEBE|FFFFFF)/ { sum += $1 } END { print sum + 0 }'
+        awk -v colours="$line_colours" 'toupper($0) ~ colours { sum += $1 } END { print sum + 0 }'
+}
+
+# Its extent: "WIDTHxHEIGHT" of the smallest box that holds every pixel of those colours.
+overlay_extent() {
+    convert "$work/plot.png" -crop "${plot_crop[2]}x${plot_crop[3]}+$((wx + plot_crop[0]))+$((wy + plot_crop[1]))" \
+        +repage txt:- |
+        awk -F'[,: ]+' -v colours="$line_colours" 'toupper($0) ~ colours {
+                if (n++ == 0) { x0 = x1 = $1; y0 = y1 = $2 }
+                if ($1 < x0) x0 = $1; if ($1 > x1) x1 = $1
+                if ($2 < y0) y0 = $2; if ($2 > y1) y1 = $2
+            }
+            END { if (n) print x1 - x0 + 1 "x" y1 - y0 + 1; else print "0x0" }'
 }
 
 set_function "x^2-2"
 choose newton
 set_field 47 178 1
-xdotool key Return
+xdotool key F5
 click_at $((wx + 285)) $((wy + 183))
 wait_for 5 window_of_size "$app" 600x400 >/dev/null || { echo "FAIL the window did not expand"; exit 1; }
-# A zoom drag with the zoom tool, 40 pixels right and down: about 43 pixels to the unit, so the
-# tangents are long enough to count and the run still fits the view.
-zoom_in_at_root() {
-    click_at $((wx + 322)) $((wy + 67))
-    xdotool mousemove $((wx + 400)) $((wy + 100))
-    sleep 0.2
-    xdotool mousedown 1
-    local step
-    for step in 1 2 3 4; do
-        sleep 0.1
-        xdotool mousemove $((wx + 400 + step * 10)) $((wy + 100 + step * 10))
-    done
-    sleep 0.2
-    xdotool mouseup 1
-}
-zoom_in_at_root
 sleep 0.5
 whole=$(overlay_pixels)
-echo "     overlay pixels after the run: $whole"
-check "the run draws its picture over the plot" test "$whole" -gt 40
+extent=$(overlay_extent)
+echo "     overlay pixels after the run: $whole, across ${extent}"
+# Unframed, in the default view, the run was a speck of some 18 pixels.
+check "the run's picture is framed large enough to see" test "$whole" -gt 200
+check "it spans most of the plot's width" test "${extent%x*}" -gt $((plot_crop[2] / 2))
+check "and much of its height" test "${extent#*x}" -gt $((plot_crop[3] / 2))
 
 # The report's first iteration row: line 3 under the title, the header and the rule.
 report_line_y() {
@@ -102,6 +107,26 @@ check "choosing the first row draws fewer" test "$first" -lt "$whole" -a "$first
 xdotool key End
 sleep 0.5
 check "End in the report draws the whole picture again" test "$(overlay_pixels)" -eq "$whole"
+
+# A pan drag of 100 pixels to the left with the pan tool moves much of the picture out of view;
+# F6 frames it again.
+click_at $((wx + 322)) $((wy + 35))
+xdotool mousemove $((wx + 465)) $((wy + 115))
+sleep 0.2
+xdotool mousedown 1
+for step in 1 2 3 4 5; do
+    sleep 0.1
+    xdotool mousemove $((wx + 465 - step * 20)) $((wy + 115))
+done
+sleep 0.2
+xdotool mouseup 1
+sleep 0.5
+panned=$(overlay_pixels)
+echo "     overlay pixels panned away: $panned"
+check "panning moves the picture partly out of view" test "$panned" -lt "$whole"
+xdotool key F6
+sleep 0.5
+check "F6 frames the picture again" test "$(overlay_pixels)" -eq "$whole"
 
 set_function "x^2-3"
 sleep 0.5

@@ -21,7 +21,7 @@ TEST(Refusal, EveryReasonHasItsOwnText) {
     EXPECT_EQ(RefusalText(RefusalReason::None), "");
     std::set<std::string_view> solver;
     for (int r = static_cast<int>(SolveRefusal::NoFunction);
-         r <= static_cast<int>(SolveRefusal::ToleranceNotNumber); ++r) {
+         r <= static_cast<int>(SolveRefusal::ToleranceNotPositive); ++r) {
         const std::string_view text = SolveRefusalText(static_cast<SolveRefusal>(r));
         EXPECT_EQ(text.substr(0, 1), " ") << text; // as the report's messages stand
         EXPECT_TRUE(solver.insert(text).second) << text;
@@ -69,6 +69,12 @@ TEST(Refusal, SolveInputIsCheckedInTheOrderTheStudentFillsIt) {
          SolveRefusal::ToleranceNotNumber},
         {"tolerance empty", RootMethod::Bisection, true, "x", "0", "2", "",
          SolveRefusal::ToleranceEmpty},
+        {"tolerance 0", RootMethod::NewtonRaphson, true, "x", "0", "", "0",
+         SolveRefusal::ToleranceNotPositive},
+        {"tolerance below 0", RootMethod::Secant, true, "x", "0", "2", "-0,5",
+         SolveRefusal::ToleranceNotPositive},
+        {"tolerance nan", RootMethod::FixedPoint, true, "x", "0", "", "nan",
+         SolveRefusal::ToleranceNotNumber},
         {"commas read as points", RootMethod::Bisection, true, "x", "-1,5", "2,25", "0,001",
          SolveRefusal::None},
     };

@@ -152,7 +152,8 @@ TEST(RootFinding, AnEstimateOfZeroIsExactOnlyWhereFIsZero) {
     // Newton on x^3-2x+2 from 0 cycles 0, 1, 0, 1, ...: f(0) = 2, so 0 is no root.
     const RecordingSink cycle = Solve(RootMethod::NewtonRaphson, "x^3-2x+2", 0, 0, "0.000001");
     EXPECT_EQ(cycle.rootText, "");
-    EXPECT_EQ(cycle.lines.back(), " -- No se encontro la raiz --");
+    ASSERT_GE(cycle.lines.size(), 2u);
+    EXPECT_EQ(cycle.lines[cycle.lines.size() - 2], " -- No se encontro la raiz --");
     for (const std::string& line : cycle.lines)
         EXPECT_EQ(line.find("(Exacta)"), std::string::npos) << line;
 }
@@ -176,6 +177,13 @@ TEST(RootFinding, ExactRootsEndRightUnderTheRule) {
         {"bisection with f(lo) = 0", RootMethod::Bisection, "x", 0, 2, kRule76, "0 (Exacta)"},
         {"false position with f(lo) = 0", RootMethod::FalsePosition, "x-1", 1, 4, kRule76,
          "1 (Exacta)"},
+        // Both limits are roots: false position has no chord through them, yet the root is there.
+        {"false position with both limits roots", RootMethod::FalsePosition, "x^2-1", -1, 1,
+         kRule76, "-1 (Exacta)"},
+        {"bisection with f(hi) = 0", RootMethod::Bisection, "x-2", 0, 2, kRule76, "2 (Exacta)"},
+        // A horizontal tangent at the start, but the start is the root.
+        {"Newton-Raphson from a double root", RootMethod::NewtonRaphson, "x^2", 0, 0, kRule60,
+         "0 (Exacta)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -185,6 +193,13 @@ TEST(RootFinding, ExactRootsEndRightUnderTheRule) {
         EXPECT_EQ(sink.lines[3], c.result);
         EXPECT_EQ(sink.rootText + " (Exacta)", c.result);
     }
+}
+
+TEST(RootFinding, BracketsFollowTheSignsOfTinyValues) {
+    // f(lo) * f(midpoint) underflows to 0, which once ended the run on 1 as an "exact" root.
+    const RecordingSink tiny = Solve(RootMethod::Bisection, "(x-1.3)/10^200", 0, 2, "0.01");
+    EXPECT_EQ(tiny.lines, Solve(RootMethod::Bisection, "x-1.3", 0, 2, "0.01").lines);
+    EXPECT_GT(tiny.lines.size(), 5u);
 }
 
 TEST(RootFinding, ErrorEqualToToleranceDoesNotStop) {

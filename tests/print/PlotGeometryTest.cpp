@@ -159,6 +159,9 @@ TEST(PlotGeometry, ConstructionRangeShowsTheStartAndTheIteratesUntilTheRunRunsAw
         {"x", RootMethod::FixedPoint, 1, 1, {-0.5, 17.5}},
         // No rows (f'(0) = 0): a unit around the start.
         {"x^2-4", RootMethod::NewtonRaphson, 0, 0, {-1, 1}},
+        // Starts on its root (in degrees): its one row lands where it started, give or take a
+        // rounding; a tenth of 30 around it, not a range of width 0.
+        {"sen(x)-0.5", RootMethod::NewtonRaphson, 30, 30, {27, 33}},
     };
     for (const auto& c : cases) {
         const ExprTree f = TypedTree(c.f);
@@ -172,4 +175,51 @@ TEST(PlotGeometry, ConstructionRangeShowsTheStartAndTheIteratesUntilTheRunRunsAw
         EXPECT_NEAR(range.min, c.expected.min, 1e-9) << c.f;
         EXPECT_NEAR(range.max, c.expected.max, 1e-9) << c.f;
     }
+}
+
+namespace {
+
+// A construction whose rows have marks at these x values.
+IterationOverlay MarksAt(const std::vector<std::vector<double>>& rows) {
+    IterationOverlay overlay;
+    for (const std::vector<double>& xs : rows) {
+        for (double x : xs)
+            overlay.marks.push_back({{x, 0}, overlay.rowCount});
+        ++overlay.rowCount;
+    }
+    return overlay;
+}
+
+} // namespace
+
+TEST(PlotGeometry, ConstructionRangeIsAReadableRangeWhateverTheRunHolds) {
+    const double inf = INFINITY;
+    const struct {
+        const char* name;
+        std::vector<std::vector<double>> rows;
+        double a, b;
+        PlotRange expected;
+    } cases[] = {
+        {"infinite and undefined iterates are left out",
+         {{3}, {inf, -inf}, {NAN}, {2.5}},
+         2,
+         2,
+         {1.9, 3.1}},
+        {"equal iterates", {{5}, {5}, {5}}, 5, 5, {4, 6}},
+        {"equal far iterates: a tenth of them around", {{1e12}}, 1e12, 1e12, {0.9e12, 1.1e12}},
+        {"a start that is not finite is left to the iterates", {{1, 2}}, inf, NAN, {0.9, 2.1}},
+        {"nothing finite at all", {{NAN}}, NAN, inf, {-10, 10}},
+        {"1e300 apart", {{0}}, -1e300, 1e300, {-1.2e300, 1.2e300}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PlotRange range = ConstructionRange(MarksAt(c.rows), c.a, c.b);
+        EXPECT_NEAR(range.min, c.expected.min, 1e-9 * std::max(1.0, std::fabs(c.expected.min)));
+        EXPECT_NEAR(range.max, c.expected.max, 1e-9 * std::max(1.0, std::fabs(c.expected.max)));
+    }
+    // The farthest doubles still give a span that is a number.
+    const PlotRange widest = ConstructionRange(MarksAt({}), -1.7e308, 1.7e308);
+    EXPECT_TRUE(std::isfinite(widest.Span()));
+    EXPECT_LT(widest.min, -1e307);
+    EXPECT_GT(widest.max, 1e307);
 }

@@ -67,6 +67,8 @@ TEST(ReportTable, RunsWithoutATableKeepTheirMessages) {
     const ReportTable flat = Solve(RootMethod::NewtonRaphson, "x^2-4", 0, 0);
     EXPECT_EQ(flat.closingLines,
               (std::vector<std::string>{"No fue posible evaluar en un punto!",
-                                        "Intente otro intervalo o valor inicial."}));
+                                        "Intente otro intervalo o valor inicial.",
+                                        "f'(x) = 0 en x = 0: la tangente es horizontal y no corta "
+                                        "el eje; pruebe otro valor inicial a."}));
     EXPECT_TRUE(flat.rootText.empty());
 }

@@ -238,13 +238,12 @@ TEST(OverlayPixels, BracketsStackDownwardsFromTheAxisTheChosenOneBright) {
                                                        {124, OverlayInk::ChosenLine}}));
 
     // 148 rows do not fit under the axis 3 pixels apart: they close up, and the oldest give
-    // way, so the chosen one is still the last bar, in the area.
-    const SolvedRun longRun("x^3+9.7*10^32", RootMethod::Bisection, -99999999999, -1, "0");
+    // way, so the chosen one is still the last bar, in the area. (The midpoints of [-1, 2]
+    // close in on the root 0 from either side, never meeting it, each 100% from the last.)
+    const SolvedRun longRun("x", RootMethod::Bisection, -1, 2);
     ASSERT_EQ(longRun.overlay.rowCount, 148);
-    PlotView onTheRoot;
-    onTheRoot.scaleX = -1000000000;
     const std::vector<std::pair<int, OverlayInk>> bars =
-        Bars(LayOutOverlay(longRun.overlay, onTheRoot, 147, longRun.F()));
+        Bars(LayOutOverlay(longRun.overlay, PlotView{}, 147, longRun.F()));
     ASSERT_EQ(bars.size(), static_cast<std::size_t>(OverlayArea::kBottom - 115));
     EXPECT_EQ(bars.front().first, 116);
     EXPECT_EQ(bars.back(), std::make_pair(OverlayArea::kBottom, OverlayInk::ChosenLine));
@@ -269,7 +268,7 @@ TEST(OverlayPixels, DivergingAndFarRunsStayInsideTheFrame) {
     panned.originY = 300;
     panned.scaleY = -7;
     for (const Case& c : cases) {
-        const SolvedRun run(c.text, c.method, c.a, c.b, "0");
+        const SolvedRun run(c.text, c.method, c.a, c.b, "1e-300");
         ASSERT_GT(run.overlay.rowCount, 0) << c.text;
         for (const PlotView& view : {PlotView{}, panned}) {
             const std::vector<PixelLine> lines =

@@ -178,12 +178,13 @@ TEST_F(ReportViewTest, ReportIsDimmedOnceItsFieldsChangeAndNormalAfterSolve) {
 }
 
 TEST_F(ReportViewTest, LongestRunOfWidestNumbersKeepsEveryCellWholeAndTheWindowWorking) {
-    // A root near -1e11 that no double hits and no tolerance: 148 rows of eleven-digit
-    // negative numbers, the widest the format writes.
-    Bisect("x^3+9.7*10^32", "-99999999999", "-1", "0");
+    // A root near -1e11 that no double hits and the smallest of tolerances: 54 rows of
+    // eleven-digit negative numbers, the widest the format writes, until the bracket closes on
+    // two neighbouring doubles.
+    Bisect("x^3+9.7*10^32", "-99999999999", "-1", "1e-300");
     ReportList& report = Report();
-    ASSERT_EQ(report.Lines().size(), 152u);
-    ASSERT_TRUE(report.Lines()[150].contains("\t-98989800000\t-98989800000\t"));
+    ASSERT_EQ(report.Lines().size(), 58u);
+    ASSERT_TRUE(report.Lines()[56].contains("\t-98989800000\t-98989800000\t"));
     ExpectNoCellReachesTheNextColumn();
     ASSERT_FALSE(report.HorizontalBar().isEmpty());
     for (int i = 0; i < 200; ++i)

@@ -2,11 +2,14 @@
 // collapsing and expanding, gone after any edit, and stepped through from the report's rows.
 #include "SolverSkins.h"
 #include "platform/ReportList.h"
+#include "print/HandoutOverlay.h"
 #include "solver/OverlayColours.h"
 #include "solver/SolverDlg.h"
 #include "tests/platform/FindControl.h"
+#include "tests/platform/ModalAnswers.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -25,6 +28,16 @@ class TestSolver : public CSolverDlg {
 
 QPoint CentreOf(const Rect& r) {
     return QPoint((r.left + r.right - 1) / 2, (r.top + r.bottom - 1) / 2);
+}
+
+bool SameView(const PlotView& a, const PlotView& b) {
+    return a.originX == b.originX && a.originY == b.originY && a.scaleX == b.scaleX &&
+           a.scaleY == b.scaleY;
+}
+
+bool NearColour(QRgb c, const QColor& wanted) {
+    return std::abs(qRed(c) - wanted.red()) < 30 && std::abs(qGreen(c) - wanted.green()) < 30 &&
+           std::abs(qBlue(c) - wanted.blue()) < 30;
 }
 
 bool IsOverlayColour(QRgb c) {
@@ -47,13 +60,13 @@ class RunOverlayTest : public ::testing::Test {
     ReportList& Report() {
         return FindControl<ReportList>(solver, SolverSkin::kControls, IDC_REPORT);
     }
-    static void Click(QWidget& target, QPoint at) {
+    static void Click(QWidget& target, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
         for (QEvent::Type type :
              {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
             const Qt::MouseButtons held =
-                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+                type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
             QMouseEvent event(type, QPointF(at), QPointF(target.mapToGlobal(at)),
-                              type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
+                              type == QEvent::MouseMove ? Qt::NoButton : button, held,
                               Qt::NoModifier);
             QApplication::sendEvent(&target, &event);
         }
@@ -72,13 +85,30 @@ class RunOverlayTest : public ::testing::Test {
         Edit(IDC_SECOND_LIMIT).setText(start);
         solver.Solve();
     }
-    void ZoomInAtCentre(int clicks) {
+    // Zoom clicks at the plot's centre: left ones zoom in, right ones (negative) out.
+    void ZoomAtCentre(int clicks) {
         ClickStrip(SolverSkin::ZoomStrip);
-        for (int i = 0; i < clicks; ++i)
-            Click(solver, QPoint(PlotArea::kCentreX, PlotArea::kCentreY));
+        for (int i = 0; i < std::abs(clicks); ++i)
+            Click(solver, QPoint(PlotArea::kCentreX, PlotArea::kCentreY),
+                  clicks > 0 ? Qt::LeftButton : Qt::RightButton);
         ClickStrip(SolverSkin::IntervalStrip);
     }
 
+    // The smallest rectangle that holds every pixel of the picture.
+    QRect OverlayBox() const {
+        QRect box;
+        for (int y = PlotArea::kTop; y <= PlotArea::kBottom; ++y)
+            for (int x = PlotArea::kLeft; x <= PlotArea::kRight; ++x)
+                if (IsOverlayColour(solver.Surface().pixel(x, y)))
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    }
+    void ChooseInReportMenu(const char* entry) {
+        ModalAnswers modals;
+        modals.choices = {QString::fromUtf8(entry)};
+        Key(Qt::Key_Menu);
+        ASSERT_EQ(modals.menuEntries.size(), 1u);
+    }
     int OverlayPixels() const {
         int n = 0;
         for (int y = PlotArea::kTop; y <= PlotArea::kBottom; ++y)
@@ -116,6 +146,9 @@ TEST_F(RunOverlayTest, RunDrawsItsStepsTheViewRedrawsThemAndEveryEditRemovesThem
         {"tolerance", [&] { Edit(IDC_TOLERANCE).setText("0.01"); }},
         {"method", [&] { ClickStrip(SolverSkin::SecantStrip); }},
     };
+    // The pan tool: no band between the limits inverts the plot, whose black would turn to an
+    // iterate's white.
+    ClickStrip(SolverSkin::PanStrip);
     for (const Change& edit : edits) {
         ClickStrip(SolverSkin::NewtonStrip);
         SolveNewton();
@@ -125,13 +158,14 @@ TEST_F(RunOverlayTest, RunDrawsItsStepsTheViewRedrawsThemAndEveryEditRemovesThem
         EXPECT_EQ(OverlayPixels(), 0) << edit.what;
     }
 
-    // Zooming in redraws the picture in the new view, larger; the frame stays whole.
+    // Zooming out redraws the picture in the new view, smaller; the frame stays whole.
     ClickStrip(SolverSkin::NewtonStrip);
     SolveNewton();
     const int before = OverlayPixels();
-    ZoomInAtCentre(12);
+    ZoomAtCentre(-2);
     const int zoomed = OverlayPixels();
-    EXPECT_GT(zoomed, before);
+    EXPECT_LT(zoomed, before);
+    EXPECT_GT(zoomed, 0);
     ExpectNothingOutsideThePlot();
     // Collapsing and expanding keep it.
     ClickStrip(SolverSkin::ExpandStrip);
@@ -181,6 +215,100 @@ TEST_F(RunOverlayTest, ChoosingARowDrawsTheStepsUpToIt) {
     Click(report, QPoint(20, 4 * lineHeight + lineHeight / 2));
     EXPECT_EQ(report.SelectedLine(), -1);
     EXPECT_EQ(OverlayPixels(), 0);
+}
+
+TEST_F(RunOverlayTest, ARunFramesItsConstructionLargeEnoughToSee) {
+    // In the default view the run from 1 to 1.414 is a speck of some 18 pixels.
+    ClickStrip(SolverSkin::NewtonStrip);
+    SolveNewton();
+    const QRect box = OverlayBox();
+    EXPECT_GT(box.width(), (PlotArea::kRight - PlotArea::kLeft) / 2);
+    EXPECT_GT(box.height(), (PlotArea::kBottom - PlotArea::kTop) / 2);
+    const int framedPixels = OverlayPixels();
+    EXPECT_GT(framedPixels, 200);
+    ExpectNothingOutsideThePlot();
+    const PlotView framed = solver.View();
+
+    // Zoom and pan start from it; F6 and the report's menu bring it back.
+    ZoomAtCentre(-3);
+    ASSERT_FALSE(SameView(solver.View(), framed));
+    Key(Qt::Key_F6);
+    EXPECT_TRUE(SameView(solver.View(), framed));
+    EXPECT_EQ(OverlayPixels(), framedPixels);
+    ZoomAtCentre(2);
+    ChooseInReportMenu("&Encuadrar la construcción\tF6");
+    EXPECT_TRUE(SameView(solver.View(), framed));
+    EXPECT_EQ(OverlayPixels(), framedPixels);
+
+    // The copied plot shows what the window shows: the construction across most of it.
+    QApplication::clipboard()->clear();
+    ChooseInReportMenu("Co&piar gráfica");
+    const QImage copied = QApplication::clipboard()->image();
+    ASSERT_FALSE(copied.isNull());
+    QRect drawn;
+    for (int y = 0; y < copied.height(); ++y)
+        for (int x = 0; x < copied.width(); ++x) {
+            const QRgb c = copied.pixel(x, y);
+            if (NearColour(c, kHandoutOverlayLine) || NearColour(c, kHandoutOverlayChosenLine))
+                drawn |= QRect(x, y, 1, 1);
+        }
+    EXPECT_GT(drawn.width(), copied.width() / 2);
+    EXPECT_GT(drawn.height(), copied.height() / 3);
+
+    // The reset-view button still brings back the default view (the menus took the window's
+    // activation: a first click would only give it back).
+    solver.OnActivate(Activation::Active);
+    Click(solver, CentreOf(SolverSkin::kButtons[SolverSkin::ResetViewPress].window));
+    EXPECT_TRUE(SameView(solver.View(), PlotView{}));
+}
+
+TEST_F(RunOverlayTest, RunsThatAreHardToFrameLeaveAWorkingWindow) {
+    struct Case {
+        const char* name;
+        SolverSkin::StripIndex method;
+        const char* function;
+        const char* a;
+        const char* b;
+        double shownLeft, shownRight; // the view shows at least this
+        double widest;                // and no more than this across
+    };
+    const Case cases[] = {
+        // Starts on its root: a construction without width gets a readable view around it.
+        {"start on the root", SolverSkin::NewtonStrip, "sen(x)-0.5", "30", "30", 29, 31, 10},
+        // Brackets 1e300 wide: the coarsest view the window's pixels allow, around 0.
+        {"brackets 1e300 wide", SolverSkin::BisectionStrip, "x-1", "-1e300", "1e300", -1e10, 1e10,
+         1e300},
+        // g(x) = 2x runs away: its first steps, not a speck.
+        {"fixed point runs away", SolverSkin::FixedPointStrip, "x", "1", "1", 1, 16, 40},
+        {"far start", SolverSkin::NewtonStrip, "x^2-2", "10000000000", "10000000000", 2, 1e10,
+         2e10},
+    };
+    ClickStrip(SolverSkin::PanStrip);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClickStrip(c.method);
+        Edit(IDC_FUNCTION).setText(c.function);
+        Edit(IDC_FIRST_LIMIT).setText(c.a);
+        Edit(IDC_SECOND_LIMIT).setText(c.b);
+        solver.Solve();
+        ASSERT_GT(Report().SelectedLine(), 0) << "the run drew its picture";
+        const PlotView& view = solver.View();
+        EXPECT_NE(view.scaleX, 0);
+        EXPECT_NE(view.scaleX, -1);
+        EXPECT_NE(view.scaleY, 0);
+        EXPECT_NE(view.scaleY, -1);
+        const double left = view.XOfColumn(view.ColumnOfClientX(PlotArea::kLeft));
+        const double right = view.XOfColumn(view.ColumnOfClientX(PlotArea::kRight));
+        EXPECT_LE(left, c.shownLeft);
+        EXPECT_GE(right, c.shownRight);
+        EXPECT_LE(right - left, c.widest);
+        EXPECT_GT(OverlayPixels(), 0);
+        ExpectNothingOutsideThePlot();
+    }
+    // The window goes on framing the next run as usual.
+    ClickStrip(SolverSkin::NewtonStrip);
+    SolveNewton();
+    EXPECT_GT(OverlayBox().width(), (PlotArea::kRight - PlotArea::kLeft) / 2);
 }
 
 } // namespace

@@ -93,6 +93,14 @@ TEST_F(SolveRefusalTest, EachFieldThatCannotBeUsedSaysSo) {
         {"b empty", "x^2-2", "0", "", "0.001", Lines({" Escriba un número en b."})},
         {"tolerance only a comma", "x^2-2", "0", "2", ",",
          Lines({" La tolerancia no es un número válido."})},
+        {"tolerance 0", "x^2-2", "0", "2", "0",
+         Lines({" La tolerancia (en %) debe ser mayor que 0: pruebe con 0.0001."})},
+        {"no sign change", "x^2+2", "0", "2", "0.001",
+         Lines({"Método de la Bisección", " i\t   xn\t   xl\t   xu\terror (%)",
+                "----------------------------------------------------------------------------",
+                " -- No se encontro una raiz en el intervalo --",
+                " f(a) = 2 y f(b) = 6 tienen el mismo signo: elija a y b donde f cambie de "
+                "signo."})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

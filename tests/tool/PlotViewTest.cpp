@@ -3,6 +3,9 @@
 #include "tests/tool/TypedProgram.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -161,3 +164,85 @@ TEST(PlotViewTest, RecentringBringsTheClickWithinTenPixelsOfTheCentre) {
 }
 
 } // namespace
+
+namespace {
+
+// The values the inside of the plot's frame shows, from its first to its last column and row.
+struct Shown {
+    double left, right, bottom, top;
+};
+
+Shown ShownBy(const PlotView& view) {
+    const int firstRow = 1;
+    const int lastRow = PlotArea::kBottom - PlotArea::kTop - 1;
+    return {view.XOfColumn(view.ColumnOfClientX(PlotArea::kLeft + 1)),
+            view.XOfColumn(view.ColumnOfClientX(PlotArea::kRight - 1)),
+            view.YOfPixels(view.originY - lastRow), view.YOfPixels(view.originY - firstRow)};
+}
+
+bool IsZoomLevel(int scale) {
+    return scale != 0 && scale != -1;
+}
+
+} // namespace
+
+TEST(PlotViewTest, FramingShowsTheRangesWholeAndLarge) {
+    const struct {
+        const char* name;
+        double xMin, xMax, yMin, yMax;
+    } cases[] = {
+        {"Newton on x^2-2 from 1", 0.95, 1.55, -1.2, 0.5},
+        {"wide and low", -300, 900, -0.001, 0.002},
+        {"units to a pixel", -5000, -1000, 20000, 90000},
+        {"just over what a unit a pixel shows", 0, 247, 0, 146},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PlotView view = ViewFraming(PlotView{}, c.xMin, c.xMax, c.yMin, c.yMax);
+        EXPECT_TRUE(IsZoomLevel(view.scaleX));
+        EXPECT_TRUE(IsZoomLevel(view.scaleY));
+        const Shown shown = ShownBy(view);
+        EXPECT_LE(shown.left, c.xMin);
+        EXPECT_GE(shown.right, c.xMax);
+        EXPECT_LE(shown.bottom, c.yMin);
+        EXPECT_GE(shown.top, c.yMax);
+        // The next finer level would not take it in: the range fills about half the view or
+        // more (levels 1 and -2 are twice apart).
+        EXPECT_GT(c.xMax - c.xMin, 0.45 * (shown.right - shown.left));
+        EXPECT_GT(c.yMax - c.yMin, 0.45 * (shown.top - shown.bottom));
+    }
+}
+
+TEST(PlotViewTest, FramingWhatTheViewCannotReachStaysWithinItsPixels) {
+    const PlotView from{-40, 300, 7, -3};
+    const double inf = INFINITY;
+    const struct {
+        const char* name;
+        double xMin, xMax, yMin, yMax;
+        bool xKept, yKept; // the axis stays as it was
+    } cases[] = {
+        {"no width", 30, 30, 0.5, 0.5, false, false},
+        {"narrower than the finest level", 1, 1 + 1e-12, -1e-15, 1e-15, false, false},
+        {"1e300 apart", -1e300, 1e300, -1e300, 1e300, false, false},
+        {"far from 0", 1e300, 1e300 + 1e290, -1e200, -1e199, false, false},
+        {"not finite", -inf, inf, NAN, 1, true, true},
+        {"reversed", 2, 1, 0, 1, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PlotView view = ViewFraming(from, c.xMin, c.xMax, c.yMin, c.yMax);
+        EXPECT_TRUE(IsZoomLevel(view.scaleX));
+        EXPECT_TRUE(IsZoomLevel(view.scaleY));
+        // The origin stays where the view's int arithmetic, with a pan or a zoom on top, holds.
+        for (int origin : {view.originX, view.originY})
+            EXPECT_LE(std::abs(static_cast<long long>(origin)), 1000000000LL);
+        EXPECT_EQ(view.scaleX == from.scaleX && view.originX == from.originX, c.xKept);
+        EXPECT_EQ(view.scaleY == from.scaleY && view.originY == from.originY, c.yKept);
+        // Where the range can be reached, its centre is in the middle of the view.
+        const Shown shown = ShownBy(view);
+        if (!c.xKept && std::fabs(c.xMin) < 1e6) {
+            const double middle = (shown.left + shown.right) / 2;
+            EXPECT_NEAR(middle, (c.xMin + c.xMax) / 2, (shown.right - shown.left) / 100);
+        }
+    }
+}
