@@ -202,6 +202,8 @@ void CFitDlg::OnCellTextChanged() {
     // Only the user's typing counts: the program empties the editor when it closes.
     if (!m_editing)
         return;
+    // Kept as it is typed, by the same one-second rule as every other change.
+    m_work->Changed();
     UpdateData(true);
     TypedCellChanged(m_grid->Model(), m_state.m_data, m_cellText);
     m_state.m_degree = DegreeForRows(m_state.m_data);

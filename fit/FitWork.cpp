@@ -16,23 +16,37 @@ bool IsCellText(std::string_view text) {
            });
 }
 
-} // namespace
-
-std::vector<std::vector<std::string>> GridTexts(const GridModel& grid) {
+// The texts within the data cells that hold any, each cell's text as `text` gives it.
+template <typename CellText>
+std::vector<std::vector<std::string>> TextsOfCells(const CellText& text) {
     std::vector<std::vector<std::string>> rows;
     for (int row = GridModel::kLastRow; row >= 1; --row) {
         int last = GridModel::kLastCol;
-        while (last >= 1 && grid.Text(row, last).empty())
+        while (last >= 1 && text(row, last).empty())
             --last;
         if (last == 0 && rows.empty())
             continue; // blank rows below the last text
         std::vector<std::string> texts;
         for (int col = 1; col <= last; ++col)
-            texts.push_back(grid.Text(row, col));
+            texts.push_back(text(row, col));
         rows.push_back(std::move(texts));
     }
     std::reverse(rows.begin(), rows.end());
     return rows;
+}
+
+} // namespace
+
+std::vector<std::vector<std::string>> GridTexts(const GridModel& grid) {
+    return TextsOfCells(
+        [&grid](int row, int col) -> const std::string& { return grid.Text(row, col); });
+}
+
+std::vector<std::vector<std::string>> GridTextsWhileTyping(const GridModel& grid,
+                                                           const std::string& typed) {
+    return TextsOfCells([&grid, &typed](int row, int col) -> const std::string& {
+        return row == grid.Row() && col == grid.Col() ? typed : grid.Text(row, col);
+    });
 }
 
 std::string WriteFitWork(const FitWork& work) {
