@@ -27,6 +27,8 @@ std::vector<std::vector<std::string>> GridTexts(const GridModel& grid);
 std::vector<std::vector<std::string>> GridTextsWhileTyping(const GridModel& grid,
                                                            const std::string& typed);
 
+// Texts are written as the file can hold them: control characters as blanks, at most 255 bytes
+// (the longest text a paste puts in a cell, fit/GridClipboard.h).
 std::string WriteFitWork(const FitWork& work);
 // None for a text that makes no sense as the fitting window's work (not ours, a method
 // unknown, more than 99 rows or columns, a cell text a cell cannot hold).

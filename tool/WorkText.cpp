@@ -94,7 +94,27 @@ std::optional<std::string> Unescaped(std::string_view text) {
     return value;
 }
 
+bool IsFollowByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
 } // namespace
+
+std::string CutBetweenCharacters(std::string_view text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes)
+        return std::string(text);
+    std::size_t cut = maxBytes;
+    while (cut > 0 && IsFollowByte(text[cut]))
+        --cut;
+    return std::string(text.substr(0, cut));
+}
+
+std::size_t CharacterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (char c : text)
+        count += IsFollowByte(c) ? 0 : 1;
+    return count;
+}
 
 void WorkText::Add(std::string key, std::string value) {
     fields.emplace_back(std::move(key), std::move(value));

@@ -20,6 +20,11 @@ struct WorkText {
 };
 
 std::string WriteWorkText(const WorkText& work);
+// The text's first `maxBytes` bytes or fewer, ending between characters of UTF-8: how a text
+// longer than a file keeps is kept.
+std::string CutBetweenCharacters(std::string_view text, std::size_t maxBytes);
+// How many characters a text of UTF-8 has.
+std::size_t CharacterCount(std::string_view text);
 // None for a text that is not such a file: a NUL byte or bytes that are not UTF-8 anywhere, no
 // first line of ours, a line without "=", a broken escape.
 std::optional<WorkText> ReadWorkText(std::string_view text);
