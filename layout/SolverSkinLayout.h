@@ -128,6 +128,6 @@ inline constexpr Rect kDerivativeArea = Rect::FromExclusive(
 
 // A note about the kept work, between the root readout and the limits' captions, left of
 // Resolver: on screen in the collapsed and the expanded shape alike.
-inline constexpr Rect kWorkNote = Rect::FromExclusive(8, 121, 186, 154);
+inline constexpr Rect kWorkNote = Rect::FromExclusive(8, 120, 186, 153);
 
 } // namespace SolverSkin

@@ -4,5 +4,5 @@
 
 class QWidget;
 
-// Modal message box titled "Error!" with the critical icon and a single OK button.
+// Modal message box titled "Error!" with the critical icon and a single "Aceptar" button.
 void ShowErrorBox(QWidget* owner, const QString& text);

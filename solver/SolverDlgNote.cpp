@@ -19,7 +19,8 @@ constexpr QRgb kNoteAmber = qRgb(255, 190, 40);
 
 QFont NoteFont(int pixelSize) {
     QFont font;
-    font.setFamilies(QStringList{QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
+    // Its rows are closer than Nimbus Sans's, so three fit the box.
+    font.setFamilies(QStringList{QStringLiteral("DejaVu Sans")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     return font;

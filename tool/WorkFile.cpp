@@ -81,7 +81,7 @@ std::string WorkFile::SetAsideBecause(const std::string& why) {
     errno = 0;
     if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0)
         return WorkNotSetAsideNote(why, FailureCode(EIO));
-    return WorkSetAsideNote(why, aside.toStdString());
+    return WorkSetAsideNote(why, QFileInfo(aside).fileName().toStdString());
 }
 
 void WorkFile::Changed() {
@@ -101,7 +101,10 @@ int WorkFile::Write() {
         return EISDIR;
     QSaveFile file(Path());
     errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so the text reaches the disk in write() and a full disk fails it there: a
+    // buffered QSaveFile loses that failure in commit() and puts an empty file in place of the
+    // work.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return FailureCode(EIO);
     errno = 0;
     if (file.write(text.data(), static_cast<qint64>(text.size())) !=
@@ -110,7 +113,6 @@ int WorkFile::Write() {
         file.cancelWriting();
         return code;
     }
-    // The text reaches the disk here, so a full disk shows here.
     errno = 0;
     if (!file.commit())
         return FailureCode(EIO);

@@ -71,9 +71,8 @@ TEST_F(WorkFileTest, AFileThatCannotBeReadIsSetAsideNeverOverAnOlderOne) {
     ASSERT_TRUE(QDir().mkpath(file.Path()));
     std::string note;
     EXPECT_FALSE(file.Read(note));
-    EXPECT_EQ(note, "No se pudo leer el trabajo guardado en ajuste.txt: es una carpeta, no un "
-                    "archivo. Queda aparte en " +
-                        (file.Path() + ".1.bak").toStdString() + " y la ventana empieza vacía.");
+    EXPECT_EQ(note, "No se pudo leer ajuste.txt (es una carpeta, no un archivo); queda aparte "
+                    "como ajuste.txt.1.bak y la ventana empieza vacía.");
     EXPECT_TRUE(QFileInfo(file.Path() + ".1.bak").isDir());
     EXPECT_EQ(Contents(file.Path() + ".bak"), "older");
     // The window then starts afresh and keeps its work again.
@@ -81,8 +80,8 @@ TEST_F(WorkFileTest, AFileThatCannotBeReadIsSetAsideNeverOverAnOlderOne) {
     EXPECT_EQ(Contents(file.Path()), text_);
 
     // Contents that make no sense to the window are set aside as damaged.
-    EXPECT_NE(file.SetAside().find("ajuste.txt estaba dañado. Queda aparte en "),
-              std::string::npos);
+    EXPECT_EQ(file.SetAside(), "ajuste.txt estaba dañado; queda aparte como ajuste.txt.2.bak y la "
+                               "ventana empieza vacía.");
     EXPECT_EQ(Contents(file.Path() + ".2.bak"), text_);
     EXPECT_FALSE(QFileInfo::exists(file.Path()));
 }
@@ -94,7 +93,7 @@ TEST_F(WorkFileTest, AFailureIsToldUntilAWriteSucceedsAndEachNewOneAgain) {
     QObject::connect(&file, &WorkFile::NoteChanged, [&told] { ++told; });
     EXPECT_FALSE(file.WriteNow());
     EXPECT_EQ(file.Note(), "No se puede guardar el trabajo en solver.txt: una parte del camino "
-                           "no es una carpeta. Se guardará en cuanto se pueda.");
+                           "no es una carpeta.");
     EXPECT_EQ(told, 1);
     // The same failure again is no news.
     EXPECT_FALSE(file.WriteNow());
