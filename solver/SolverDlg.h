@@ -179,6 +179,7 @@ class CSolverDlg : public ToolWindow {
     int overlayRow_ = 0;
     // The work kept between runs of the program: written after changes and on closing.
     std::unique_ptr<WorkFile> work_;
+    // Why the kept work could not be read at the start; the next Solve dismisses it.
     std::string readNote_;
     FieldExchange exchange_;
 

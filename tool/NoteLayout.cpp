@@ -1,8 +1,10 @@
 #include "tool/NoteLayout.h"
 
+#include <algorithm>
+
 namespace {
 
-const std::string kEllipsis = "…";
+constexpr std::string_view kEllipsis = "…";
 
 bool IsFollowByte(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
@@ -73,7 +75,7 @@ NoteLayout LayOutNote(std::string_view note, int width, int height, int largest,
     layout.rows.resize(std::min(fit, layout.rows.size()));
     layout.cut = true;
     std::string& last = layout.rows.back();
-    while (!last.empty() && measure.width(last + kEllipsis, smallest) > width) {
+    while (!last.empty() && measure.width(std::string(last).append(kEllipsis), smallest) > width) {
         do
             last.pop_back();
         while (!last.empty() && IsFollowByte(last.back()));

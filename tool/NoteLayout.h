@@ -5,7 +5,6 @@
 // window then gives the whole text another way. No Qt: the width of a text at a size is asked
 // of the caller.
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>

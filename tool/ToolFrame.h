@@ -17,6 +17,7 @@
 #include <span>
 
 class WorkFile;
+
 // Puts a control over its well, named as the window's control table names it (the name also
 // finds it among the window's children).
 void PlaceControl(QWidget& control, std::span<const Layout::ControlBox> table, int id);

@@ -56,5 +56,4 @@ class WorkFile : public QObject {
     std::function<std::string()> text_;
     QTimer settle_;
     std::string note_;
-    int lastError_ = 0;
 };
