@@ -66,11 +66,14 @@ CFitDlg::CFitDlg(QWidget* launcher) : ToolWindow(launcher) {
         strip.ResetState();
     FitOpen = true;
     m_work = std::make_unique<WorkFile>(QStringLiteral("ajuste.txt"), [this] {
-        return WriteFitWork(
-            {GridTexts(m_grid->Model()), m_degreeField->text().toStdString(), m_state.m_method});
+        const GridModel& grid = m_grid->Model();
+        return WriteFitWork({m_editing
+                                 ? GridTextsWhileTyping(grid, m_cellEdit->text().toStdString())
+                                 : GridTexts(grid),
+                             m_degreeField->text().toStdString(), m_state.m_method});
     });
-    connect(m_work.get(), &WorkFile::Unwritable, this,
-            [this](const QString& note) { ShowNote(note.toStdString()); });
+    connect(m_work.get(), &WorkFile::NoteChanged, this, [this] { ShowWorkNote(m_work->Note()); });
+    KeepWorkOnClosing(*m_work);
     CreateControls();
     NameFitControls(*this);
     OnInitDialog();

@@ -94,8 +94,8 @@ class CFitDlg : public ToolWindow {
     // once the table holds no number; the panel drawn over the skin's help.
     void ShowRefusal(RefusalReason reason);
     void NoteTableChanged();
-    // A line in the information panel, without a beep.
-    void ShowNote(const std::string& note);
+    // Why the work is not being kept, in the information panel until it is kept again.
+    void ShowWorkNote(const std::string& note);
     // The table, degree and method the student left last time (FitDlgFiles.cpp).
     void RestoreWork();
     void DrawInfoPanel(DeviceContext& dc);

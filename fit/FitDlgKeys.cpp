@@ -213,6 +213,8 @@ void CFitDlg::OnCellTextChanged() {
     // Only the user's typing counts: the program empties the editor when it closes.
     if (!m_editing)
         return;
+    // Kept as it is typed, by the same one-second rule as every other change.
+    m_work->Changed();
     UpdateData(true);
     if (!m_typingStep)
         m_typingStep = Snapshot();

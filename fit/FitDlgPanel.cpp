@@ -33,8 +33,8 @@ void CFitDlg::ShowRefusal(RefusalReason reason) {
     Beep();
 }
 
-void CFitDlg::ShowNote(const std::string& note) {
-    m_panel.ShowNote(note);
+void CFitDlg::ShowWorkNote(const std::string& note) {
+    m_panel.ShowWorkNote(note);
     DeviceContext dc = ClientDC();
     DrawInfoPanel(dc);
 }

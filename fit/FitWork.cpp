@@ -8,44 +8,68 @@
 namespace {
 
 constexpr const char* kKind = "ajuste";
-constexpr std::size_t kMaxDegreeText = 32;
 
-bool IsCellText(std::string_view text) {
-    return text.size() <= kMaxPastedCellText && std::none_of(text.begin(), text.end(), [](char c) {
-               return static_cast<unsigned char>(c) < 0x20;
-           });
+bool IsControl(char c) {
+    return static_cast<unsigned char>(c) < 0x20;
 }
 
-} // namespace
+bool IsCellText(std::string_view text) {
+    return text.size() <= kMaxPastedCellText && std::none_of(text.begin(), text.end(), IsControl);
+}
 
-std::vector<std::vector<std::string>> GridTexts(const GridModel& grid) {
+// A text as the file keeps it, so the file always reads back: control characters as blanks, and
+// no longer than a cell takes from a paste, cut between characters. Typed numbers are far
+// shorter; only a text that is no number can lose its end.
+std::string KeptText(std::string_view text) {
+    std::string kept = CutBetweenCharacters(text, kMaxPastedCellText);
+    std::replace_if(kept.begin(), kept.end(), IsControl, ' ');
+    return kept;
+}
+
+// The texts within the data cells that hold any, each cell's text as `text` gives it.
+template <typename CellText>
+std::vector<std::vector<std::string>> TextsOfCells(const CellText& text) {
     std::vector<std::vector<std::string>> rows;
     for (int row = GridModel::kLastRow; row >= 1; --row) {
         int last = GridModel::kLastCol;
-        while (last >= 1 && grid.Text(row, last).empty())
+        while (last >= 1 && text(row, last).empty())
             --last;
         if (last == 0 && rows.empty())
             continue; // blank rows below the last text
         std::vector<std::string> texts;
         for (int col = 1; col <= last; ++col)
-            texts.push_back(grid.Text(row, col));
+            texts.push_back(text(row, col));
         rows.push_back(std::move(texts));
     }
     std::reverse(rows.begin(), rows.end());
     return rows;
 }
 
+} // namespace
+
+std::vector<std::vector<std::string>> GridTexts(const GridModel& grid) {
+    return TextsOfCells(
+        [&grid](int row, int col) -> const std::string& { return grid.Text(row, col); });
+}
+
+std::vector<std::vector<std::string>> GridTextsWhileTyping(const GridModel& grid,
+                                                           const std::string& typed) {
+    return TextsOfCells([&grid, &typed](int row, int col) -> const std::string& {
+        return row == grid.Row() && col == grid.Col() ? typed : grid.Text(row, col);
+    });
+}
+
 std::string WriteFitWork(const FitWork& work) {
     WorkText text;
     text.kind = kKind;
-    text.Add("grado", work.degreeText);
+    text.Add("grado", KeptText(work.degreeText));
     text.Add("metodo", std::to_string(static_cast<int>(work.method)));
     for (const std::vector<std::string>& row : work.rows) {
         std::string line;
         for (std::size_t col = 0; col < row.size(); ++col) {
             if (col > 0)
                 line.push_back('\t');
-            line += row[col];
+            line += KeptText(row[col]);
         }
         text.Add("fila", std::move(line));
     }
@@ -61,7 +85,7 @@ std::optional<FitWork> ReadFitWork(std::string_view text) {
     bool haveMethod = false;
     for (const auto& [key, value] : read->fields) {
         if (key == "grado" && !haveDegree) {
-            if (value.size() > kMaxDegreeText || !IsCellText(value))
+            if (!IsCellText(value))
                 return std::nullopt;
             work.degreeText = value;
             haveDegree = true;

@@ -22,7 +22,13 @@ struct FitWork {
 
 // The grid's texts within the data cells that hold any.
 std::vector<std::vector<std::string>> GridTexts(const GridModel& grid);
+// The same while a number is typed: `typed`, the cell editor's text, as the current cell's
+// text, which is what closing the editor would leave there.
+std::vector<std::vector<std::string>> GridTextsWhileTyping(const GridModel& grid,
+                                                           const std::string& typed);
 
+// Texts are written as the file can hold them: control characters as blanks, at most 255 bytes
+// (the longest text a paste puts in a cell, fit/GridClipboard.h).
 std::string WriteFitWork(const FitWork& work);
 // None for a text that makes no sense as the fitting window's work (not ours, a method
 // unknown, more than 99 rows or columns, a cell text a cell cannot hold).

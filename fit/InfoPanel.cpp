@@ -44,6 +44,10 @@ void InfoPanel::ShowNote(std::string note) {
     note_ = std::move(note);
 }
 
+void InfoPanel::ShowWorkNote(std::string note) {
+    workNote_ = std::move(note);
+}
+
 void InfoPanel::ShowHelp() {
     note_.clear();
     fit_.clear();
@@ -52,6 +56,8 @@ void InfoPanel::ShowHelp() {
 
 std::vector<PanelLine> InfoPanel::Lines() const {
     std::vector<PanelLine> lines;
+    if (!workNote_.empty())
+        lines.push_back({workNote_, PanelTone::Warning});
     if (!note_.empty())
         lines.push_back({note_, PanelTone::Warning});
     if (reason_ != RefusalReason::None)

@@ -29,15 +29,18 @@ class InfoPanel {
     void ShowRun(const TableRun& run, TableMethod method);
     // A refusal outside the methods (a point with no room, a paste that did not fit).
     void ShowRefusal(RefusalReason reason);
-    // A line about the window's own files (the kept work could not be read or written).
+    // A line about the window's own files (the kept work could not be read).
     void ShowNote(std::string note);
+    // Why the work is not being kept now (WorkFile's note), first of all until the problem is
+    // over and it comes empty; runs, refusals and the help leave it.
+    void ShowWorkNote(std::string note);
     // Back to the help.
     void ShowHelp();
 
     bool ShowsHelp() const {
-        return fit_.empty() && reason_ == RefusalReason::None && note_.empty();
+        return fit_.empty() && reason_ == RefusalReason::None && note_.empty() && workNote_.empty();
     }
-    // The reason first, so it is never the part cut off; then the fit.
+    // The notes and the reason first, so they are never the part cut off; then the fit.
     std::vector<PanelLine> Lines() const;
 
   private:
@@ -45,6 +48,7 @@ class InfoPanel {
     RefusalReason reason_ = RefusalReason::None;
     int reasonRow_ = 0;
     std::string note_;
+    std::string workNote_;
 };
 
 // The lines that describe a fit: the method, "f(x) = ...", and R² for the line and the

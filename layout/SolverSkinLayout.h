@@ -126,4 +126,8 @@ inline constexpr Rect kDerivativeArea = Rect::FromExclusive(
     kFormulaWell.left + kFormulaMargin, kDerivativeCaption.bottom + kFormulaMargin,
     kFormulaWell.right - kFormulaMargin, kFormulaWell.bottom - kFormulaMargin);
 
+// A note about the kept work, between the root readout and the limits' captions, left of
+// Resolver: on screen in the collapsed and the expanded shape alike.
+inline constexpr Rect kWorkNote = Rect::FromExclusive(8, 120, 186, 153);
+
 } // namespace SolverSkin

@@ -4,7 +4,7 @@
 
 class QWidget;
 
-// Modal message box titled "Error!" with the critical icon and a single OK button.
+// Modal message box titled "Error!" with the critical icon and a single "Aceptar" button.
 void ShowErrorBox(QWidget* owner, const QString& text);
 
 // Modal question titled "Quentar" with the buttons "Sí" and "No", "No" the default and the

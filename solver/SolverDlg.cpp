@@ -13,6 +13,7 @@
 #include "tool/OpenTools.h"
 #include "tool/PlotFocus.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QShowEvent>
 
@@ -74,8 +75,8 @@ CSolverDlg::CSolverDlg(QWidget* launcher) : ToolWindow(launcher) {
         ReadFields();
         return WriteSolverWork(SolverWorkOf(fields_));
     });
-    connect(work_.get(), &WorkFile::Unwritable, this,
-            [this](const QString& note) { report_->AddLine(note.toStdString()); });
+    connect(work_.get(), &WorkFile::NoteChanged, this, &CSolverDlg::ShowWorkNote);
+    KeepWorkOnClosing(*work_);
     SolverOpen = true;
 }
 
@@ -117,6 +118,7 @@ void CSolverDlg::CreateControls() {
     toleranceEdit_ = MakePlacedEdit(this, SolverSkin::kControls, IDC_TOLERANCE, tolerance);
     pointerXEdit_ = MakePlacedEdit(this, SolverSkin::kControls, IDC_POINTER_X, pointer);
     pointerYEdit_ = MakePlacedEdit(this, SolverSkin::kControls, IDC_POINTER_Y, pointer);
+    CreateWorkNote();
     plotFocus_ = std::make_unique<PlotFocus>(this);
     connect(plotFocus_.get(), &PlotFocus::FocusGained, this, [this] { ShowCentreReadout(); });
     setTabOrder(functionEdit_.get(), firstLimitEdit_.get());
@@ -176,16 +178,14 @@ void CSolverDlg::OnInitDialog() {
 }
 
 void CSolverDlg::RestoreWork() {
-    std::string note;
-    std::optional<std::string> text = work_->Read(note);
-    if (!text) {
-        if (!note.empty())
-            report_->AddLine(note);
-        return;
-    }
-    const std::optional<SolverWork> work = ReadSolverWork(*text);
+    std::optional<std::string> text = work_->Read(readNote_);
+    const std::optional<SolverWork> work =
+        text ? ReadSolverWork(*text) : std::optional<SolverWork>();
+    if (text && !work)
+        readNote_ = work_->SetAside();
+    ShowWorkNote();
     if (!work)
-        return report_->AddLine(work_->SetAside());
+        return;
     RestoreSolverWork(*work, fields_);
     for (SkinStripButton& method : Methods())
         method.latched = false;
@@ -260,6 +260,10 @@ void CSolverDlg::OnLimitChanged() {
 
 void CSolverDlg::Solve() {
     ReadFields();
+    if (!readNote_.empty()) {
+        readNote_.clear();
+        ShowWorkNote();
+    }
     report_->SetDimmed(false);
     // A field that does not read as a number stops the run with its reason in the report.
     const SolveInput input =

@@ -28,6 +28,7 @@
 #include <vector>
 
 class PlotFocus;
+class QLabel;
 class QLineEdit;
 class ReportList;
 struct HandoutPlot;
@@ -137,9 +138,13 @@ class CSolverDlg : public ToolWindow {
     void ExpandToggle();
     void RollToggle();
     void SetRollPictures(bool rolled);
-    // The function, limits, tolerance and method the student left last time; a line in the
-    // report when the kept file could not be read or written.
+    // The function, limits, tolerance and method the student left last time; the work note
+    // when the kept file could not be read.
     void RestoreWork();
+    // The note about the kept work (SolverDlgNote.cpp): why it is not being kept now, else
+    // why it could not be read at the start, until the next Solve; hidden when there is none.
+    void CreateWorkNote();
+    void ShowWorkNote();
 
     // The method buttons come first, then the expand toggle and the three tool buttons.
     std::span<SkinStripButton> Methods() { return {strips_.data(), SolverSkin::ExpandStrip}; }
@@ -164,6 +169,7 @@ class CSolverDlg : public ToolWindow {
     std::unique_ptr<QLineEdit> pointerXEdit_;
     std::unique_ptr<QLineEdit> pointerYEdit_;
     std::unique_ptr<ReportList> report_;
+    std::unique_ptr<QLabel> workNote_;
     std::unique_ptr<PlotFocus> plotFocus_;
     std::unique_ptr<ListSink> sink_;
     // The last report with its values whole, for "Guardar informe" as CSV.
@@ -178,6 +184,8 @@ class CSolverDlg : public ToolWindow {
     PlotView runFrame_;
     // The work kept between runs of the program: written after changes and on closing.
     std::unique_ptr<WorkFile> work_;
+    // Why the kept work could not be read at the start; the next Solve dismisses it.
+    std::string readNote_;
     FieldExchange exchange_;
 
     bool initialised_ = false;

@@ -5,7 +5,7 @@
 namespace {
 
 constexpr const char* kKind = "solver";
-// Fields longer than any the window's edits hold make no sense.
+// The limits and the tolerance are kept up to this many bytes; no number is nearly as long.
 constexpr std::size_t kMaxFieldText = 255;
 
 } // namespace
@@ -27,9 +27,9 @@ std::string WriteSolverWork(const SolverWork& work) {
     WorkText text;
     text.kind = kKind;
     text.Add("funcion", work.functionText);
-    text.Add("a", work.firstLimitText);
-    text.Add("b", work.secondLimitText);
-    text.Add("tolerancia", work.toleranceText);
+    text.Add("a", CutBetweenCharacters(work.firstLimitText, kMaxFieldText));
+    text.Add("b", CutBetweenCharacters(work.secondLimitText, kMaxFieldText));
+    text.Add("tolerancia", CutBetweenCharacters(work.toleranceText, kMaxFieldText));
     text.Add("metodo", std::to_string(static_cast<int>(work.method)));
     return WriteWorkText(text);
 }
@@ -45,7 +45,8 @@ std::optional<SolverWork> ReadSolverWork(std::string_view text) {
     const std::string* method = read->Find("metodo");
     if (!function || !a || !b || !tolerance || !method)
         return std::nullopt;
-    if (function->size() > SolverFields::kMaxFunctionLength || a->size() > kMaxFieldText ||
+    // The function field counts characters, and one may take several bytes.
+    if (CharacterCount(*function) > SolverFields::kMaxFunctionLength || a->size() > kMaxFieldText ||
         b->size() > kMaxFieldText || tolerance->size() > kMaxFieldText)
         return std::nullopt;
     if (method->size() != 1 || (*method)[0] < '1' || (*method)[0] > '5')

@@ -8,6 +8,7 @@
 #include "skin/PaintSkinPart.h"
 #include "tool/AboutDlg.h"
 #include "tool/ProgramIcon.h"
+#include "tool/WorkFile.h"
 
 #include <QEventLoop>
 #include <QLineEdit>
@@ -89,6 +90,12 @@ int ToolWindow::RunModal() {
     connect(this, &QDialog::finished, &loop, [&loop](int result) { loop.exit(result); });
     show();
     return loop.exec();
+}
+
+void ToolWindow::done(int result) {
+    if (closingWork_)
+        closingWork_->WriteOnClosing(this);
+    SkinnedWindow::done(result);
 }
 
 void ToolWindow::ShowAbout() {

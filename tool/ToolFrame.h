@@ -16,6 +16,8 @@
 #include <memory>
 #include <span>
 
+class WorkFile;
+
 // Puts a control over its well, named as the window's control table names it (the name also
 // finds it among the window's children).
 void PlaceControl(QWidget& control, std::span<const Layout::ControlBox> table, int id);
@@ -46,10 +48,18 @@ class ToolWindow : public SkinnedWindow {
 
     // Shows the window and runs until it ends with done(); hiding it does not end the run.
     int RunModal();
+    // Ends the run; the kept work is written first, and a failure told while the window is
+    // still on screen.
+    void done(int result) override;
 
   protected:
     // The About box, modal to this window.
     void ShowAbout();
+    // The file that keeps the window's work, which the window owns; done() writes it.
+    void KeepWorkOnClosing(WorkFile& work) { closingWork_ = &work; }
 
     void showEvent(QShowEvent* event) override;
+
+  private:
+    WorkFile* closingWork_ = nullptr;
 };

@@ -1,10 +1,15 @@
 #include "tool/WorkFile.h"
 
+#include "platform/MessageBox.h"
+#include "tool/WorkNotes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <cerrno>
+#include <cstdio>
 
 namespace {
 
@@ -16,17 +21,20 @@ QString DataFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
+// The errno value the call that just failed left, read at once; `otherwise` where it left none
+// (Qt refuses some cases itself).
+int FailureCode(int otherwise) {
+    const int code = errno;
+    return code != 0 ? code : otherwise;
+}
+
 } // namespace
 
 WorkFile::WorkFile(QString fileName, std::function<std::string()> text)
     : fileName_(std::move(fileName)), text_(std::move(text)) {
     settle_.setSingleShot(true);
     settle_.setInterval(kSettleMs);
-    connect(&settle_, &QTimer::timeout, this, [this] {
-        const std::string note = WriteNow();
-        if (!note.empty())
-            emit Unwritable(QString::fromStdString(note));
-    });
+    connect(&settle_, &QTimer::timeout, this, [this] { WriteNow(); });
 }
 
 QString WorkFile::Path() const {
@@ -38,9 +46,20 @@ std::optional<std::string> WorkFile::Read(std::string& note) {
     const QFileInfo info(Path());
     if (!info.exists())
         return std::nullopt;
-    QFile file(Path());
-    if (!info.isFile() || info.size() > kMaxWorkFileBytes || !file.open(QIODevice::ReadOnly)) {
+    const std::string name = fileName_.toStdString();
+    if (info.isDir()) {
+        note = SetAsideBecause(WorkUnreadableText(name, EISDIR));
+        return std::nullopt;
+    }
+    // Checked before opening: a pipe in its place would never end.
+    if (!info.isFile() || info.size() > kMaxWorkFileBytes) {
         note = SetAside();
+        return std::nullopt;
+    }
+    QFile file(Path());
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly)) {
+        note = SetAsideBecause(WorkUnreadableText(name, FailureCode(EIO)));
         return std::nullopt;
     }
     const QByteArray bytes = file.readAll();
@@ -48,16 +67,21 @@ std::optional<std::string> WorkFile::Read(std::string& note) {
 }
 
 std::string WorkFile::SetAside() {
+    return SetAsideBecause(WorkDamagedText(fileName_.toStdString()));
+}
+
+std::string WorkFile::SetAsideBecause(const std::string& why) {
     const QString path = Path();
     QString aside = path + ".bak";
     for (int n = 1; QFileInfo::exists(aside) && n < 1000; ++n)
         aside = path + "." + QString::number(n) + ".bak";
-    if (QFileInfo::exists(aside) || !QFile::rename(path, aside))
-        return "El trabajo guardado en " + path.toStdString() +
-               " no se pudo leer; la ventana empieza vacía.";
-    return "El trabajo guardado no se pudo leer; la ventana empieza vacía y el archivo queda "
-           "aparte en " +
-           aside.toStdString() + ".";
+    if (QFileInfo::exists(aside))
+        return WorkNotSetAsideNote(why, EEXIST);
+    // The system's own rename, so that its errno is the one told.
+    errno = 0;
+    if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0)
+        return WorkNotSetAsideNote(why, FailureCode(EIO));
+    return WorkSetAsideNote(why, QFileInfo(aside).fileName().toStdString());
 }
 
 void WorkFile::Changed() {
@@ -65,17 +89,63 @@ void WorkFile::Changed() {
         settle_.start();
 }
 
-std::string WorkFile::WriteNow() {
-    settle_.stop();
+int WorkFile::Write() {
     const std::string text = text_();
+    errno = 0;
+    if (!QDir().mkpath(DataFolder())) {
+        // Something that is no folder stands where a folder of the path should be.
+        const int code = errno;
+        return code == 0 || code == EEXIST ? ENOTDIR : code;
+    }
+    if (QFileInfo(Path()).isDir())
+        return EISDIR;
     QSaveFile file(Path());
-    const bool written = QDir().mkpath(DataFolder()) && file.open(QIODevice::WriteOnly) &&
-                         file.write(text.data(), static_cast<qint64>(text.size())) ==
-                             static_cast<qint64>(text.size()) &&
-                         file.commit();
-    if (written || told_)
-        return {};
-    told_ = true;
-    return "No se puede guardar el trabajo en " + DataFolder().toStdString() +
-           "; el programa sigue sin guardarlo.";
+    errno = 0;
+    // Unbuffered, so the text reaches the disk in write() and a full disk fails it there: a
+    // buffered QSaveFile loses that failure in commit() and puts an empty file in place of the
+    // work.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return FailureCode(EIO);
+    errno = 0;
+    if (file.write(text.data(), static_cast<qint64>(text.size())) !=
+        static_cast<qint64>(text.size())) {
+        const int code = FailureCode(EIO);
+        file.cancelWriting();
+        return code;
+    }
+    errno = 0;
+    if (!file.commit())
+        return FailureCode(EIO);
+    return 0;
+}
+
+bool WorkFile::WriteNow() {
+    settle_.stop();
+    const int failure = Write();
+    if (failure == 0) {
+        SetNote({});
+        return true;
+    }
+    SetNote(WorkUnwritableNote(fileName_.toStdString(), failure));
+    // Tried again, so the work is kept as soon as the disk has room again.
+    settle_.start();
+    return false;
+}
+
+void WorkFile::WriteOnClosing(QWidget* window) {
+    settle_.stop();
+    const int failure = Write();
+    if (failure == 0) {
+        SetNote({});
+        return;
+    }
+    ShowErrorBox(window,
+                 QString::fromStdString(WorkLostOnClosingNote(fileName_.toStdString(), failure)));
+}
+
+void WorkFile::SetNote(std::string note) {
+    if (note == note_)
+        return;
+    note_ = std::move(note);
+    emit NoteChanged();
 }

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+class QWidget;
+
 class WorkFile : public QObject {
     Q_OBJECT
   public:
@@ -21,23 +23,37 @@ class WorkFile : public QObject {
     // The file's text, or none when there is no file. A file that cannot be read is set aside
     // as by SetAside and gives none, with the note saying so.
     std::optional<std::string> Read(std::string& note);
-    // Keeps a file that makes no sense beside it as ".bak" (never over an older one) and
-    // returns the line that tells the student.
+    // Keeps a file whose contents make no sense beside it as ".bak" (never over an older one)
+    // and returns the line that tells the student.
     std::string SetAside();
 
-    // After a change: the file is written once the changes settle, at most once a second.
+    // After a change: the file is written once the changes settle, at most once a second, so a
+    // crash loses no more than the last second. While writing fails it is tried again each
+    // second.
     void Changed();
-    // Writes now (the window closes). Returns the note when the data folder cannot be written:
-    // said once, then the program goes on without keeping the work.
-    std::string WriteNow();
+    // Writes now; false when it failed. A failure leaves Note() saying why; the next write
+    // that succeeds empties it.
+    bool WriteNow();
+    // The window closes: writes now, and when that fails says so in a box over `window` while
+    // the student still sees it.
+    void WriteOnClosing(QWidget* window);
+
+    // Why the work is not being kept at present, one line for the student; empty while all is
+    // well.
+    const std::string& Note() const { return note_; }
 
   signals:
-    // A write after a change failed; the note is the one line to show.
-    void Unwritable(const QString& note);
+    // Note() changed: a new failure to show, or the last one over.
+    void NoteChanged();
 
   private:
+    // 0 when the text is in the file, else the errno value of what failed.
+    int Write();
+    std::string SetAsideBecause(const std::string& why);
+    void SetNote(std::string note);
+
     QString fileName_;
     std::function<std::string()> text_;
     QTimer settle_;
-    bool told_ = false;
+    std::string note_;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // The text of a file that keeps a window's work: a first line naming what it keeps, then one
 // "key=value" line per field, in order, a key repeating where a field does (the rows of a
-// table). Values keep every character: backslashes and line ends are escaped. No Qt.
+// table). Values keep every character but NUL, which no field holds: backslashes and line ends
+// are escaped. No Qt.
 
 #include <optional>
 #include <string>
@@ -19,6 +20,11 @@ struct WorkText {
 };
 
 std::string WriteWorkText(const WorkText& work);
-// None for a text that is not such a file: no first line of ours, a line without "=", a
-// broken escape.
+// The text's first `maxBytes` bytes or fewer, ending between characters of UTF-8: how a text
+// longer than a file keeps is kept.
+std::string CutBetweenCharacters(std::string_view text, std::size_t maxBytes);
+// How many characters a text of UTF-8 has.
+std::size_t CharacterCount(std::string_view text);
+// None for a text that is not such a file: a NUL byte or bytes that are not UTF-8 anywhere, no
+// first line of ours, a line without "=", a broken escape.
 std::optional<WorkText> ReadWorkText(std::string_view text);

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHelpEvent>
@@ -440,18 +441,110 @@ TEST_F(FitDlgTest, TheWorkComesBackInTheNextWindowWithoutItsFittingLock) {
 }
 
 TEST_F(FitDlgTest, KeptWorkThatMakesNoSenseStartsEmptyAndIsSetAside) {
-    dlg.reset();
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QFile file(QDir(folder).filePath("ajuste.txt"));
+    const QString path = QDir(folder).filePath("ajuste.txt");
+    const char nul[] = "quentar ajuste 1\ngrado=1\nmetodo=1\nfila=1\t\0\n";
+    const QByteArray cases[] = {
+        "quentar ajuste 1\ngrado=1\n", // cut short: no method
+        QByteArray(nul, sizeof nul - 1),
+        "quentar ajuste 1\ngrado=1\nmetodo=1\nfila=1\t\xff\n", // not UTF-8
+    };
+    for (const QByteArray& damaged : cases) {
+        SCOPED_TRACE(damaged.toStdString());
+        dlg.reset();
+        QDir(folder).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+        file.close();
+        dlg = std::make_unique<CFitDlg>(nullptr);
+        dlg->show();
+        EXPECT_EQ(Cell(1, 1), "");
+        ASSERT_EQ(dlg->Panel().Lines().size(), 1u);
+        EXPECT_EQ(dlg->Panel().Lines()[0].text, "ajuste.txt estaba dañado; queda aparte como "
+                                                "ajuste.txt.bak y la ventana empieza vacía.");
+        QFile aside(path + ".bak");
+        ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+        EXPECT_EQ(aside.readAll(), damaged);
+    }
+}
+
+namespace {
+
+// Runs the event loop until `done` holds, for at most five seconds (the settle time is one).
+template <typename Done> bool WaitFor(const Done& done) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    return done();
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
+} // namespace
+
+TEST_F(FitDlgTest, ANumberBeingTypedIsKeptWithinASecondAndComesBackInItsCell) {
+    const QString path = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                             .filePath("ajuste.txt");
+    TypeTable({{"7"}});
+    Type("8.25"); // in cell (1, 2), the editor still open
+    ASSERT_TRUE(dlg->Editing());
+    ASSERT_TRUE(WaitFor([&] { return Contents(path).contains("fila=7\t8.25\n"); }))
+        << Contents(path).toStdString();
+    // What a crash leaves behind: the file as it is now, the window never closed.
+    const QByteArray kept = Contents(path);
+    dlg.reset();
+    QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("quentar ajuste 1\ngrado=1\n"); // cut short: no method
+    file.write(kept);
     file.close();
+
     dlg = std::make_unique<CFitDlg>(nullptr);
     dlg->show();
-    EXPECT_EQ(Cell(1, 1), "");
-    ASSERT_EQ(dlg->Panel().Lines().size(), 1u);
-    EXPECT_NE(dlg->Panel().Lines()[0].text.find("ajuste.txt.bak"), std::string::npos);
-    EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath("ajuste.txt.bak")));
+    EXPECT_FALSE(dlg->Editing());
+    EXPECT_EQ(Cell(1, 1), "7");
+    EXPECT_EQ(Cell(1, 2), "8.25");
+    EXPECT_EQ(dlg->State().m_data.Get(1, 0), 8.25);
+}
+
+TEST_F(FitDlgTest, AFailedWriteStaysInThePanelThroughRunsUntilOneSucceeds) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const auto block = [&folder] {
+        QDir(folder).removeRecursively();
+        QFile blocker(folder); // a file where the folder should be
+        return blocker.open(QIODevice::WriteOnly);
+    };
+    const std::string note = "No se puede guardar el trabajo en ajuste.txt: una parte del camino "
+                             "no es una carpeta.";
+    const auto noted = [this, &note] {
+        const std::vector<PanelLine> lines = dlg->Panel().Lines();
+        return !lines.empty() && lines[0].text == note;
+    };
+    ASSERT_TRUE(block());
+    TypeTable({{"1", "1"}, {"2", "4"}});
+    ASSERT_TRUE(WaitFor(noted));
+    ClickStrip(FitSkin::LineStrip);
+    ClickRun();
+    EXPECT_TRUE(noted());
+    EXPECT_GT(dlg->Panel().Lines().size(), 1u); // the fit below it
+
+    ASSERT_TRUE(QFile::remove(folder));
+    ASSERT_TRUE(WaitFor([&] { return !noted(); }));
+    EXPECT_TRUE(Contents(QDir(folder).filePath("ajuste.txt")).contains("fila=2\t4\n"));
+
+    // Said again at a new failure, and in a box as the window closes.
+    ASSERT_TRUE(block());
+    TypeTable({{"3", "9"}});
+    EXPECT_TRUE(WaitFor(noted));
+    EXPECT_TRUE(modals.prompts.empty());
+    dlg->done(IDOK);
+    ASSERT_EQ(modals.prompts.size(), 1u);
+    EXPECT_NE(modals.prompts[0].find("Los cambios sin guardar se pierden"), std::string::npos);
 }
 
 TEST_F(FitDlgTest, TheGridsMenuSavesThePlotWithItsPoints) {

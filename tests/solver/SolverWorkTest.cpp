@@ -9,6 +9,8 @@ TEST(SolverWork, WrittenAndReadBack) {
         {},
         {"x^3+4x^2-10", "1,5", "-2", "0.001", RootMethod::Bisection},
         {std::string(50, 'x'), "", "", "", RootMethod::FalsePosition},
+        // As many characters as the field takes, some of them more than a byte long.
+        {std::string(48, 'x') + "ñπ", "", "", "", RootMethod::FixedPoint},
     };
     for (const SolverWork& work : cases) {
         const std::optional<SolverWork> back = ReadSolverWork(WriteSolverWork(work));
@@ -18,6 +20,13 @@ TEST(SolverWork, WrittenAndReadBack) {
     SolverFields fields;
     RestoreSolverWork(cases[1], fields);
     EXPECT_EQ(SolverWorkOf(fields), cases[1]);
+}
+
+TEST(SolverWork, ALimitLongerThanTheFileKeepsIsKeptCut) {
+    const SolverWork work{"x", std::string(300, '1'), "2", "0.1", RootMethod::Secant};
+    const std::optional<SolverWork> back = ReadSolverWork(WriteSolverWork(work));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->firstLimitText, std::string(255, '1'));
 }
 
 TEST(SolverWork, RefusesWorkThatMakesNoSense) {

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QStandardPaths>
@@ -385,8 +386,8 @@ TEST(SolverWorkKept, AFileThatMakesNoSenseStartsEmptyAndIsKeptAside) {
     TestSolver solver;
     solver.show();
     EXPECT_EQ(Edit(solver, IDC_FUNCTION).text(), "");
-    ASSERT_EQ(Report(solver).Lines().size(), 1u);
-    EXPECT_TRUE(Report(solver).Lines()[0].contains("no se pudo leer"));
+    EXPECT_TRUE(Report(solver).Lines().empty());
+    EXPECT_TRUE(FindControl<QLabel>(solver, "work note").toolTip().contains("estaba dañado"));
     QFile aside(QDir(folder).filePath("solver.txt.bak"));
     ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
     EXPECT_EQ(aside.readAll(), "quentar solver 1\nfuncion=x\nmetodo=9\n");
