@@ -21,6 +21,7 @@
 #include <QPoint>
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -89,6 +90,8 @@ class CFitDlg : public ToolWindow {
     // Information panel (FitDlgPanel.cpp): a refusal's reason beside the beep; the help back
     // once the table holds no number; the panel drawn over the skin's help.
     void ShowRefusal(RefusalReason reason);
+    // After every change of the table and every run: the work kept, the help back, and the
+    // plot and its readout following the table's points and function.
     void NoteTableChanged();
     // A line in the information panel, without a beep.
     void ShowNote(const std::string& note);
@@ -131,6 +134,9 @@ class CFitDlg : public ToolWindow {
     void DrawPlot(DeviceContext& dc);
     void ResetView();
     void UpdateReadout(int x, int y);
+    // The plot redrawn with the table's points and the function, and the readout showing the
+    // function at the x it showed (FitDlgPaint.cpp).
+    void PlotFollowsTable();
     void PutPointAndRun(PlotPoint point);
     void TrackAllButtons(int x, int y);
 
@@ -157,6 +163,8 @@ class CFitDlg : public ToolWindow {
     std::string m_cellText;
     std::string m_readX;
     std::string m_readY;
+    // The x the readout shows, once it shows one: a new function is read there.
+    std::optional<double> m_readoutX;
     std::string m_degreeText;
     int m_degreeShown = 0; // the degree the field was last written with or read as
     bool m_editing = false;

@@ -1,9 +1,14 @@
 #include "tool/PlotDrawing.h"
 
 #include "expr/Program.h"
+#include "platform/FontCache.h"
 #include "skin/PaintSkinPart.h"
+#include "tool/PlotTicks.h"
+
+#include <QFontMetrics>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -21,7 +26,38 @@ int ClampedColumn(const PlotView& view, int k) {
     return static_cast<int>(std::clamp<long long>(x, PlotArea::kLeft, PlotArea::kRight));
 }
 
+// A tick's line, straight across its axis.
+void DrawMark(DeviceContext& dc, const TickMark& mark) {
+    for (int y = mark.y0; y <= mark.y1; ++y)
+        for (int x = mark.x0; x <= mark.x1; ++x)
+            dc.SetPixel(x, y, kAxisGreen);
+}
+
+void DrawTicks(DeviceContext& dc, const PlotView& view) {
+    const QFont font = TickLabelFont();
+    const QFontMetrics metrics(font);
+    const PlotTicks ticks = LayOutTicks(
+        view,
+        [&metrics](std::string_view text) {
+            return metrics.horizontalAdvance(
+                QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        },
+        metrics.height());
+    for (const TickMark& mark : ticks.marks)
+        DrawMark(dc, mark);
+    dc.SelectFont(font);
+    dc.SetTextColour(kTickLabelBlue);
+    for (const TickLabel& label : ticks.labels)
+        dc.TextOut(label.left, label.top, label.text);
+}
+
 } // namespace
+
+QFont TickLabelFont() {
+    QFont font = ControlFont();
+    font.setPixelSize(10);
+    return font;
+}
 
 void DrawPlotBackground(DeviceContext& dc, const SkinDib& background, const PlotView& view) {
     PaintSkinPart(dc, kAreaRect, background, kAreaRect);
@@ -30,6 +66,27 @@ void DrawPlotBackground(DeviceContext& dc, const SkinDib& background, const Plot
     const int yAxis = ClampedColumn(view, 0);
     for (long long v = static_cast<long long>(view.originY) - 150; v <= view.originY - 1; ++v)
         dc.SetPixel(yAxis, ClampedRow(view, v), kAxisGreen);
+    DrawTicks(dc, view);
+}
+
+void DrawPlotPoints(DeviceContext& dc, const PlotView& view, std::span<const PlotPoint> points,
+                    QRgb colour) {
+    for (const PlotPoint& point : points) {
+        const std::optional<Point> at = ClientPixelOf(view, point);
+        if (!at)
+            continue;
+        // A 5 x 5 square without its corners.
+        for (int dy = -2; dy <= 2; ++dy) {
+            for (int dx = -2; dx <= 2; ++dx) {
+                const int x = at->x + dx;
+                const int y = at->y + dy;
+                if (std::abs(dx) + std::abs(dy) == 4 || x <= PlotArea::kLeft ||
+                    x >= PlotArea::kRight || y <= PlotArea::kTop || y >= PlotArea::kBottom)
+                    continue;
+                dc.SetPixel(x, y, colour);
+            }
+        }
+    }
 }
 
 void DrawCurvePoints(DeviceContext& dc, const PlotView& view,
