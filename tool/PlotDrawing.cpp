@@ -45,10 +45,13 @@ void DrawTicks(DeviceContext& dc, const PlotView& view) {
         metrics.height());
     for (const TickMark& mark : ticks.marks)
         DrawMark(dc, mark);
+    std::vector<DeviceContext::PlacedText> texts;
+    texts.reserve(ticks.labels.size());
+    for (const TickLabel& label : ticks.labels)
+        texts.push_back({label.left, label.top, label.width, label.text});
     dc.SelectFont(font);
     dc.SetTextColour(kTickLabelBlue);
-    for (const TickLabel& label : ticks.labels)
-        dc.TextOut(label.left, label.top, label.text);
+    dc.TextOut(texts);
 }
 
 } // namespace
