@@ -1,9 +1,9 @@
 #pragma once
 // The curve-fitting window: a 600 x 400 skinned tool window with the data grid and its cell
 // editor, the degree field, seven method buttons and three plot tools as radio groups, Run and
-// Reset view, the title strip's buttons, and the plot of the window's function with its pointer
-// readout. Its table and methods live in FitState; the grid's rules in fit/GridModel.h and
-// friends; this class only turns events into calls on them and paints.
+// Reset view, the title strip's buttons, and the plot of the window's function and the table's
+// points with its pointer readout. Its table and methods live in FitState; the grid's rules in
+// fit/GridModel.h and friends; this class only turns events into calls on them and paints.
 
 #include "fit/FitPointer.h"
 #include "fit/InfoPanel.h"
