@@ -8,7 +8,6 @@
 #include <QFontMetrics>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 
@@ -74,21 +73,21 @@ void DrawPlotBackground(DeviceContext& dc, const SkinDib& background, const Plot
 
 void DrawPlotPoints(DeviceContext& dc, const PlotView& view, std::span<const PlotPoint> points,
                     QRgb colour) {
+    const auto fill = [&dc, colour](int left, int top, int right, int bottom) {
+        // Inside the frame only: [left, right) x [top, bottom) clipped to it.
+        const Rect clipped{std::max(left, PlotArea::kLeft + 1), std::max(top, PlotArea::kTop + 1),
+                           std::min(right, PlotArea::kRight), std::min(bottom, PlotArea::kBottom)};
+        if (clipped.left < clipped.right && clipped.top < clipped.bottom)
+            dc.FillRect(clipped, colour);
+    };
     for (const PlotPoint& point : points) {
         const std::optional<Point> at = ClientPixelOf(view, point);
         if (!at)
             continue;
-        // A 5 x 5 square without its corners.
-        for (int dy = -2; dy <= 2; ++dy) {
-            for (int dx = -2; dx <= 2; ++dx) {
-                const int x = at->x + dx;
-                const int y = at->y + dy;
-                if (std::abs(dx) + std::abs(dy) == 4 || x <= PlotArea::kLeft ||
-                    x >= PlotArea::kRight || y <= PlotArea::kTop || y >= PlotArea::kBottom)
-                    continue;
-                dc.SetPixel(x, y, colour);
-            }
-        }
+        // A 5 x 5 square without its corners: three rows of five between two of three.
+        fill(at->x - 2, at->y - 1, at->x + 3, at->y + 2);
+        fill(at->x - 1, at->y - 2, at->x + 2, at->y - 1);
+        fill(at->x - 1, at->y + 2, at->x + 2, at->y + 3);
     }
 }
 

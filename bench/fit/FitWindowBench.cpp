@@ -115,7 +115,7 @@ void BM_Regression10With99PointsAndPlot(benchmark::State& state) {
 }
 
 // One pan step with the hand over a plot full of what it shows: the numbered axes, a fitted
-// curve and the table's 99 points, from the mouse's move to the frame painted on the screen
+// curve and the table's 99 points, from the mouse's move to the plot painted on the screen
 // image.
 void BM_PanStepWithTicksAndPoints(benchmark::State& state) {
     auto dlg = OpenWindow();
@@ -140,13 +140,16 @@ void BM_PanStepWithTicksAndPoints(benchmark::State& state) {
     send(QEvent::MouseButtonPress, hand, Qt::LeftButton, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, hand, Qt::LeftButton, Qt::NoButton);
     const QPoint start(465, 115);
+    const QRect plotArea(PlotArea::kLeft, PlotArea::kTop, PlotArea::kRight - PlotArea::kLeft + 1,
+                         PlotArea::kBottom - PlotArea::kTop + 1);
     send(QEvent::MouseMove, start, Qt::NoButton, Qt::NoButton);
     send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
     int dx = 10;
     for (auto _ : state) {
         dx = -dx;
         send(QEvent::MouseMove, start + QPoint(dx > 0 ? 10 : 0, 0), Qt::NoButton, Qt::LeftButton);
-        dlg->repaint();
+        // What the step touched reaches the screen: the plot area, as its update asks.
+        dlg->repaint(plotArea);
     }
     send(QEvent::MouseButtonRelease, start, Qt::LeftButton, Qt::NoButton);
 }
