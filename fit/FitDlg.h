@@ -1,9 +1,9 @@
 #pragma once
 // The curve-fitting window: a 600 x 400 skinned tool window with the data grid and its cell
 // editor, the degree field, seven method buttons and three plot tools as radio groups, Run and
-// Reset view, the title strip's buttons, and the plot of the window's function with its pointer
-// readout. Its table and methods live in FitState; the grid's rules in fit/GridModel.h and
-// friends; this class only turns events into calls on them and paints.
+// Reset view, the title strip's buttons, and the plot of the window's function and the table's
+// points with its pointer readout. Its table and methods live in FitState; the grid's rules in
+// fit/GridModel.h and friends; this class only turns events into calls on them and paints.
 
 #include "fit/FitPointer.h"
 #include "fit/InfoPanel.h"
@@ -93,6 +93,8 @@ class CFitDlg : public ToolWindow {
     // Information panel (FitDlgPanel.cpp): a refusal's reason beside the beep; the help back
     // once the table holds no number; the panel drawn over the skin's help.
     void ShowRefusal(RefusalReason reason);
+    // After every change of the table and every run: the work kept, the help back, and the
+    // plot and its readout following the table's points and function.
     void NoteTableChanged();
     // Why the work is not being kept, in the information panel until it is kept again.
     void ShowWorkNote(const std::string& note);
@@ -142,6 +144,9 @@ class CFitDlg : public ToolWindow {
     void DrawPlot(DeviceContext& dc);
     void ResetView();
     void UpdateReadout(int x, int y);
+    // The plot redrawn with the table's points and the function, and the readout showing the
+    // function at the x it showed (FitDlgPaint.cpp).
+    void PlotFollowsTable();
     void PutPointAndRun(PlotPoint point);
     void TrackAllButtons(int x, int y);
 
@@ -168,6 +173,8 @@ class CFitDlg : public ToolWindow {
     std::string m_cellText;
     std::string m_readX;
     std::string m_readY;
+    // The x the readout shows, once it shows one: a new function is read there.
+    std::optional<double> m_readoutX;
     std::string m_degreeText;
     int m_degreeShown = 0; // the degree the field was last written with or read as
     bool m_editing = false;

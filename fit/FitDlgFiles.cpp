@@ -6,6 +6,7 @@
 #include "fit/FitWork.h"
 #include "fit/FlexGrid.h"
 #include "fit/GridEditing.h"
+#include "fit/TablePoints.h"
 #include "print/FileErrorText.h"
 #include "tool/PlotHandout.h"
 #include "tool/SaveFileBox.h"
@@ -80,10 +81,8 @@ void CFitDlg::SavePlot() {
     CloseEditor();
     HandoutPlot plot = HandoutOfView(m_view);
     plot.curves.push_back({&m_state.m_program, kHandoutRed, "f(x)"});
-    const DataMatrix& data = m_state.m_data;
-    for (int row = 0; row < data.rows; ++row)
-        if (data.IsFilled(0, row) && data.IsFilled(1, row))
-            plot.points.push_back({data.Get(0, row), data.Get(1, row)});
+    for (const PlotPoint& point : TablePoints(m_state.m_data))
+        plot.points.push_back({point.x, point.y});
     SavePlotHandout(this, plot);
 }
 

@@ -129,6 +129,7 @@ void CFitDlg::UpdateReadout(int x, int) {
         ReadoutAtColumn(m_view, m_state.m_program, m_view.ColumnOfClientX(x));
     m_readX = readout.xText;
     m_readY = readout.yText;
+    m_readoutX = readout.x;
     UpdateData(false);
 }
 

@@ -1,9 +1,10 @@
 // The curve-fitting window's painting: the background and its one title strip, the plot of the
-// window's function, the information panel, and the strip buttons in their normal or latched
-// looks.
+// window's function with the table's points, the information panel, and the strip buttons in
+// their normal or latched looks.
 
 #include "fit/FitDlg.h"
 
+#include "fit/TablePoints.h"
 #include "skin/PaintSkinPart.h"
 #include "tool/PlotDrawing.h"
 
@@ -28,6 +29,18 @@ void CFitDlg::DrawPlot(DeviceContext& dc) {
         return;
     PlotCurve(dc, m_skin.background, m_view, &m_state.m_program, kCurveRed, true,
               !m_pointer.DraggingView());
+    // Over the curve, so that a point on it still shows.
+    DrawPlotPoints(dc, m_view, TablePoints(m_state.m_data), kDataPointCyan);
+}
+
+void CFitDlg::PlotFollowsTable() {
+    RedrawPlot();
+    if (!m_readoutX)
+        return;
+    const PointerReadout readout = ReadoutAtX(m_view, m_state.m_program, *m_readoutX);
+    m_readX = readout.xText;
+    m_readY = readout.yText;
+    UpdateData(false);
 }
 
 void CFitDlg::ResetView() {

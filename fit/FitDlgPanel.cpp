@@ -41,6 +41,7 @@ void CFitDlg::ShowWorkNote(const std::string& note) {
 
 void CFitDlg::NoteTableChanged() {
     m_work->Changed();
+    PlotFollowsTable();
     if (m_panel.ShowsHelp() || !HoldsNoNumber(m_state.m_data))
         return;
     m_panel.ShowHelp();

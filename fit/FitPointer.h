@@ -8,12 +8,6 @@
 
 #include <optional>
 
-// A point of the plane, in the plot's values.
-struct PlotPoint {
-    double x = 0;
-    double y = 0;
-};
-
 // The point of the plane under a client pixel of the plot, where a click with the point tool
 // puts a data point.
 PlotPoint PointUnder(const PlotView& view, int x, int y);

@@ -220,6 +220,21 @@ void DeviceContext::TextOut(int x, int y, std::string_view utf8) {
     TextOut(x, y, QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
 
+void DeviceContext::TextOut(std::span<const PlacedText> texts) {
+    if (texts.empty())
+        return;
+    const QFontMetrics metrics(font_);
+    QPainter painter(&surface_);
+    painter.setFont(font_);
+    painter.setPen(QColor::fromRgb(textColour_));
+    for (const PlacedText& text : texts) {
+        painter.drawText(
+            text.x, text.y + metrics.ascent(),
+            QString::fromUtf8(text.utf8.data(), static_cast<qsizetype>(text.utf8.size())));
+        Touch(Rect{text.x - 2, text.y, text.x + text.width + 2, text.y + metrics.height()});
+    }
+}
+
 void DeviceContext::TextOut(int x, int y, const QString& text) {
     if (text.isEmpty())
         return;

@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QString>
 #include <optional>
+#include <span>
 #include <string_view>
 
 class QWidget;
@@ -55,6 +56,15 @@ class DeviceContext {
     void TextOut(int x, int y, std::string_view utf8);
     void TextOut(int x, int y, const char* utf8) { TextOut(x, y, std::string_view(utf8)); }
     void TextOut(int x, int y, const QString& text);
+    // Many short texts with one painter, each with its width as measured in the selected font:
+    // a plot's numbers on every frame of a pan.
+    struct PlacedText {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        std::string_view utf8;
+    };
+    void TextOut(std::span<const PlacedText> texts);
 
   private:
     void Touch(const Rect& rect);

@@ -3,6 +3,7 @@
 #include "expr/Program.h"
 #include "print/ConstructionFrame.h"
 #include "print/OutputTarget.h"
+#include "print/PlotTicks.h"
 #include "print/WholeFile.h"
 
 #include <QBuffer>
@@ -46,9 +47,14 @@ Metrics MetricsFor(QSize size) {
     return {font, font * 0.8, font * 0.4, font * 1.5};
 }
 
-// Labels with a true minus sign, as print sets them.
+// Labels as print sets them: a zero before the point ("0.5" where the window shows ".5") and a
+// true minus sign.
 QString PrintLabel(const std::string& text) {
     QString label = QString::fromStdString(text);
+    if (label.startsWith(QLatin1Char('.')))
+        label.prepend(QLatin1Char('0'));
+    else if (label.startsWith(QLatin1String("-.")))
+        label.insert(1, QLatin1Char('0'));
     label.replace(QLatin1Char('-'), QChar(0x2212));
     return label;
 }
@@ -63,9 +69,9 @@ struct Ticks {
 Ticks TicksFor(PlotRange range, double step, const QFontMetricsF& metrics) {
     Ticks ticks;
     ticks.step = step;
-    ticks.values = TickValues(range, step);
-    for (double value : ticks.values) {
-        ticks.labels.push_back(PrintLabel(TickLabel(value, step)));
+    ticks.values = TickValues(range.min, range.max, step);
+    for (const std::string& label : AxisLabels(ticks.values, step)) {
+        ticks.labels.push_back(PrintLabel(label));
         ticks.widest = std::max(ticks.widest, metrics.horizontalAdvance(ticks.labels.back()));
     }
     return ticks;

@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <span>
 
 namespace {
@@ -88,59 +86,6 @@ double Percentile(const std::vector<double>& sorted, double part) {
 }
 
 } // namespace
-
-double TickStep(double span, int maxTicks) {
-    if (!(span > 0) || !std::isfinite(span))
-        return 1;
-    maxTicks = std::max(maxTicks, 1);
-    double step = std::pow(10.0, std::floor(std::log10(span / maxTicks)));
-    while (span / step > maxTicks)
-        step = NextTickStep(step);
-    return step;
-}
-
-double NextTickStep(double step) {
-    const double power = std::pow(10.0, std::floor(std::log10(step) + 1e-9));
-    const double mantissa = step / power;
-    if (mantissa < 1.5)
-        return 2 * power;
-    if (mantissa < 3.5)
-        return 5 * power;
-    return 10 * power;
-}
-
-std::vector<double> TickValues(PlotRange range, double step) {
-    std::vector<double> ticks;
-    if (!(step > 0) || !(range.Span() > 0))
-        return ticks;
-    const double first = std::ceil(range.min / step - 1e-9);
-    const double last = std::floor(range.max / step + 1e-9);
-    for (double k = first; k <= last && ticks.size() < 1000; ++k)
-        ticks.push_back(k * step);
-    return ticks;
-}
-
-std::string TickLabel(double value, double step) {
-    const double rounded = std::round(value / step) * step;
-    const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
-    std::array<char, 64> text{};
-    if (decimals <= 6 && std::fabs(rounded) < 1e9) {
-        std::snprintf(text.data(), text.size(), "%.*f", decimals, rounded);
-        std::string label = text.data();
-        return label.find_first_not_of("-0.") == std::string::npos ? "0" : label;
-    }
-    if (std::fabs(rounded) < step / 2)
-        return "0";
-    // Enough digits to tell neighbours apart: down to the step's own digit.
-    const int digits =
-        std::clamp(static_cast<int>(std::floor(std::log10(std::fabs(rounded)) + 1e-9) -
-                                    std::floor(std::log10(step) + 1e-9)) +
-                       1,
-                   1, 17);
-    const auto result = std::to_chars(text.data(), text.data() + text.size(), rounded,
-                                      std::chars_format::general, digits);
-    return std::string(text.data(), result.ptr);
-}
 
 CurveSamples SampleCurve(const Program& f, PlotRange xRange, int count) {
     count = std::max(count, 1);

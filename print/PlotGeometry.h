@@ -1,5 +1,5 @@
 #pragma once
-// The arithmetic of a plot drawn for print: round tick steps and their labels, the samples of
+// The arithmetic of a plot drawn for print (its ticks in print/PlotTicks.h): the samples of
 // a curve, the value range chosen from them, and the curve as polylines in pixels, broken
 // where the function has no real value or jumps across a pole and clipped to the plot's box.
 // No Qt: the drawing lives in HandoutPlot.
@@ -33,17 +33,6 @@ struct PixelPoint {
     bool operator==(const PixelPoint&) const = default;
 };
 using Polyline = std::vector<PixelPoint>;
-
-// The smallest step of the form 1, 2 or 5 times a power of ten that cuts the span into at
-// most maxTicks parts.
-double TickStep(double span, int maxTicks);
-// The round step after this one: 1 -> 2 -> 5 -> 10.
-double NextTickStep(double step);
-// The multiples of step within the range, from the lowest up.
-std::vector<double> TickValues(PlotRange range, double step);
-// A tick's label with as many decimals as the step has ("-2", "0.5", "0"), or in exponent form
-// for steps and values too small or too large for that ("2e+09").
-std::string TickLabel(double value, double step);
 
 // f at count + 1 points evenly spread over the range, ends included.
 struct CurveSamples {

@@ -5,6 +5,7 @@ ReadoutSelection ApplyReadout(SolverFields& fields, const PointerReadout& readou
     ReadoutSelection plan;
     fields.pointerXText = readout.xText;
     fields.pointerYText = readout.yText;
+    fields.pointerX = readout.x;
     if (!selecting || (!leftHeld && !rightHeld))
         return plan;
     const bool onePoint = SolverFields::UsesOnePoint(fields.method);
@@ -23,4 +24,22 @@ ReadoutSelection ApplyReadout(SolverFields& fields, const PointerReadout& readou
         plan.stripTo = readout.x;
     }
     return plan;
+}
+
+void ClearReadout(SolverFields& fields) {
+    fields.pointerXText.clear();
+    fields.pointerYText.clear();
+    fields.pointerX.reset();
+}
+
+void ReadoutFollowsFunction(SolverFields& fields, const PlotView& view, const Program* f) {
+    if (!fields.pointerX)
+        return;
+    if (!f) {
+        ClearReadout(fields);
+        return;
+    }
+    const PointerReadout readout = ReadoutAtX(view, *f, *fields.pointerX);
+    fields.pointerXText = readout.xText;
+    fields.pointerYText = readout.yText;
 }

@@ -17,3 +17,7 @@ struct ReadoutSelection {
 // button (both limits for Newton-Raphson and fixed point).
 ReadoutSelection ApplyReadout(SolverFields& fields, const PointerReadout& readout, bool selecting,
                               bool leftHeld, bool rightHeld);
+// The pointer left the plot: the readout shows nothing.
+void ClearReadout(SolverFields& fields);
+// f changed: a readout shows the new f at the x it showed, and goes when there is no f (null).
+void ReadoutFollowsFunction(SolverFields& fields, const PlotView& view, const Program* f);

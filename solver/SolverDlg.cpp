@@ -232,6 +232,10 @@ void CSolverDlg::OnFunctionChanged() {
     fields_.rootText.clear();
     WriteFields();
     const SolverFunction::Change change = function_.Update(fields_.functionText);
+    if (change != SolverFunction::Change::StillInvalid) {
+        ReadoutFollowsFunction(fields_, view_, function_.FProgram());
+        WriteFields();
+    }
     DeviceContext dc = ClientDC();
     if (change == SolverFunction::Change::BecameInvalid) {
         PaintValidityBar(dc);

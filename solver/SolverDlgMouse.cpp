@@ -92,8 +92,7 @@ void CSolverDlg::OnMouseMove(unsigned flags, int x, int y) {
     if (plan.readout == SolverPointer::MovePlan::Readout::Show) {
         PointerReadoutAt(x, left, right);
     } else if (plan.readout == SolverPointer::MovePlan::Readout::Clear) {
-        fields_.pointerXText.clear();
-        fields_.pointerYText.clear();
+        ClearReadout(fields_);
         WriteFields();
     }
     if (plan.replotDots) {

@@ -5,6 +5,7 @@
 #include "methods/RootMethod.h"
 #include "tool/PlotTool.h"
 
+#include <optional>
 #include <string>
 
 struct SolverFields {
@@ -20,6 +21,9 @@ struct SolverFields {
     std::string firstLimitText = kDefaultLimit;
     std::string secondLimitText = kDefaultLimit;
     std::string toleranceText = kDefaultTolerance;
+
+    // The x the pointer readout shows, while it shows one: a new f is read there.
+    std::optional<double> pointerX;
 
     double a = 0;
     double b = 0;

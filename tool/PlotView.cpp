@@ -113,8 +113,12 @@ void TraceCurve(const PlotView& view, const Program& f, CurvePoint (&points)[Plo
 }
 
 PointerReadout ReadoutAtColumn(const PlotView& view, const Program& f, int column) {
+    return ReadoutAtX(view, f, view.XOfColumn(column));
+}
+
+PointerReadout ReadoutAtX(const PlotView& view, const Program& f, double x) {
     PointerReadout readout;
-    readout.x = view.XOfColumn(column);
+    readout.x = x;
     const double y = f.Evaluate(readout.x);
     if (EvalStatus == EvalResult::Imaginary) {
         readout.yText = "- IMAG! -";
@@ -129,6 +133,18 @@ PointerReadout ReadoutAtColumn(const PlotView& view, const Program& f, int colum
     }
     readout.xText = FormatNumber(readout.x, kReadoutDigits, false);
     return readout;
+}
+
+std::optional<Point> ClientPixelOf(const PlotView& view, PlotPoint point) {
+    // Compared as doubles first: a point far off must not overflow an int.
+    const double x =
+        PlotArea::kLeft + static_cast<double>(view.originX) + std::round(view.XPixels(point.x));
+    const double y =
+        PlotArea::kTop + static_cast<double>(view.originY) - std::round(view.YPixels(point.y));
+    if (!(x >= PlotArea::kLeft && x <= PlotArea::kRight && y >= PlotArea::kTop &&
+          y <= PlotArea::kBottom))
+        return std::nullopt;
+    return Point{static_cast<int>(x), static_cast<int>(y)};
 }
 
 bool PanStep(PlotView& view, int& anchorX, int& anchorY, int screenX, int screenY, bool ctrl) {

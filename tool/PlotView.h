@@ -3,8 +3,10 @@
 // many pixels a unit takes, the conversions both ways, and the pan, zoom and reset rules that
 // the solver and the curve-fitting window share. No Qt.
 
+#include "layout/Point.h"
 #include "layout/ToolFrameLayout.h"
 
+#include <optional>
 #include <string>
 
 class Program;
@@ -88,6 +90,19 @@ struct PointerReadout {
     std::string yText; // the value, "- IMAG! -", "- ERROR -" or "- - - - -"
 };
 PointerReadout ReadoutAtColumn(const PlotView& view, const Program& f, int column);
+// The same texts at a value of x: after f changed, the readout shows the new f where it showed
+// the old one.
+PointerReadout ReadoutAtX(const PlotView& view, const Program& f, double x);
+
+// A point of the plane, in the plot's values.
+struct PlotPoint {
+    double x = 0;
+    double y = 0;
+};
+
+// The client pixel nearest to a point, so that a point put by a click shows on the clicked pixel;
+// nothing when it lies outside the area (frame included) or is not a number.
+std::optional<Point> ClientPixelOf(const PlotView& view, PlotPoint point);
 
 // Pan step for a drag: (anchorX, anchorY) is the last pointer position on screen that counted.
 // Steps of 10 pixels keep the remainder in the anchor; with Ctrl every pixel counts. Returns

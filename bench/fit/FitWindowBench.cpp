@@ -1,6 +1,6 @@
 // The curve-fitting window where users feel it: a typed key, a large method run with the grid
 // repainted, a page of scrolling, a repaint where every number must be rounded to fit, a
-// regression with the plot redrawn, a large paste.
+// regression with the plot redrawn, a large paste, a pan step over a full plot.
 #include "fit/CellEdit.h"
 #include "fit/FitDlg.h"
 #include "fit/FlexGrid.h"
@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <memory>
@@ -113,6 +114,46 @@ void BM_Regression10With99PointsAndPlot(benchmark::State& state) {
     }
 }
 
+// One pan step with the hand over a plot full of what it shows: the numbered axes, a fitted
+// curve and the table's 99 points, from the mouse's move to the plot painted on the screen
+// image.
+void BM_PanStepWithTicksAndPoints(benchmark::State& state) {
+    auto dlg = OpenWindow();
+    FitState& fit = WindowProbe::State(*dlg);
+    fit.m_method = TableMethod::PolynomialRegression;
+    for (int i = 0; i < 99; ++i) {
+        const double x = -40.0 + i * 0.8;
+        fit.m_data.Set(0, i, x);
+        fit.m_data.Set(1, i, -0.0004 * x * x * x + 0.3 * x - 20.0 * std::sin(x / 7));
+    }
+    FindControl<QLineEdit>(*dlg, FitSkin::kControls, IDC_DEGREE).setText("5");
+    dlg->RunMethod();
+    const auto send = [&dlg](QEvent::Type type, QPoint at, Qt::MouseButton button,
+                             Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(at), QPointF(dlg->mapToGlobal(at)), button, held,
+                          Qt::NoModifier);
+        QApplication::sendEvent(dlg.get(), &event);
+    };
+    const Rect& r = FitSkin::kStrips[FitSkin::PanStrip].window;
+    const QPoint hand((r.left + r.right - 1) / 2, (r.top + r.bottom - 1) / 2);
+    send(QEvent::MouseMove, hand, Qt::NoButton, Qt::NoButton);
+    send(QEvent::MouseButtonPress, hand, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, hand, Qt::LeftButton, Qt::NoButton);
+    const QPoint start(465, 115);
+    const QRect plotArea(PlotArea::kLeft, PlotArea::kTop, PlotArea::kRight - PlotArea::kLeft + 1,
+                         PlotArea::kBottom - PlotArea::kTop + 1);
+    send(QEvent::MouseMove, start, Qt::NoButton, Qt::NoButton);
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    int dx = 10;
+    for (auto _ : state) {
+        dx = -dx;
+        send(QEvent::MouseMove, start + QPoint(dx > 0 ? 10 : 0, 0), Qt::NoButton, Qt::LeftButton);
+        // What the step touched reaches the screen: the plot area, as its update asks.
+        dlg->repaint(plotArea);
+    }
+    send(QEvent::MouseButtonRelease, start, Qt::LeftButton, Qt::NoButton);
+}
+
 void BM_Paste99x99(benchmark::State& state) {
     auto dlg = OpenWindow();
     std::string text;
@@ -135,6 +176,7 @@ BENCHMARK(BM_GridPageScroll)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridRepaintEveryCellRounded)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Regression10With99PointsAndPlot)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Paste99x99)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanStepWithTicksAndPoints)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -5,7 +5,9 @@
 #include <QPaintEvent>
 #include <QWidget>
 #include <gtest/gtest.h>
+
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -116,6 +118,31 @@ TEST(DeviceContext, TextDrawsInsideItsMeasuredBox) {
             }
     EXPECT_GT(drawn, 10);
     EXPECT_EQ(image.pixel(0, 0), kGrey);
+}
+
+// Many texts drawn with one painter look exactly as each drawn alone.
+TEST(DeviceContext, TextsInOneGoAsEachAlone) {
+    QImage alone = Surface(120, 40, kGrey);
+    QImage together = Surface(120, 40, kGrey);
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setPixelSize(10);
+    const char* const words[] = {"-20", ".5", "1e11"};
+    std::vector<DeviceContext::PlacedText> texts;
+    {
+        DeviceContext dc(alone);
+        dc.SelectFont(font);
+        dc.SetTextColour(kYellow);
+        for (int i = 0; i < 3; ++i) {
+            dc.TextOut(5 + 40 * i, 8 + 5 * i, words[i]);
+            texts.push_back({5 + 40 * i, 8 + 5 * i, dc.GetTextExtent(words[i]).width(), words[i]});
+        }
+    }
+    DeviceContext dc(together);
+    dc.SelectFont(font);
+    dc.SetTextColour(kYellow);
+    dc.TextOut(texts);
+    EXPECT_EQ(together, alone);
+    EXPECT_NE(together, Surface(120, 40, kGrey));
 }
 
 // The screen follows: the widget is asked to repaint the touched area when drawing ends.

@@ -1,4 +1,4 @@
-// The plot's arithmetic: round ticks, the value range chosen from the curve, the curve as
+// The plot's arithmetic: the value range chosen from the curve, the curve as
 // polylines broken where it has no real value or crosses a pole, and the view of a run.
 #include "print/PlotGeometry.h"
 
@@ -33,43 +33,6 @@ bool InsideBox(const PixelPoint& p) {
 }
 
 } // namespace
-
-TEST(PlotGeometry, TickStepsAreOneTwoOrFiveTimesAPowerOfTen) {
-    const struct {
-        double span;
-        int maxTicks;
-        double step;
-    } cases[] = {
-        {20, 10, 2}, {20, 4, 5},        {100, 10, 10}, {1, 8, 0.2},
-        {7, 10, 1},  {0.003, 5, 0.001}, {2e9, 5, 5e8}, {20, 1, 20},
-    };
-    for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(TickStep(c.span, c.maxTicks), c.step) << c.span << " / " << c.maxTicks;
-    EXPECT_DOUBLE_EQ(NextTickStep(0.2), 0.5);
-    EXPECT_DOUBLE_EQ(NextTickStep(5), 10);
-    EXPECT_DOUBLE_EQ(NextTickStep(10), 20);
-}
-
-TEST(PlotGeometry, TicksAndTheirLabels) {
-    const std::vector<double> ticks = TickValues({-10.5, 10}, 5);
-    EXPECT_EQ(ticks, (std::vector<double>{-10, -5, 0, 5, 10}));
-    const struct {
-        double value;
-        double step;
-        const char* label;
-    } cases[] = {
-        {-2, 1, "-2"},
-        {0.5, 0.5, "0.5"},
-        {-1e-17, 0.1, "0"},
-        {0.30000000000000004, 0.1, "0.3"},
-        {-1000000, 500000, "-1000000"},
-        {2e9, 1e9, "2e+09"},
-        {3e-8, 1e-8, "3e-08"},
-        {0, 1e-8, "0"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(TickLabel(c.value, c.step), c.label) << c.value;
-}
 
 TEST(PlotGeometry, ValueRangeFollowsTheCurveAndIgnoresPoles) {
     // x^2-2 on [-10, 10]: from -2 to 98, padded by a twentieth.

@@ -300,4 +300,26 @@ TEST(ReadoutSelection, TwoPointMethodsMoveTheHeldButtonsLimitByAStrip) {
     EXPECT_EQ(fields.pointerXText, "3");
 }
 
+// A new f shows at the x the readout showed; no f clears it, and then nothing comes back by
+// itself; without a readout a new f shows none.
+TEST(ReadoutSelection, TheReadoutFollowsTheFunction) {
+    SolverFields fields;
+    SolverFunction function;
+    const PlotView view;
+    ASSERT_EQ(function.Update("x^2"), SolverFunction::Change::Accepted);
+    ReadoutFollowsFunction(fields, view, function.FProgram());
+    EXPECT_EQ(fields.pointerYText, "");
+    ApplyReadout(fields, ReadoutAtColumn(view, *function.FProgram(), 6), false, false, false);
+    EXPECT_EQ(fields.pointerYText, "4");
+    ASSERT_EQ(function.Update("x^3"), SolverFunction::Change::Accepted);
+    ReadoutFollowsFunction(fields, view, function.FProgram());
+    EXPECT_EQ(fields.pointerXText, "2");
+    EXPECT_EQ(fields.pointerYText, "8");
+    ReadoutFollowsFunction(fields, view, nullptr);
+    EXPECT_EQ(fields.pointerXText, "");
+    EXPECT_EQ(fields.pointerYText, "");
+    ReadoutFollowsFunction(fields, view, function.FProgram());
+    EXPECT_EQ(fields.pointerYText, "");
+}
+
 } // namespace

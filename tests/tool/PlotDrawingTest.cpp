@@ -5,8 +5,11 @@
 #include "skin/SkinDib.h"
 #include "tests/skin/BmpBuilder.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <gtest/gtest.h>
+
+#include <cmath>
 #include <string>
 
 namespace {
@@ -35,6 +38,26 @@ class PlotDrawingTest : public ::testing::Test {
             for (int x = left; x <= right; ++x)
                 n += At(x, y) == (colour & 0xFFFFFF);
         return n;
+    }
+
+    // Pixels of a rectangle that are neither the background nor the axes: the numbers' ink.
+    int InkIn(int left, int top, int right, int bottom) const {
+        int n = 0;
+        for (int y = top; y <= bottom; ++y)
+            for (int x = left; x <= right; ++x)
+                n += At(x, y) != (kBackground & 0xFFFFFF) && At(x, y) != (kAxisGreen & 0xFFFFFF);
+        return n;
+    }
+    // Whether anything was drawn outside the plot area.
+    bool OutsideUntouched() const {
+        const QRgb white = qRgb(255, 255, 255) & 0xFFFFFF;
+        for (int y = 0; y < surface.height(); ++y)
+            for (int x = 0; x < surface.width(); ++x)
+                if ((x < PlotArea::kLeft || x > PlotArea::kRight || y < PlotArea::kTop ||
+                     y > PlotArea::kBottom) &&
+                    At(x, y) != white)
+                    return false;
+        return true;
     }
 
     QImage surface;
@@ -113,6 +136,66 @@ TEST_F(PlotDrawingTest, BandInvertsBetweenTheLimitsAndAgainRemovesIt) {
     EXPECT_EQ(At(470, 39), qRgb(255, 255, 255) & 0xFFFFFF);
     EXPECT_TRUE(InvertBand(dc, view, 0, 10));
     EXPECT_EQ(surface, before);
+}
+
+// The numbers sit at their ticks: "20" under the x axis 60 pixels right of the origin, none
+// in the quarter above and left of the origin; a pan step moves them with the axes, pixel for
+// pixel.
+TEST_F(PlotDrawingTest, NumbersAtTheTicksFollowAPan) {
+    DeviceContext dc(surface);
+    DrawPlotBackground(dc, background, view);
+    const int height = QFontMetrics(TickLabelFont()).height();
+    const QRect twenty(510, 118, 30, height);
+    EXPECT_GT(InkIn(twenty.left(), twenty.top(), twenty.right(), twenty.bottom()), 10);
+    EXPECT_EQ(InkIn(341, 41, 460, 110), 0);
+    EXPECT_EQ(At(525, 113), kAxisGreen & 0xFFFFFF); // its tick mark across the axis
+    EXPECT_EQ(At(525, 117), kAxisGreen & 0xFFFFFF);
+    const QImage before = surface.copy(twenty);
+
+    int anchorX = 0;
+    int anchorY = 0;
+    ASSERT_TRUE(PanStep(view, anchorX, anchorY, 10, -10, false));
+    DrawPlotBackground(dc, background, view);
+    EXPECT_EQ(surface.copy(twenty.translated(10, -10)), before);
+    EXPECT_EQ(At(535, 103), kAxisGreen & 0xFFFFFF);
+    EXPECT_TRUE(OutsideUntouched());
+}
+
+// Views far out, of the smallest and the largest widths: the numbers stay inside the area and
+// the plot goes on drawing.
+TEST_F(PlotDrawingTest, ExtremeViewsDrawOnlyInsideTheArea) {
+    const struct {
+        int scale;
+        int origin;
+    } views[] = {{2000000000, 0}, {-2000000000, 2000000000}, {1, -2000000000}, {-1, 1000000}};
+    for (const auto& v : views) {
+        view.scaleX = view.scaleY = v.scale;
+        view.originX = v.origin;
+        view.originY = -v.origin;
+        surface.fill(Qt::white);
+        DeviceContext dc(surface);
+        const Program f = TypedProgram("x^2");
+        PlotCurve(dc, background, view, &f, kCurveRed, true, true);
+        EXPECT_TRUE(OutsideUntouched()) << v.scale << " at " << v.origin;
+        EXPECT_GT(InkIn(341, 41, 587, 187), 20) << v.scale << " at " << v.origin;
+    }
+}
+
+// Each data point is a small disc on its pixel, kept off the frame; points off the area or not
+// numbers draw nothing.
+TEST_F(PlotDrawingTest, DataPoints) {
+    DeviceContext dc(surface);
+    DrawPlotBackground(dc, background, view);
+    const PlotPoint points[] = {{2, 1}, {-41.4, 0}, {500, 0}, {0, std::nan("")}, {0, -1e300}};
+    DrawPlotPoints(dc, view, points, kDataPointCyan);
+    // (2, 1): the disc around (471, 112), 5 x 5 without its corners.
+    EXPECT_EQ(CountIn(469, 110, 473, 114, kDataPointCyan), 21);
+    EXPECT_EQ(At(469, 110), kBackground & 0xFFFFFF);
+    // (-41.4, 0) on column 341: its centre column and the two right of it, none on the frame.
+    EXPECT_EQ(CountIn(341, 113, 343, 117, kDataPointCyan), 5 + 5 + 3);
+    EXPECT_EQ(CountIn(340, 40, 340, 188, kDataPointCyan), 0);
+    EXPECT_EQ(CountIn(341, 41, 587, 187, kDataPointCyan), 21 + 13);
+    EXPECT_TRUE(OutsideUntouched());
 }
 
 } // namespace

@@ -97,6 +97,37 @@ TEST(PlotViewTest, ReadoutTexts) {
     EXPECT_EQ(r.yText, "- - - - -");
 }
 
+TEST(PlotViewTest, ReadoutAtAValueOfX) {
+    const PlotView view;
+    const PointerReadout r = ReadoutAtX(view, TypedProgram("x^3"), 1.5);
+    EXPECT_DOUBLE_EQ(r.x, 1.5);
+    EXPECT_EQ(r.xText, "1.5");
+    EXPECT_EQ(r.yText, "3.375");
+}
+
+// A data point shows on the pixel nearest to it, so a point put by a click shows where the click
+// was; points off the area or not numbers show nowhere.
+TEST(PlotViewTest, ClientPixelOfAPoint) {
+    PlotView view;
+    EXPECT_EQ(ClientPixelOf(view, {2, 1}), (Point{471, 112}));
+    EXPECT_EQ(ClientPixelOf(view, {0.4, -0.4}), (Point{466, 116}));
+    for (int scale : {7, 1, -3, -250}) {
+        view.scaleX = view.scaleY = scale;
+        for (const Point click : {Point{341, 41}, Point{470, 100}, Point{587, 187}}) {
+            const PlotPoint put{view.XOfColumn(view.ColumnOfClientX(click.x)),
+                                view.YOfPixels(view.originY + PlotArea::kTop - click.y)};
+            EXPECT_EQ(ClientPixelOf(view, put), click) << scale;
+        }
+    }
+    view = PlotView{};
+    EXPECT_FALSE(ClientPixelOf(view, {-42, 0})); // column 339: left of the area
+    EXPECT_TRUE(ClientPixelOf(view, {-41.5, 0}));
+    EXPECT_FALSE(ClientPixelOf(view, {0, 1e300}));
+    EXPECT_FALSE(ClientPixelOf(view, {std::nan(""), 0}));
+    view.originX = 2000000000;
+    EXPECT_FALSE(ClientPixelOf(view, {-1e9, 0}));
+}
+
 TEST(PlotViewTest, PanMovesByWholeStepsAndKeepsTheRemainder) {
     PlotView view;
     int ax = 100, ay = 100;
