@@ -5,7 +5,7 @@
 // characters), a fitted polynomial or a full table needs.
 
 #include "expr/ExprNode.h"
-#include "print/DataFileLimit.h"
+#include "methods/DataFileLimit.h"
 
 #include <cstddef>
 #include <stdexcept>

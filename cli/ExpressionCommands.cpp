@@ -8,6 +8,7 @@
 #include "cli/OutputFormat.h"
 #include "expr/Evaluator.h"
 #include "print/FormulaLatex.h"
+#include "print/LatexPreamble.h"
 
 #include <array>
 #include <charconv>
@@ -56,6 +57,7 @@ int RunDeriveCommand(const std::vector<std::string>& args, std::ostream& out, st
         return 1;
     const ExprTree derivative = SimplifiedDerivative(*f, false);
     if (format == OutputFormat::Latex) {
+        out << LatexPackagesComment(false, true);
         out << "\\[ f(x) = " << FormulaLatex(*f) << " \\]\n";
         out << "\\[ f'(x) = " << FormulaLatex(*derivative) << " \\]\n";
         return 0;

@@ -7,6 +7,7 @@
 #include "cli/OutputFormat.h"
 #include "methods/ReportSink.h"
 #include "methods/RootFinding.h"
+#include "print/LatexPreamble.h"
 #include "print/ReportTable.h"
 #include "print/TableText.h"
 
@@ -54,7 +55,8 @@ void WriteReportHandout(OutputFormat format, const ReportTable& report, std::ost
         for (const std::string& line : report.closingLines)
             closing.push_back(LatexEscaped(line));
         if (hasTable)
-            out << LatexEscaped(report.title) << "\n\n" << TableLatex(table) << '\n';
+            out << LatexPackagesComment(true, false) << LatexEscaped(report.title) << "\n\n"
+                << TableLatex(table) << '\n';
         out << JoinedLines(closing);
         return;
     }

@@ -2,6 +2,7 @@
 #include "cli/Commands.h"
 
 #include "cli/CommandLine.h"
+#include "cli/MethodName.h"
 #include "cli/TableHandouts.h"
 #include "cli/TableInput.h"
 #include "methods/FitMethods.h"
@@ -14,7 +15,7 @@
 namespace {
 
 TableMethod MethodOf(const std::map<std::string, TableMethod>& methods, const std::string& name) {
-    const auto found = methods.find(name);
+    const auto found = methods.find(MethodKey(name));
     if (found == methods.end())
         throw UsageError("método desconocido: " + Quoted(name));
     return found->second;
@@ -48,12 +49,20 @@ int RunFitCommand(const std::vector<std::string>& args, std::istream& in, std::o
             throw UsageError("--grado debe estar entre 1 y 100");
     }
     state.m_degree = degree;
-    ReadTable(in, 2, state.m_data);
+    const int columns = ReadTable(in, state.m_data);
+    if (columns == 1)
+        throw UsageError("ajustar necesita dos columnas, x e y, y la entrada tiene una");
     state.m_data.Trim();
     if (state.m_data.rows == 0) {
         err << "quentar-cli: no hay puntos\n";
         return 1;
     }
+    // As in the fitting window, the points are the first two columns.
+    if (columns > 2)
+        err << "quentar-cli: se toman x de la columna 1 e y de la columna 2; "
+            << (columns == 3 ? std::string("la otra columna no se usa")
+                             : "las otras " + std::to_string(columns - 2) + " columnas no se usan")
+            << '\n';
 
     const TableRun run = RunTableMethod(state);
     if (run.degreeUsed && *run.degreeUsed != degree)
@@ -99,7 +108,7 @@ int RunMatrixCommand(const std::vector<std::string>& args, std::istream& in, std
                                {"gauss-jordan", TableMethod::GaussJordan},
                                {"inversa", TableMethod::MatrixInverse}},
                               parsed.Value("--metodo", ""));
-    ReadTable(in, 0, state.m_data);
+    ReadTable(in, state.m_data);
     const TableRun run = RunTableMethod(state);
     if (run.cells.empty() && run.Beeps()) {
         err << "quentar-cli: " << run.Message() << '\n';

@@ -3,6 +3,7 @@
 #include "expr/Evaluator.h"
 #include "expr/NumberFormat.h"
 #include "print/FormulaLatex.h"
+#include "print/LatexPreamble.h"
 #include "print/TableText.h"
 
 #include <algorithm>
@@ -39,7 +40,7 @@ void WriteFitHandout(OutputFormat format, const FitState& state, const TableRun&
         err << "p(x) = " << run.fitted->text << '\n';
         return;
     }
-    out << TableLatex(table) << '\n'
+    out << LatexPackagesComment(true, true) << TableLatex(table) << '\n'
         << "\\[ p(x) = " << FormulaLatex(state.m_expr, kShownDigits) << " \\]\n";
 }
 
@@ -75,5 +76,8 @@ void WriteMatrixHandout(OutputFormat format, const FitState& state, const TableR
         }
         table.rows.push_back(std::move(cells));
     }
-    out << (format == OutputFormat::Csv ? TableCsv(table) : TableLatex(table));
+    if (format == OutputFormat::Csv)
+        out << TableCsv(table);
+    else
+        out << LatexPackagesComment(true, false) << TableLatex(table);
 }

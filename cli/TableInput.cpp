@@ -2,6 +2,7 @@
 
 #include "cli/Budget.h"
 #include "cli/CommandLine.h"
+#include "methods/CellNumber.h"
 #include "print/FileErrorText.h"
 
 #include <algorithm>
@@ -13,20 +14,21 @@
 
 namespace {
 
-constexpr const char* kBlanks = " \t\r\v\f";
-
-// The blank-separated words of a line, at most `most` of them; false when the line holds more.
-bool SplitWords(std::string_view line, std::size_t most, std::vector<std::string>& words) {
-    words.clear();
-    std::size_t start = line.find_first_not_of(kBlanks);
-    while (start != std::string_view::npos) {
-        if (words.size() == most)
-            return false;
-        const std::size_t end = line.find_first_of(kBlanks, start);
-        words.emplace_back(line.substr(start, end == std::string_view::npos ? end : end - start));
-        start = end == std::string_view::npos ? end : line.find_first_not_of(kBlanks, end);
-    }
-    return true;
+// The reader's message as quentar-cli says its errors: from a lower-case letter, without the
+// final period, "la entrada" for "el archivo", and control bytes shown as "?".
+std::string InputMessage(std::string_view text) {
+    std::string message;
+    for (const char c : text)
+        message.push_back(static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c);
+    if (!message.empty() && message.back() == '.')
+        message.pop_back();
+    if (!message.empty() && message[0] >= 'A' && message[0] <= 'Z')
+        message[0] = static_cast<char>(message[0] - 'A' + 'a');
+    const std::string file = "el archivo";
+    const auto at = message.find(file);
+    if (at != std::string::npos)
+        message.replace(at, file.size(), "la entrada");
+    return message;
 }
 
 std::string Megabytes(std::size_t bytes) {
@@ -58,40 +60,24 @@ std::string ReadBoundedInput(std::istream& in, std::size_t most) {
                    ", lo más que se lee de una tabla");
 }
 
-void ReadTable(std::istream& in, int exactCells, DataMatrix& table) {
+int ReadTable(std::istream& in, DataMatrix& table) {
     table.Clear();
     const std::string input = ReadBoundedInput(in, kMaxInputBytes);
-    std::string_view rest = input;
-    std::vector<std::string> cells;
-    int lineNumber = 0;
-    int row = 0;
-    while (!rest.empty()) {
-        const std::size_t newline = rest.find('\n');
-        const std::string_view line = rest.substr(0, newline);
-        rest.remove_prefix(newline == std::string_view::npos ? rest.size() : newline + 1);
-        ++lineNumber;
-        const auto where = [lineNumber] { return "línea " + std::to_string(lineNumber); };
-        const auto wrongCount = [&] {
-            return UsageError(where() + ": se esperaban " + std::to_string(exactCells) +
-                              " números");
-        };
-        // Words are taken only up to the most a line may hold, however long the line.
-        const std::size_t most = exactCells > 0 ? exactCells : kGridDataCells;
-        if (!SplitWords(line, most, cells)) {
-            if (exactCells > 0)
-                throw wrongCount();
-            throw TooLarge(where() + ": la fila tiene más de " + std::to_string(kGridDataCells) +
-                           " celdas");
-        }
-        if (cells.empty())
-            continue;
-        if (exactCells > 0 && static_cast<int>(cells.size()) != exactCells)
-            throw wrongCount();
-        if (row >= kGridDataCells)
-            throw TooLarge(where() + ": la tabla tiene más de " + std::to_string(kGridDataCells) +
-                           " filas");
-        for (int c = 0; c < static_cast<int>(cells.size()); ++c)
-            table.Set(c, row, ParseNumber(cells[c], where() + ", celda " + std::to_string(c + 1)));
-        ++row;
+    const DataFileContents contents = ReadDataFile(input);
+    if (contents.empty)
+        return 0; // each command says what an empty table means to it
+    if (!contents.error.empty()) {
+        if (contents.tooLarge)
+            throw TooLarge(InputMessage(contents.error));
+        throw UsageError(InputMessage(contents.error));
     }
+    int widest = 0;
+    for (int r = 0; r < static_cast<int>(contents.rows.size()); ++r) {
+        const auto& cells = contents.rows[static_cast<std::size_t>(r)];
+        widest = std::max(widest, static_cast<int>(cells.size()));
+        for (int c = 0; c < static_cast<int>(cells.size()); ++c)
+            if (!cells[static_cast<std::size_t>(c)].empty())
+                table.Set(c, r, ReadCellNumber(cells[static_cast<std::size_t>(c)]));
+    }
+    return widest;
 }

@@ -30,10 +30,14 @@ const char* const kUsage =
     "      imaginaria o no es un número finito (inf, -inf o nan).\n"
     "  ajustar --metodo recta|regresion|lagrange [--grado M]\n"
     "          [--formato texto|csv|latex]\n"
-    "      Lee puntos \"x y\", uno por línea, y escribe el polinomio ajustado\n"
-    "      (csv y latex: los puntos con el valor del polinomio en cada uno).\n"
+    "      Lee los puntos, x en la primera columna e y en la segunda, y escribe el\n"
+    "      polinomio ajustado (csv y latex: los puntos con el valor del polinomio).\n"
     "  matriz --metodo reescribir|gauss|gauss-jordan|inversa [--formato texto|csv|latex]\n"
     "      Lee una tabla, una fila por línea, y escribe la tabla que deja el método.\n"
+    "  ajustar y matriz leen la entrada como la ventana de ajuste abre un archivo de\n"
+    "  datos: columnas separadas por comas, por punto y coma (con coma decimal), por\n"
+    "  tabuladores o por blancos; una fila de títulos y las comillas se aceptan, y un\n"
+    "  campo vacío es una celda vacía. Los métodos se escriben con o sin tilde.\n"
     "  graficar [--desde X1] [--hasta X2] [--derivada] [--ancho W] [--alto H]\n"
     "           [--metodo M -a A [-b B] [--tolerancia T]] -o ARCHIVO FUNCION\n"
     "      Dibuja f (y f') de X1 a X2 para imprimir, en SVG o PNG según la extensión de\n"
@@ -43,6 +47,8 @@ const char* const kUsage =
     "      --hasta, la vista abarca el arranque y las iteraciones. Si el método no\n"
     "      da raíz, dibuja las iteraciones que hizo y termina con el estado 1.\n"
     "\n"
+    "  --ayuda, --help, -h\n"
+    "      Escribe esta ayuda.\n"
     "  --version\n"
     "      Escribe la versión del programa.\n"
     "\n"
@@ -93,7 +99,7 @@ int Run(const std::vector<std::string>& words, OutputBuffer& output) {
     for (const std::string& word : words) {
         if (word == "--")
             break;
-        if (word == "--ayuda") {
+        if (word == "--ayuda" || word == "--help" || word == "-h") {
             std::cout << kUsage << LimitsText() << kExitStatus;
             return WithOutputWritten(0, output);
         }

@@ -1,12 +1,14 @@
 // The fitting window's files: a table opened from CSV or text and saved as CSV, the plot saved
 // for print, and the work kept between runs of the program.
 
-#include "fit/DataFile.h"
 #include "fit/FitDlg.h"
 #include "fit/FitWork.h"
 #include "fit/FlexGrid.h"
+#include "fit/GridClipboard.h"
 #include "fit/GridEditing.h"
+#include "fit/GridModel.h"
 #include "fit/TablePoints.h"
+#include "methods/DataFile.h"
 #include "print/FileErrorText.h"
 #include "tool/PlotHandout.h"
 #include "tool/SaveFileBox.h"
@@ -23,6 +25,10 @@ namespace {
 
 const char* const kOpenFilter = "Datos (*.csv *.txt *.tsv *.dat);;Todos los archivos (*)";
 const char* const kSaveFilter = "CSV (*.csv)";
+
+// A file that reads fits the grid, and its cells the texts the grid keeps.
+static_assert(kDataTableCells == GridModel::kLastRow && kDataTableCells == GridModel::kLastCol);
+static_assert(kMaxDataCellText == kMaxPastedCellText);
 
 } // namespace
 

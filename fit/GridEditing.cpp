@@ -1,7 +1,7 @@
 #include "fit/GridEditing.h"
 
 #include "expr/NumberFormat.h"
-#include "fit/CellNumber.h"
+#include "methods/CellNumber.h"
 
 #include <algorithm>
 #include <string>

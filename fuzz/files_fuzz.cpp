@@ -1,8 +1,8 @@
 // Any bytes as a data file and as kept work of both windows: the readers refuse or accept, and
 // what they accept fills a grid and a table without writing outside the 99 x 99 data cells.
-#include "fit/DataFile.h"
 #include "fit/FitWork.h"
 #include "fit/GridEditing.h"
+#include "methods/DataFile.h"
 #include "solver/SolverWork.h"
 
 #include <cstdint>

@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 2)
         return 0;
     // Bits of the first byte: 0-1 how often the rest comes (0 without end, 1 once, 2 a thousand
-    // times, 3 a million times), 2 every line two cells (ajustar) or any (matriz), 3 a read
+    // times, 3 a million times), 2 unused, 3 a read
     // that fails after 64 KB.
     const unsigned form = data[0];
     static constexpr std::size_t kTimes[] = {0, 1, 1000, 1'000'000};
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::istream in(&input);
     DataMatrix table;
     try {
-        ReadTable(in, (form & 4) ? 2 : 0, table);
+        ReadTable(in, table);
     } catch (const UsageError&) {
     } catch (const TooLarge&) {
     } catch (const InputError&) {

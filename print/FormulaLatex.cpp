@@ -37,13 +37,6 @@ std::string Bracketed(const std::string& text) {
     return "\\left(" + text + "\\right)";
 }
 
-bool ContainsFraction(const ExprNode& node) {
-    if (node.code == '/')
-        return true;
-    return (node.left && ContainsFraction(*node.left)) ||
-           (node.right && ContainsFraction(*node.right));
-}
-
 class Writer {
   public:
     explicit Writer(int constantDigits) : constantDigits_(constantDigits) {}
@@ -174,10 +167,9 @@ std::string Writer::Write(const ExprNode& node) {
     default: {
         if (!IsFunctionCode(node.code))
             return Write(left);
-        // The window brackets an argument that is a sum or a function, or taller than two
-        // lines (one with a fraction); a negative argument is bracketed for a clear reading.
-        const bool bracketed =
-            IsSumOrFunctionCode(left.code) || ContainsFraction(left) || BeginsWithMinus(left);
+        // Only a single symbol or number goes bare: "\cos 3 \cdot x" reads as (cos 3)·x on
+        // paper, so any other argument, a negative number too, is bracketed.
+        const bool bracketed = !left.IsLeaf() || IsNegativeConstant(left);
         const std::string name = FunctionName(node.code);
         return bracketed ? name + Bracketed(Write(left)) : name + " " + Write(left);
     }

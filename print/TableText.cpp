@@ -91,14 +91,17 @@ std::string TableCsv(const TextTable& table) {
 
 std::string TableLatex(const TextTable& table) {
     const std::size_t columns = ColumnCount(table);
-    std::string out = "\\begin{tabular}{" + std::string(columns, 'r') + "}\n  \\toprule\n";
+    // A longtable breaks across pages where a tabular would run off the page and lose its
+    // rows; the header and the rules repeat on every page.
+    std::string out = "\\begin{longtable}{" + std::string(columns, 'r') + "}\n  \\toprule\n";
     if (!table.header.empty()) {
         AppendLatexRow(out, table.header, columns);
         out += "  \\midrule\n";
     }
+    out += "  \\endhead\n  \\bottomrule\n  \\endfoot\n";
     for (const auto& row : table.rows)
         AppendLatexRow(out, row, columns);
-    out += "  \\bottomrule\n\\end{tabular}\n";
+    out += "\\end{longtable}\n";
     return out;
 }
 

@@ -15,9 +15,10 @@ struct TextTable {
 // its quotes doubled, every record ended by CR LF.
 std::string TableCsv(const TextTable& table);
 
-// A `tabular` with booktabs rules (\toprule, \midrule under the header, \bottomrule), columns
-// aligned right. LaTeX's special characters are escaped; a cell that reads whole as a number
-// is set in math mode, so that its minus prints as a minus sign.
+// A `longtable` with booktabs rules (\toprule, \midrule under the header, \bottomrule), columns
+// aligned right: it breaks across pages, the header and the rules repeated on each
+// (LatexPackagesComment names the packages). LaTeX's special characters are escaped; a cell that
+// reads whole as a number is set in math mode, so that its minus prints as a minus sign.
 std::string TableLatex(const TextTable& table);
 
 // A pipe table, columns aligned right; "|" in a cell is escaped. Markdown needs a header row:

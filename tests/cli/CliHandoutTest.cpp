@@ -32,27 +32,55 @@ TEST(CliHandout, ResolverCsvHasTheTableInFullAndTheVerdictOnStandardError) {
     EXPECT_EQ(invalid.err, "La función es incorrecta!\n");
 }
 
-TEST(CliHandout, ResolverLatexIsABooktabsTableWithTheVerdictUnderIt) {
+TEST(CliHandout, ResolverLatexIsALongtableWithTheVerdictUnderIt) {
     const Result bisection = RunCli({"resolver", "--formato", "latex", "--metodo", "biseccion",
                                      "-a", "1", "-b", "2", "--tolerancia", "1", "x^3+4x^2-10"});
     EXPECT_EQ(bisection.status, 0);
-    EXPECT_EQ(bisection.out, "Método de la Bisección\n"
+    EXPECT_EQ(bisection.out, "% Necesita en el preámbulo: \\usepackage{booktabs,longtable}\n"
+                             "Método de la Bisección\n"
                              "\n"
-                             "\\begin{tabular}{rrrrr}\n"
+                             "\\begin{longtable}{rrrrr}\n"
                              "  \\toprule\n"
                              "  i & xn & xl & xu & error (\\%) \\\\\n"
                              "  \\midrule\n"
+                             "  \\endhead\n"
+                             "  \\bottomrule\n"
+                             "  \\endfoot\n"
                              "  $2$ & $1.25$ & $1$ & $1.5$ & $20$ \\\\\n"
                              "  $3$ & $1.375$ & $1.25$ & $1.5$ & $9.09091$ \\\\\n"
                              "  $4$ & $1.3125$ & $1.25$ & $1.375$ & $4.7619$ \\\\\n"
                              "  $5$ & $1.34375$ & $1.3125$ & $1.375$ & $2.32558$ \\\\\n"
                              "  $6$ & $1.35938$ & $1.34375$ & $1.375$ & $1.14943$ \\\\\n"
                              "  $7$ & $1.36719$ & $1.35938$ & $1.375$ & $.571429$ \\\\\n"
-                             "  \\bottomrule\n"
-                             "\\end{tabular}\n"
+                             "\\end{longtable}\n"
                              "\n"
                              "1.3671875 (Aproximada)\n");
     EXPECT_EQ(bisection.err, "");
+}
+
+// Newton on x^20 from 1 creeps toward 0 by a twentieth a step: a table of 149 rows, which a
+// tabular would cut at the page's foot. Every row is there, in a longtable that repeats its
+// header on each page.
+TEST(CliHandout, ResolverLatexKeepsEveryRowOfALongTable) {
+    const Result newton = RunCli({"resolver", "--formato", "latex", "-a", "1", "x^20"});
+    EXPECT_EQ(newton.status, 1);
+    const std::string& out = newton.out;
+    ASSERT_EQ(out.rfind("% Necesita en el preámbulo: \\usepackage{booktabs,longtable}\n", 0), 0u)
+        << out;
+    const auto head = out.find("  i & xi & error (\\%) \\\\\n  \\midrule\n  \\endhead\n");
+    ASSERT_NE(head, std::string::npos) << out;
+    const auto body = out.find("\\endfoot\n", head);
+    const auto end = out.find("\\end{longtable}\n", body);
+    ASSERT_NE(end, std::string::npos) << out;
+    int rows = 0;
+    for (auto at = out.find("\n  $", body); at < end; at = out.find("\n  $", at + 1)) {
+        ++rows;
+        EXPECT_EQ(
+            out.compare(at + 3, std::to_string(rows).size() + 3, "$" + std::to_string(rows) + "$ "),
+            0)
+            << "row " << rows;
+    }
+    EXPECT_EQ(rows, 149);
 }
 
 TEST(CliHandout, ResolverMarkdownIsAPipeTableWithTheVerdict) {
@@ -77,7 +105,8 @@ TEST(CliHandout, ResolverMarkdownIsAPipeTableWithTheVerdict) {
 TEST(CliHandout, DerivarLatex) {
     const Result derived = RunCli({"derivar", "--formato", "latex", "x^3-2x+sen x"});
     EXPECT_EQ(derived.status, 0);
-    EXPECT_EQ(derived.out, "\\[ f(x) = x^{3} - 2 \\cdot x + \\operatorname{sen} x \\]\n"
+    EXPECT_EQ(derived.out, "% Necesita en el preámbulo: \\usepackage{amsmath}\n"
+                           "\\[ f(x) = x^{3} - 2 \\cdot x + \\operatorname{sen} x \\]\n"
                            "\\[ f'(x) = 3 \\cdot x^{2} - 2 + \\cos x \\]\n");
 }
 
@@ -107,15 +136,18 @@ TEST(CliHandout, AjustarCsvAndLatexShowThePointsWithTheLine) {
 
     const Result latex = RunCli({"ajustar", "--metodo", "recta", "--formato", "latex"}, points);
     EXPECT_EQ(latex.status, 0);
-    EXPECT_EQ(latex.out, "\\begin{tabular}{rrr}\n"
+    EXPECT_EQ(latex.out, "% Necesita en el preámbulo: \\usepackage{amsmath,booktabs,longtable}\n"
+                         "\\begin{longtable}{rrr}\n"
                          "  \\toprule\n"
                          "  x & y & p(x) \\\\\n"
                          "  \\midrule\n"
+                         "  \\endhead\n"
+                         "  \\bottomrule\n"
+                         "  \\endfoot\n"
                          "  $1$ & $2$ & $1.833333333$ \\\\\n"
                          "  $2$ & $3$ & $3.333333333$ \\\\\n"
                          "  $3$ & $5$ & $4.833333333$ \\\\\n"
-                         "  \\bottomrule\n"
-                         "\\end{tabular}\n"
+                         "\\end{longtable}\n"
                          "\n"
                          "\\[ p(x) = .3333333333 + 1.5 \\cdot x \\]\n");
 }
@@ -127,12 +159,15 @@ TEST(CliHandout, MatrizCsvInFullAndLatexAsTheGridShowsIt) {
     EXPECT_EQ(csv.status, 0);
     EXPECT_EQ(csv.out, "2,1,5,2\r\n0,-1.5,-1.5,1\r\n");
     const Result latex = RunCli({"matriz", "--metodo", "gauss", "--formato", "latex"}, system);
-    EXPECT_EQ(latex.out, "\\begin{tabular}{rrrr}\n"
+    EXPECT_EQ(latex.out, "% Necesita en el preámbulo: \\usepackage{booktabs,longtable}\n"
+                         "\\begin{longtable}{rrrr}\n"
                          "  \\toprule\n"
+                         "  \\endhead\n"
+                         "  \\bottomrule\n"
+                         "  \\endfoot\n"
                          "  $2$ & $1$ & $5$ & $2$ \\\\\n"
                          "  $0$ & $-1.5$ & $-1.5$ & $1$ \\\\\n"
-                         "  \\bottomrule\n"
-                         "\\end{tabular}\n");
+                         "\\end{longtable}\n");
     // Every digit, where the grid's text has eleven characters at most.
     const Result inverse =
         RunCli({"matriz", "--metodo", "inversa", "--formato", "csv"}, "1 3\n2 3\n");

@@ -19,6 +19,11 @@ TEST(CliProgram, HelpAndUsageErrors) {
     const Result help = RunCli({"--ayuda"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("Uso: quentar-cli"), std::string::npos);
+    for (const char* asked : {"--help", "-h"}) {
+        const Result same = RunCli({"ajustar", asked});
+        EXPECT_EQ(same.status, 0) << asked;
+        EXPECT_EQ(same.out, help.out) << asked;
+    }
     for (const char* command :
          {"resolver", "derivar", "evaluar", "ajustar", "matriz", "graficar", "--formato"})
         EXPECT_NE(help.out.find(command), std::string::npos) << command;
@@ -192,7 +197,7 @@ TEST(CliProgram, OutputThatCannotBeWrittenIsAFailureSaidInSpanish) {
 }
 
 TEST(CliProgram, AjustarPrintsThePolynomialText) {
-    const Result line = RunCli({"ajustar", "--metodo", "recta"}, "0 1\n\n1 3\n2 5\n");
+    const Result line = RunCli({"ajustar", "--metodo", "recta"}, "0 1\n1 3\n2 5\n");
     EXPECT_EQ(line.status, 0);
     EXPECT_EQ(line.out, "1+2x\n");
     const Result lagrange = RunCli({"ajustar", "--metodo", "lagrange"}, "1 2\r\n3 4\r\n");
@@ -214,10 +219,42 @@ TEST(CliProgram, AjustarPrintsThePolynomialText) {
     EXPECT_EQ(repeated.status, 1);
     EXPECT_NE(repeated.err.find("misma x"), std::string::npos) << repeated.err;
 
-    const Result malformed = RunCli({"ajustar", "--metodo", "recta"}, "0 1\n\n1 3 4\n");
+    const Result malformed = RunCli({"ajustar", "--metodo", "recta"}, "0 1\n\n1 tres\n");
     ExpectUsageError(malformed);
     EXPECT_NE(malformed.err.find("línea 3"), std::string::npos) << malformed.err;
-    ExpectUsageError(RunCli({"ajustar", "--metodo", "recta"}, "0 uno\n"));
+    ExpectUsageError(RunCli({"ajustar", "--metodo", "recta"}, "0\n1\n"));
+}
+
+// ajustar reads the fitting window's own data file, and refuses, as the window does, a point
+// without its x or y, naming the row.
+TEST(CliProgram, AjustarReadsTheWindowsDataFiles) {
+    for (const char* file : {"x,y\r\n0,1\r\n1,3\r\n2,5\r\n", "\xEF\xBB\xBFx;y\n0;1\n1;3\n2;5\n",
+                             "\"x\"\t\"y\"\n0\t1,0\n1\t3,0\n2\t5,0\n"}) {
+        const Result line = RunCli({"ajustar", "--metodo", "Recta"}, file);
+        EXPECT_EQ(line.status, 0) << file << line.err;
+        EXPECT_EQ(line.out, "1+2x\n") << file;
+    }
+    const Result missingY = RunCli({"ajustar", "--metodo", "recta"}, "0,1\n1,\n2,5\n");
+    EXPECT_EQ(missingY.status, 1);
+    EXPECT_NE(missingY.err.find("fila 2"), std::string::npos) << missingY.err;
+    const Result blankRow = RunCli({"ajustar", "--metodo", "recta"}, "0 1\n\n2 5\n");
+    EXPECT_EQ(blankRow.status, 1);
+    EXPECT_NE(blankRow.err.find("fila 2 está vacía"), std::string::npos) << blankRow.err;
+    // More columns: the points are the first two, and it is said.
+    const Result wide = RunCli({"ajustar", "--metodo", "regresión"}, "0,1,9\n1,3,9\n2,5,9\n");
+    EXPECT_EQ(wide.status, 0);
+    EXPECT_EQ(wide.out, "1+2x\n");
+    EXPECT_EQ(wide.err, "quentar-cli: se toman x de la columna 1 e y de la columna 2; la otra "
+                        "columna no se usa\n");
+}
+
+TEST(CliProgram, MethodNamesWithOrWithoutAccents) {
+    for (const char* name : {"biseccion", "bisección", "BISECCIÓN", "Bisección"}) {
+        const Result run = RunCli({"resolver", "--metodo", name, "-a", "0", "-b", "2", "x^2-2"});
+        EXPECT_EQ(run.status, 0) << name << run.err;
+    }
+    EXPECT_EQ(RunCli({"matriz", "--metodo", "Gauss-Jordan"}, "0 2 4\n1 0 3\n").out,
+              "1\t0\t3\n0\t1\t2\n");
 }
 
 TEST(CliProgram, MatrizPrintsTheTableAsTheGridShowsIt) {

@@ -1,6 +1,6 @@
 // Edits that touch grid and table together: typing, committing, the point tool, Delete.
 #include "fit/GridEditing.h"
-#include "fit/CellNumber.h"
+#include "methods/CellNumber.h"
 
 #include <gtest/gtest.h>
 

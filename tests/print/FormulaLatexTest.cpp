@@ -15,7 +15,7 @@ TEST(FormulaLatex, TypedFunctionsAsTheWindowTypesetsThem) {
         {"x^2-2", "x^{2} - 2"},
         {"sen x", "\\operatorname{sen} x"},
         {"cos(x+1)", "\\cos\\left(x + 1\\right)"},
-        {"tan(2x)", "\\tan 2 \\cdot x"},
+        {"tan(2x)", "\\tan\\left(2 \\cdot x\\right)"},
         {"ln(x/2)", "\\ln\\left(\\frac{x}{2}\\right)"},
         {"log x", "\\log x"},
         {"ln(sen x)", "\\ln\\left(\\operatorname{sen} x\\right)"},
@@ -29,6 +29,28 @@ TEST(FormulaLatex, TypedFunctionsAsTheWindowTypesetsThem) {
         // The engine reads -x^2 as (-x)^2, and so must the handout.
         {"-x^2", "\\left(-x\\right)^{2}"},
         {"(sen x)^2", "\\left(\\operatorname{sen} x\\right)^{2}"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormulaLatex(*TypedTree(c.typed)), c.latex) << c.typed;
+}
+
+// Only a single symbol or number follows a function bare: "\cos 3 \cdot x" would read as
+// (cos 3)·x on paper.
+TEST(FormulaLatex, FunctionArgumentsBracketedUnlessOneSymbolOrNumber) {
+    const struct {
+        const char* typed;
+        const char* latex;
+    } cases[] = {
+        {"cos(3x)", "\\cos\\left(3 \\cdot x\\right)"},
+        {"ln(2x)", "\\ln\\left(2 \\cdot x\\right)"},
+        {"sen(x)", "\\operatorname{sen} x"},
+        {"sen x^2", "\\operatorname{sen}\\left(x^{2}\\right)"},
+        {"cos(x+1)", "\\cos\\left(x + 1\\right)"},
+        {"e^(2x)", "e^{2 \\cdot x}"},
+        {"cos 2", "\\cos 2"},
+        {"ln(pi)", "\\ln \\pi"},
+        {"sen(x^2)", "\\operatorname{sen}\\left(x^{2}\\right)"},
+        {"cos(x/2)", "\\cos\\left(\\frac{x}{2}\\right)"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormulaLatex(*TypedTree(c.typed)), c.latex) << c.typed;

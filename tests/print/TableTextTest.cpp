@@ -1,6 +1,8 @@
 // Tables as CSV, LaTeX and Markdown, and numbers that read back whole.
 #include "print/TableText.h"
 
+#include "print/LatexPreamble.h"
+
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -18,22 +20,36 @@ TEST(TableText, CsvQuotesOnlyWhatNeedsItAndEndsRecordsWithCrLf) {
     EXPECT_EQ(TableCsv(TextTable{{}, {{"1", "-2.5"}}}), "1,-2.5\r\n");
 }
 
-TEST(TableText, LatexHasBooktabsRulesEscapesTextAndSetsNumbersInMath) {
+// A longtable breaks across pages with its header and rules on each, where a tabular would run
+// off the page and lose its rows.
+TEST(TableText, LatexIsALongtableWithBooktabsRulesEscapesTextAndSetsNumbersInMath) {
     const TextTable table{{"i", "error (%)"}, {{"1", "-1.5"}, {"2", "a_b & #{~}^\\"}}};
     EXPECT_EQ(TableLatex(table),
-              "\\begin{tabular}{rr}\n"
+              "\\begin{longtable}{rr}\n"
               "  \\toprule\n"
               "  i & error (\\%) \\\\\n"
               "  \\midrule\n"
+              "  \\endhead\n"
+              "  \\bottomrule\n"
+              "  \\endfoot\n"
               "  $1$ & $-1.5$ \\\\\n"
               "  $2$ & a\\_b \\& \\#\\{\\textasciitilde{}\\}\\textasciicircum{}\\textbackslash{} "
               "\\\\\n"
-              "  \\bottomrule\n"
-              "\\end{tabular}\n");
-    // A matrix has no header: no \midrule either.
+              "\\end{longtable}\n");
+    // A matrix has no header: no \midrule either, the top rule its page head.
     EXPECT_EQ(TableLatex(TextTable{{}, {{".5", "1e-07", "INF!"}}}),
-              "\\begin{tabular}{rrr}\n  \\toprule\n  $.5$ & $1e-07$ & INF! \\\\\n"
-              "  \\bottomrule\n\\end{tabular}\n");
+              "\\begin{longtable}{rrr}\n  \\toprule\n  \\endhead\n  \\bottomrule\n  \\endfoot\n"
+              "  $.5$ & $1e-07$ & INF! \\\\\n\\end{longtable}\n");
+}
+
+TEST(TableText, LatexPackagesCommentNamesWhatTheHandoutNeeds) {
+    EXPECT_EQ(LatexPackagesComment(true, false),
+              "% Necesita en el preámbulo: \\usepackage{booktabs,longtable}\n");
+    EXPECT_EQ(LatexPackagesComment(false, true),
+              "% Necesita en el preámbulo: \\usepackage{amsmath}\n");
+    EXPECT_EQ(LatexPackagesComment(true, true),
+              "% Necesita en el preámbulo: \\usepackage{amsmath,booktabs,longtable}\n");
+    EXPECT_EQ(LatexPackagesComment(false, false), "");
 }
 
 TEST(TableText, MarkdownPipeTableEscapesPipes) {

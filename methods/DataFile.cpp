@@ -1,7 +1,5 @@
-#include "fit/DataFile.h"
+#include "methods/DataFile.h"
 
-#include "fit/GridClipboard.h"
-#include "fit/GridModel.h"
 #include "methods/LeadingNumber.h"
 
 #include <algorithm>
@@ -70,6 +68,24 @@ bool IsNumberText(std::string_view text) {
     return i == text.size();
 }
 
+// Whether the text is numbers separated by blanks ("1  2"): a line read with the wrong
+// separator, never a column name.
+bool IsNumbersText(std::string_view text) {
+    bool any = false;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto start = text.find_first_not_of(" \t", i);
+        if (start == std::string_view::npos)
+            break;
+        const auto end = std::min(text.find_first_of(" \t", start), text.size());
+        if (!IsNumberText(text.substr(start, end - start)))
+            return false;
+        any = true;
+        i = end;
+    }
+    return any;
+}
+
 std::string_view Trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos)
@@ -108,12 +124,12 @@ std::optional<std::vector<std::string>> SplitLine(std::string_view line, Separat
     if (separator == Separator::Blanks) {
         std::size_t i = 0;
         while (true) {
-            while (i < line.size() && line[i] == ' ')
+            while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
                 ++i;
             if (i == line.size())
                 return fields;
             const std::size_t start = i;
-            while (i < line.size() && line[i] != ' ')
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t')
                 ++i;
             fields.emplace_back(line.substr(start, i - start));
         }
@@ -151,8 +167,9 @@ std::optional<std::vector<std::string>> SplitLine(std::string_view line, Separat
 // Reads the lines with one separator; the first error found, naming its line, otherwise.
 DataFileContents ReadWith(const std::vector<Line>& lines, Separator separator) {
     DataFileContents contents;
-    const auto fail = [&contents](int number, const std::string& why) {
+    const auto fail = [&contents](int number, const std::string& why, bool tooLarge = false) {
         contents.rows.clear();
+        contents.tooLarge = tooLarge;
         contents.error = LinePrefix(number) + why;
         return contents;
     };
@@ -164,14 +181,16 @@ DataFileContents ReadWith(const std::vector<Line>& lines, Separator separator) {
         std::vector<std::string> cells;
         bool anyText = false;
         bool anyNumber = false;
+        bool anyNumbers = false;
         for (const std::string& raw : *fields) {
             const std::string_view field = Trimmed(raw);
-            if (field.size() > kMaxPastedCellText)
+            if (field.size() > kMaxDataCellText)
                 return fail(line.number, "un campo tiene más de 255 caracteres.");
             if (!field.empty()) {
                 const bool number = IsNumberText(field);
                 anyText = anyText || !number;
                 anyNumber = anyNumber || number;
+                anyNumbers = anyNumbers || (!number && IsNumbersText(field));
             }
             cells.emplace_back(field);
         }
@@ -179,7 +198,7 @@ DataFileContents ReadWith(const std::vector<Line>& lines, Separator separator) {
             std::all_of(cells.begin(), cells.end(), [](const std::string& c) { return c.empty(); });
         if (firstContent && blank)
             continue; // blank lines before the first row
-        if (firstContent && anyText && !anyNumber) {
+        if (firstContent && anyText && !anyNumber && !anyNumbers) {
             firstContent = false; // a header row of column names
             continue;
         }
@@ -198,10 +217,10 @@ DataFileContents ReadWith(const std::vector<Line>& lines, Separator separator) {
                                 Quoted(cell) + " no es un número que la tabla pueda guardar.");
             }
         }
-        if (static_cast<int>(cells.size()) > GridModel::kLastCol)
-            return fail(line.number, "la fila tiene más de 99 columnas.");
-        if (static_cast<int>(contents.rows.size()) >= GridModel::kLastRow && !blank)
-            return fail(line.number, "la tabla tiene más de 99 filas.");
+        if (static_cast<int>(cells.size()) > kDataTableCells)
+            return fail(line.number, "la fila tiene más de 99 columnas.", true);
+        if (static_cast<int>(contents.rows.size()) >= kDataTableCells && !blank)
+            return fail(line.number, "la tabla tiene más de 99 filas.", true);
         contents.rows.push_back(std::move(cells));
     }
     // Blank lines at the end add no rows.
@@ -209,8 +228,10 @@ DataFileContents ReadWith(const std::vector<Line>& lines, Separator separator) {
            std::all_of(contents.rows.back().begin(), contents.rows.back().end(),
                        [](const std::string& c) { return c.empty(); }))
         contents.rows.pop_back();
-    if (contents.rows.empty())
+    if (contents.rows.empty()) {
         contents.error = "El archivo no tiene ningún número.";
+        contents.empty = true;
+    }
     return contents;
 }
 
@@ -220,12 +241,14 @@ DataFileContents ReadDataFile(std::string_view bytes) {
     DataFileContents refused;
     if (bytes.size() > kMaxDataFileBytes) {
         refused.error = kDataFileTooLarge;
+        refused.tooLarge = true;
         return refused;
     }
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
         bytes.remove_prefix(3); // the mark some spreadsheets put before UTF-8 text
     if (Trimmed(bytes).find_first_not_of("\r\n") == std::string_view::npos) {
         refused.error = "El archivo está vacío.";
+        refused.empty = true;
         return refused;
     }
 

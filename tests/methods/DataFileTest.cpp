@@ -1,6 +1,6 @@
-#include "fit/DataFile.h"
+#include "methods/DataFile.h"
 
-#include "fit/CellNumber.h"
+#include "methods/CellNumber.h"
 
 #include <charconv>
 #include <gtest/gtest.h>
@@ -23,6 +23,7 @@ TEST(DataFile, ReadsWhatSpreadsheetsAndPeopleWrite) {
         {"tabs", "1\t2\n3\t4", {{"1", "2"}, {"3", "4"}}},
         {"blanks", "  1   2\n3 4  \n", {{"1", "2"}, {"3", "4"}}},
         {"blanks with decimal commas", "1,5 2,5\n3,5 4\n", {{"1,5", "2,5"}, {"3,5", "4"}}},
+        {"blanks and tabs mixed: no header row", " 1  2\n3\t 4 \n", {{"1", "2"}, {"3", "4"}}},
         {"quoted fields", "\"x\",\"y\"\n\"1,5\",2\n", {{"1,5", "2"}}},
         {"ragged rows and empty fields", "1,,3\n4\n", {{"1", "", "3"}, {"4"}}},
         {"interior blank line kept, trailing ones dropped", "1\n\n2\n\n\n", {{"1"}, {}, {"2"}}},

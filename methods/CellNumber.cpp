@@ -1,4 +1,4 @@
-#include "fit/CellNumber.h"
+#include "methods/CellNumber.h"
 
 #include "methods/LeadingNumber.h"
 
