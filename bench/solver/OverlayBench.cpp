@@ -1,6 +1,7 @@
 // A run's picture over the solver's plot, on the offscreen platform with the real skins: a
 // 150-row run solved and drawn, the window painted with and without the picture, one more row
-// chosen in the report to the finished frame, and the picture laid out alone.
+// chosen in the report to the finished frame with its worked step, and the picture laid out
+// alone.
 #include "platform/ReportList.h"
 #include "solver/OverlayPixels.h"
 #include "solver/SolverDlg.h"
@@ -74,8 +75,8 @@ void RepaintWindow(benchmark::State& state) {
     Edit(solver, IDC_TOLERANCE).setText("0");
 }
 
-// Up or Down in the report: the plot redrawn with the steps up to the new row, the list and
-// the window painted.
+// Up or Down in the report: the plot redrawn with the steps up to the new row, the row's worked
+// step worked out and drawn under f' in the formula panel, the list and the window painted.
 void ChooseNextRow(benchmark::State& state) {
     BenchSolver& solver = Window();
     solver.Solve();
@@ -88,6 +89,7 @@ void ChooseNextRow(benchmark::State& state) {
         report.repaint();
         solver.repaint();
     }
+    state.counters["step bytes"] = static_cast<double>(solver.ChosenStep().size());
 }
 
 // The picture of the 149 rows laid out in pixels for the default view, without drawing.
