@@ -28,6 +28,9 @@ class BenchSolver : public CSolverDlg {
 
 std::unique_ptr<BenchSolver> sharedWindow;
 
+// A tolerance x^2+1 never meets (it has no root); 0 itself is refused before the run.
+constexpr const char* kTinyTolerance = "0.000000001";
+
 QLineEdit& Edit(BenchSolver& solver, SolverControl id) {
     return FindControl<QLineEdit>(solver, SolverSkin::kControls, id);
 }
@@ -47,7 +50,7 @@ BenchSolver& Window() {
         Edit(*sharedWindow, IDC_FUNCTION).setText("x^2+1");
         Edit(*sharedWindow, IDC_FIRST_LIMIT).setText("2");
         Edit(*sharedWindow, IDC_SECOND_LIMIT).setText("2");
-        Edit(*sharedWindow, IDC_TOLERANCE).setText("0");
+        Edit(*sharedWindow, IDC_TOLERANCE).setText(kTinyTolerance);
     }
     return *sharedWindow;
 }
@@ -67,12 +70,12 @@ void RepaintWindow(benchmark::State& state) {
     BenchSolver& solver = Window();
     solver.Solve();
     if (state.range(0) == 0)
-        Edit(solver, IDC_TOLERANCE).setText("0.0");
+        Edit(solver, IDC_TOLERANCE).setText("0.00000001");
     for (auto _ : state) {
         solver.RedrawWindow();
         solver.repaint();
     }
-    Edit(solver, IDC_TOLERANCE).setText("0");
+    Edit(solver, IDC_TOLERANCE).setText(kTinyTolerance);
 }
 
 // Up or Down in the report: the plot redrawn with the steps up to the new row, the row's worked
