@@ -1,6 +1,7 @@
 // resolver: one root-finding run, its report printed line by line.
 #include "cli/Commands.h"
 
+#include "cli/Budget.h"
 #include "cli/CommandLine.h"
 #include "cli/CompileFunction.h"
 #include "cli/MethodName.h"
@@ -173,9 +174,17 @@ int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std
     const bool valid = CompileFunction(parsed.words[0], f) == 0;
     const bool withSteps = parsed.flags.count("--pasos") > 0;
     // Only Newton-Raphson reads the derivative, and the steps' f'(xi); the other methods need not
-    // pay for it.
-    if (valid && (method == RootMethod::NewtonRaphson || withSteps))
+    // pay for it. A derivative too large to build leaves another method's f'(xi) column empty
+    // rather than refusing a run that needs no derivative.
+    if (valid && method == RootMethod::NewtonRaphson) {
         fPrime = SimplifiedDerivative(*f, true);
+    } else if (valid && withSteps) {
+        try {
+            fPrime = SimplifiedDerivative(*f, true);
+        } catch (const TooLarge&) {
+            fPrime.reset();
+        }
+    }
     // The programs the run evaluates, compiled once for the run and its steps alike.
     const std::optional<Program> fProgram = valid ? std::optional<Program>(*f) : std::nullopt;
     const std::optional<Program> fPrimeProgram =

@@ -225,4 +225,14 @@ TEST(CliHandout, ResolverPasosOfEachMethodAndOfARunThatFails) {
         {"resolver", "--pasos", "--metodo", "biseccion", "-a", "2", "-b", "3", "x^3+4x^2-10"});
     EXPECT_EQ(same.status, 1);
     EXPECT_EQ(same.out.find('\t' + std::string("f(")), std::string::npos);
+    // A derivative too large to build does not refuse a method that needs none.
+    std::string nested;
+    for (int i = 0; i < 1600; ++i)
+        nested += "sen(";
+    nested += "x" + std::string(1600, ')');
+    const Result deep = RunCli({"resolver", "--pasos", "--formato", "csv", "--metodo", "biseccion",
+                                "-a", "-1", "-b", "2", nested});
+    EXPECT_EQ(deep.status, 0);
+    EXPECT_EQ(deep.out, "i,xn,xl,xu,error (%),f(xi),f'(xi),paso\r\n");
+    EXPECT_EQ(deep.err.find("demasiado"), std::string::npos) << deep.err;
 }
