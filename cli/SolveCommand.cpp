@@ -1,34 +1,114 @@
 // resolver: one root-finding run, its report printed line by line.
 #include "cli/Commands.h"
 
+#include "cli/Budget.h"
 #include "cli/CommandLine.h"
 #include "cli/CompileFunction.h"
 #include "cli/MethodName.h"
 #include "cli/OutputFormat.h"
+#include "expr/Program.h"
+#include "methods/IterationOverlay.h"
 #include "methods/ReportSink.h"
 #include "methods/RootFinding.h"
+#include "methods/WorkedStep.h"
 #include "print/LatexPreamble.h"
 #include "print/ReportTable.h"
+#include "print/StepLatex.h"
 #include "print/TableText.h"
 
+#include <cmath>
+#include <optional>
 #include <ostream>
 
 namespace {
 
+// What --pasos needs to work each row's step out: the run as it was started, and f and f' as
+// the run evaluated them.
+struct StepContext {
+    RootMethod method;
+    double a = 0;
+    double b = 0;
+    FunctionOfX f;
+    FunctionOfX fPrime;
+
+    std::string Line(const std::vector<ReportRow>& rows, std::size_t row) const {
+        return WorkedStepLine(method, a, b, rows, row, f, fPrime);
+    }
+};
+
+// With steps, each row is followed by its worked step, indented to the estimate's column.
 class StreamSink : public ReportSink {
   public:
-    explicit StreamSink(std::ostream& out) : out_(out) {}
+    StreamSink(std::ostream& out, const StepContext* steps) : out_(out), steps_(steps) {}
 
     void ClearLines() override {}
     void SetTabStops(const std::vector<int>&) override {}
     void AddLine(const std::string& text) override { out_ << text << '\n'; }
     void SetRootText(const std::string& text) override { rootText = text; }
+    void AddRow(const ReportRow& row) override {
+        AddLine(row.line);
+        if (steps_ == nullptr)
+            return;
+        rows_.push_back(row);
+        const std::string step = steps_->Line(rows_, rows_.size() - 1);
+        if (!step.empty())
+            AddLine("\t" + step);
+    }
 
     std::string rootText;
 
   private:
     std::ostream& out_;
+    const StepContext* steps_;
+    std::vector<ReportRow> rows_;
 };
+
+// A value of the CSV's step columns: every digit, nothing where it is not finite.
+std::string FullCell(double value) {
+    return std::isfinite(value) ? RoundTripNumber(value) : std::string();
+}
+
+// The table with the columns f(xi), f'(xi) and the worked step added to each row.
+TextTable WithSteps(TextTable table, const ReportTable& report, const StepContext& steps,
+                    bool fullNumbers) {
+    table.header.insert(table.header.end(), {"f(xi)", "f'(xi)", "paso"});
+    for (std::size_t r = 0; r < table.rows.size() && r < report.rows.size(); ++r) {
+        const double x = report.rows[r].values.empty() ? NAN : report.rows[r].values[0];
+        const double fx = steps.f(x);
+        const double dfx = steps.fPrime(x);
+        std::vector<std::string>& cells = table.rows[r];
+        if (fullNumbers) {
+            cells.push_back(FullCell(fx));
+            cells.push_back(FullCell(dfx));
+        } else {
+            cells.push_back(std::isfinite(fx) ? StepNumber(fx) : std::string());
+            cells.push_back(std::isfinite(dfx) ? StepNumber(dfx) : std::string());
+        }
+        cells.push_back(steps.Line(report.rows, r));
+    }
+    return table;
+}
+
+// The worked steps under a worksheet's table, one paragraph each, its row's number first.
+std::string LatexSteps(const ReportTable& report, const StepContext& steps) {
+    std::string text;
+    for (std::size_t r = 0; r < report.rows.size(); ++r) {
+        const std::string step = steps.Line(report.rows, r);
+        if (!step.empty())
+            text += std::to_string(report.rows[r].iteration) + ": " + StepLatex(step) + "\n\n";
+    }
+    return text;
+}
+
+std::string MarkdownSteps(const ReportTable& report, const StepContext& steps) {
+    std::string text;
+    for (std::size_t r = 0; r < report.rows.size(); ++r) {
+        const std::string step = steps.Line(report.rows, r);
+        if (!step.empty())
+            text += "- " + std::to_string(report.rows[r].iteration) + ": " + step + "\n";
+    }
+    return text.empty() ? text : text + "\n";
+}
 
 std::string JoinedLines(const std::vector<std::string>& lines) {
     std::string text;
@@ -40,12 +120,18 @@ std::string JoinedLines(const std::vector<std::string>& lines) {
 // The report as a handout. CSV carries the table alone, every digit of it, so that a
 // spreadsheet reads it as it is; how the run ended goes to standard error. LaTeX and Markdown
 // are for worksheets: the title, the table with the digits the report shows, and the verdict.
-void WriteReportHandout(OutputFormat format, const ReportTable& report, std::ostream& out,
-                        std::ostream& err) {
+// With steps, CSV adds the columns f(xi), f'(xi) and the step to the table; LaTeX and Markdown
+// write the steps under it.
+void WriteReportHandout(OutputFormat format, const ReportTable& report, const StepContext* steps,
+                        std::ostream& out, std::ostream& err) {
     const bool hasTable = !report.columns.empty();
     if (format == OutputFormat::Csv) {
-        if (hasTable)
-            out << TableCsv(IterationTable(report, ReportNumbers::Full));
+        if (hasTable) {
+            TextTable table = IterationTable(report, ReportNumbers::Full);
+            if (steps != nullptr)
+                table = WithSteps(std::move(table), report, *steps, true);
+            out << TableCsv(table);
+        }
         err << JoinedLines(report.closingLines);
         return;
     }
@@ -54,14 +140,20 @@ void WriteReportHandout(OutputFormat format, const ReportTable& report, std::ost
         std::vector<std::string> closing;
         for (const std::string& line : report.closingLines)
             closing.push_back(LatexEscaped(line));
-        if (hasTable)
+        if (hasTable) {
             out << LatexPackagesComment(true, false) << LatexEscaped(report.title) << "\n\n"
                 << TableLatex(table) << '\n';
+            if (steps != nullptr)
+                out << LatexSteps(report, *steps);
+        }
         out << JoinedLines(closing);
         return;
     }
-    if (hasTable)
+    if (hasTable) {
         out << report.title << "\n\n" << TableMarkdown(table) << '\n';
+        if (steps != nullptr)
+            out << MarkdownSteps(report, *steps);
+    }
     out << JoinedLines(report.closingLines);
 }
 
@@ -69,7 +161,7 @@ void WriteReportHandout(OutputFormat format, const ReportTable& report, std::ost
 
 int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const Arguments parsed =
-        ParseArguments(args, {"--metodo", "-a", "-b", "--tolerancia", "--formato"}, {});
+        ParseArguments(args, {"--metodo", "-a", "-b", "--tolerancia", "--formato"}, {"--pasos"});
     const OutputFormat format = FormatOption(parsed, {OutputFormat::Text, OutputFormat::Csv,
                                                       OutputFormat::Latex, OutputFormat::Markdown});
     if (parsed.words.size() != 1)
@@ -82,16 +174,34 @@ int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std
     ExprTree f;
     ExprTree fPrime;
     const bool valid = CompileFunction(parsed.words[0], f) == 0;
-    // Only Newton-Raphson reads the derivative; the other methods need not pay for it.
-    if (valid && method == RootMethod::NewtonRaphson)
+    const bool withSteps = parsed.flags.count("--pasos") > 0;
+    // Only Newton-Raphson reads the derivative, and the steps' f'(xi); the other methods need not
+    // pay for it. A derivative too large to build leaves another method's f'(xi) column empty
+    // rather than refusing a run that needs no derivative.
+    if (valid && method == RootMethod::NewtonRaphson) {
         fPrime = SimplifiedDerivative(*f, true);
+    } else if (valid && withSteps) {
+        try {
+            fPrime = SimplifiedDerivative(*f, true);
+        } catch (const TooLarge&) {
+            fPrime.reset();
+        }
+    }
+    // The programs the run evaluates, compiled once for the run and its steps alike.
+    const std::optional<Program> fProgram = valid ? std::optional<Program>(*f) : std::nullopt;
+    const std::optional<Program> fPrimeProgram =
+        fPrime ? std::optional<Program>(*fPrime) : std::nullopt;
+    const Program* fRun = fProgram ? &*fProgram : nullptr;
+    const Program* fPrimeRun = fPrimeProgram ? &*fPrimeProgram : nullptr;
+    const StepContext context{method, a, b, FunctionOf(fRun), FunctionOf(fPrimeRun)};
+    const StepContext* steps = withSteps ? &context : nullptr;
     if (format == OutputFormat::Text) {
-        StreamSink sink(out);
-        SolveEquation(method, valid, f.get(), fPrime.get(), a, b, tolerance, sink);
+        StreamSink sink(out, steps);
+        SolveEquation(method, valid, fRun, fPrimeRun, a, b, tolerance, sink);
         return sink.rootText.empty() ? 1 : 0;
     }
     ReportTable report;
-    SolveEquation(method, valid, f.get(), fPrime.get(), a, b, tolerance, report);
-    WriteReportHandout(format, report, out, err);
+    SolveEquation(method, valid, fRun, fPrimeRun, a, b, tolerance, report);
+    WriteReportHandout(format, report, steps, out, err);
     return report.rootText.empty() ? 1 : 0;
 }

@@ -288,7 +288,10 @@ void CSolverDlg::ShowRunOverlay(double a, double b) {
     overlay_ = BuildIterationOverlay(fields_.method, a, b, reportTable_.rows,
                                      FunctionOf(function_.FProgram()));
     overlayRow_ = overlay_.rowCount - 1;
+    runA_ = a;
+    runB_ = b;
     if (overlay_.Empty()) {
+        UpdateChosenStep();
         if (hadOverlay)
             RedrawPlot();
         return;
@@ -297,6 +300,8 @@ void CSolverDlg::ShowRunOverlay(double a, double b) {
     report_->SetSelectableLines(firstRowLine_, overlay_.rowCount);
     // Choosing the last row draws the whole construction.
     report_->SelectLine(firstRowLine_ + overlayRow_);
+    // The same line chosen again after a new run sends no change: its step is new all the same.
+    UpdateChosenStep();
 }
 
 void CSolverDlg::OnReportRowChosen(int line) {
@@ -304,6 +309,7 @@ void CSolverDlg::OnReportRowChosen(int line) {
         return;
     overlayRow_ = line - firstRowLine_;
     RedrawPlot();
+    UpdateChosenStep();
 }
 
 void CSolverDlg::MarkReportOutdated() {
@@ -314,6 +320,7 @@ void CSolverDlg::MarkReportOutdated() {
         return;
     overlay_ = IterationOverlay{};
     RedrawPlot();
+    UpdateChosenStep();
 }
 
 void CSolverDlg::CopyFirstLimitToSecond() {

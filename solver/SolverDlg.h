@@ -25,6 +25,7 @@
 #include <array>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 class PlotFocus;
@@ -50,6 +51,8 @@ class CSolverDlg : public ToolWindow {
     const SolverPointer& Pointer() const { return pointer_; }
     const PlotView& View() const { return view_; }
     const SkinStripButton& Strip(SolverSkin::StripIndex i) const { return strips_[i]; }
+    // The chosen report row's worked step as the formula panel shows it; empty when none.
+    const std::string& ChosenStep() const { return chosenStep_; }
 
     std::vector<AccessibleButton> AccessibleButtons() const override;
 
@@ -99,6 +102,8 @@ class CSolverDlg : public ToolWindow {
     void FrameNewRun(double a, double b);
     void FrameRun();
     void OnReportRowChosen(int line);
+    // The chosen row's worked step, worked out afresh and shown (SolverDlgStep.cpp).
+    void UpdateChosenStep();
 
     // Drawing (SolverDlgPaint.cpp).
     void PaintTitleStrip(DeviceContext& dc);
@@ -111,6 +116,8 @@ class CSolverDlg : public ToolWindow {
     void RedrawPlot();
     void InvertStrip(DeviceContext& dc, double from, double to);
     void DrawFormulaPanel(DeviceContext& dc);
+    // f, then f' above the chosen row's worked step when there is one (SolverDlgStep.cpp).
+    void DrawPanelFormulasWithStep(DeviceContext& dc);
     void RedrawStripButtons(DeviceContext& dc);
     void CopyFirstLimitToSecond();
 
@@ -182,6 +189,10 @@ class CSolverDlg : public ToolWindow {
     int overlayRow_ = 0;
     // The view that frames it.
     PlotView runFrame_;
+    // The limits the run read, and the chosen row's worked step under f' in the formula panel.
+    double runA_ = 0;
+    double runB_ = 0;
+    std::string chosenStep_;
     // The work kept between runs of the program: written after changes and on closing.
     std::unique_ptr<WorkFile> work_;
     // Why the kept work could not be read at the start; the next Solve dismisses it.

@@ -113,7 +113,7 @@ void CSolverDlg::DrawFormulaPanel(DeviceContext& dc) {
     const Rect panel = SolverSkin::kFormulaPanel;
     PaintSkinPart(dc, panel, skin_.background, panel);
     if (function_.Valid())
-        DrawPanelFormulas(dc, fonts_, *function_.F(), *function_.Derivative());
+        DrawPanelFormulasWithStep(dc);
 }
 
 void CSolverDlg::RedrawStripButtons(DeviceContext& dc) {

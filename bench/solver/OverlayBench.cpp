@@ -1,6 +1,7 @@
 // A run's picture over the solver's plot, on the offscreen platform with the real skins: a
 // 150-row run solved and drawn, the window painted with and without the picture, one more row
-// chosen in the report to the finished frame, and the picture laid out alone.
+// chosen in the report to the finished frame with its worked step, and the picture laid out
+// alone.
 #include "platform/ReportList.h"
 #include "solver/OverlayPixels.h"
 #include "solver/SolverDlg.h"
@@ -27,6 +28,9 @@ class BenchSolver : public CSolverDlg {
 
 std::unique_ptr<BenchSolver> sharedWindow;
 
+// A tolerance x^2+1 never meets (it has no root); 0 itself is refused before the run.
+constexpr const char* kTinyTolerance = "0.000000001";
+
 QLineEdit& Edit(BenchSolver& solver, SolverControl id) {
     return FindControl<QLineEdit>(solver, SolverSkin::kControls, id);
 }
@@ -46,7 +50,7 @@ BenchSolver& Window() {
         Edit(*sharedWindow, IDC_FUNCTION).setText("x^2+1");
         Edit(*sharedWindow, IDC_FIRST_LIMIT).setText("2");
         Edit(*sharedWindow, IDC_SECOND_LIMIT).setText("2");
-        Edit(*sharedWindow, IDC_TOLERANCE).setText("0");
+        Edit(*sharedWindow, IDC_TOLERANCE).setText(kTinyTolerance);
     }
     return *sharedWindow;
 }
@@ -66,16 +70,16 @@ void RepaintWindow(benchmark::State& state) {
     BenchSolver& solver = Window();
     solver.Solve();
     if (state.range(0) == 0)
-        Edit(solver, IDC_TOLERANCE).setText("0.0");
+        Edit(solver, IDC_TOLERANCE).setText("0.00000001");
     for (auto _ : state) {
         solver.RedrawWindow();
         solver.repaint();
     }
-    Edit(solver, IDC_TOLERANCE).setText("0");
+    Edit(solver, IDC_TOLERANCE).setText(kTinyTolerance);
 }
 
-// Up or Down in the report: the plot redrawn with the steps up to the new row, the list and
-// the window painted.
+// Up or Down in the report: the plot redrawn with the steps up to the new row, the row's worked
+// step worked out and drawn under f' in the formula panel, the list and the window painted.
 void ChooseNextRow(benchmark::State& state) {
     BenchSolver& solver = Window();
     solver.Solve();
@@ -88,6 +92,7 @@ void ChooseNextRow(benchmark::State& state) {
         report.repaint();
         solver.repaint();
     }
+    state.counters["step bytes"] = static_cast<double>(solver.ChosenStep().size());
 }
 
 // The picture of the 149 rows laid out in pixels for the default view, without drawing.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 TEST(CliHandout, ResolverCsvHasTheTableInFullAndTheVerdictOnStandardError) {
     const Result newton = RunCli({"resolver", "--formato", "csv", "-a", "1", "x^2-2"});
@@ -181,3 +182,92 @@ TEST(CliHandout, GraficarSaysItIsMissingInTheBuildWithoutQt) {
     EXPECT_NE(result.err.find("graficar no está disponible"), std::string::npos);
 }
 #endif
+
+TEST(CliHandout, ResolverPasosWorksEachRowOutInEveryFormat) {
+    const std::vector<std::string> run = {"resolver",     "--pasos", "-a",   "1",
+                                          "--tolerancia", "1",       "x^2-2"};
+    const std::string step1 = "x₁ = x₀ − f(x₀)/f′(x₀) = 1 − (−1)/2 = 1.5";
+    const std::string step2 = "x₂ = x₁ − f(x₁)/f′(x₁) = 1.5 − 0.25/3 = 1.416666667";
+    const std::string step3 =
+        "x₃ = x₂ − f(x₂)/f′(x₂) = 1.416666667 − 0.0069444444/2.833333333 = 1.414215686";
+
+    const Result text = RunCli(run);
+    EXPECT_EQ(text.status, 0);
+    EXPECT_EQ(text.out, "Método de Newton Raphson\n"
+                        " i\t       xi\t   error (%)\n" +
+                            std::string(60, '-') + "\n1\t~1.5\t33.33333333\n\t" + step1 +
+                            "\n2\t1.416666667\t5.882352941\n\t" + step2 +
+                            "\n3\t1.414215686\t.1733102253\n\t" + step3 +
+                            "\n1.414215686 (Aproximada)\n");
+
+    std::vector<std::string> csv = run;
+    csv.insert(csv.begin() + 1, {"--formato", "csv"});
+    const Result table = RunCli(csv);
+    EXPECT_EQ(table.status, 0);
+    EXPECT_EQ(table.out, "i,xi,error (%),f(xi),f'(xi),paso\r\n"
+                         "1,1.5,33.33333333333333,0.25,3," +
+                             step1 +
+                             "\r\n"
+                             "2,1.4166666666666667,5.882352941176465,0.006944444444444642,"
+                             "2.8333333333333335," +
+                             step2 +
+                             "\r\n"
+                             "3,1.4142156862745099,0.17331022530329226,6.007304882871267e-06,"
+                             "2.8284313725490198," +
+                             step3 + "\r\n");
+
+    std::vector<std::string> latex = run;
+    latex.insert(latex.begin() + 1, {"--formato", "latex"});
+    const std::string sheet = RunCli(latex).out;
+    EXPECT_NE(
+        sheet.find("\\end{tabular}\n\n"
+                   "1: x$_{1}$ = x$_{0}$ $-$ f(x$_{0}$)/f$'$(x$_{0}$) = 1 $-$ ($-$1)/2 = 1.5\n\n"
+                   "2: x$_{2}$ = x$_{1}$ $-$ f(x$_{1}$)/f$'$(x$_{1}$) = 1.5 $-$ 0.25/3 = "
+                   "1.416666667\n\n3: "),
+        std::string::npos)
+        << sheet;
+
+    std::vector<std::string> markdown = run;
+    markdown.insert(markdown.begin() + 1, {"--formato", "markdown"});
+    EXPECT_NE(RunCli(markdown).out.find("\n- 1: " + step1 + "\n- 2: " + step2 + "\n- 3: " + step3 +
+                                        "\n\n1.414215686 (Aproximada)\n"),
+              std::string::npos);
+
+    // Without --pasos the report is as it was.
+    EXPECT_EQ(RunCli({"resolver", "-a", "1", "--tolerancia", "1", "x^2-2"}).out.find("x₁"),
+              std::string::npos);
+}
+
+TEST(CliHandout, ResolverPasosOfEachMethodAndOfARunThatFails) {
+    // The secant's two points, bisection's ends and kept half, the fixed point's g.
+    EXPECT_NE(RunCli({"resolver", "--pasos", "--metodo", "secante", "-a", "1", "-b", "2", "x^2-2"})
+                  .out.find("\tx₁ = x₋₁ − f(x₋₁)·(x₀ − x₋₁)/(f(x₀) − f(x₋₁)) = 2 − 2·(1 − 2)/"
+                            "(−1 − 2) = 1.333333333\n"),
+              std::string::npos);
+    EXPECT_NE(
+        RunCli({"resolver", "--pasos", "--metodo", "biseccion", "-a", "0", "-b", "2", "x^2-2"})
+            .out.find("\tf(1) = −1, f(1.5) = 0.25: se conserva [1, 1.5]; x₃ = (xl + xu)/2 "
+                      "= (1 + 1.5)/2 = 1.25\n"),
+        std::string::npos);
+    EXPECT_NE(RunCli({"resolver", "--pasos", "--metodo", "punto-fijo", "-a", "0", "(2-x)/2"})
+                  .out.find("\tx₂ = g(x₁) = x₁ + f(x₁) = 1 + 0.5 = 1.5\n"),
+              std::string::npos);
+    // A function that fails writes what it wrote before, and no step.
+    const Result invalid = RunCli({"resolver", "--pasos", "--formato", "csv", "x+"});
+    EXPECT_EQ(invalid.status, 1);
+    EXPECT_EQ(invalid.out, "");
+    const Result same = RunCli(
+        {"resolver", "--pasos", "--metodo", "biseccion", "-a", "2", "-b", "3", "x^3+4x^2-10"});
+    EXPECT_EQ(same.status, 1);
+    EXPECT_EQ(same.out.find('\t' + std::string("f(")), std::string::npos);
+    // A derivative too large to build does not refuse a method that needs none.
+    std::string nested;
+    for (int i = 0; i < 1600; ++i)
+        nested += "sen(";
+    nested += "x" + std::string(1600, ')');
+    const Result deep = RunCli({"resolver", "--pasos", "--formato", "csv", "--metodo", "biseccion",
+                                "-a", "-1", "-b", "2", nested});
+    EXPECT_EQ(deep.status, 0);
+    EXPECT_EQ(deep.out, "i,xn,xl,xu,error (%),f(xi),f'(xi),paso\r\n");
+    EXPECT_EQ(deep.err.find("demasiado"), std::string::npos) << deep.err;
+}

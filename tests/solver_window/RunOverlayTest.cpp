@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -312,3 +313,63 @@ TEST_F(RunOverlayTest, RunsThatAreHardToFrameLeaveAWorkingWindow) {
 }
 
 } // namespace
+
+namespace {
+
+// The pixels of the formula panel's f' area, where the chosen row's step is shown under f'.
+std::vector<QRgb> DerivativeAreaPixels(const QImage& surface) {
+    std::vector<QRgb> pixels;
+    const Rect& area = SolverSkin::kDerivativeArea;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            pixels.push_back(surface.pixel(x, y));
+    return pixels;
+}
+
+} // namespace
+
+TEST_F(RunOverlayTest, AChosenRowShowsItsWorkedStepUnderTheDerivative) {
+    Edit(IDC_FUNCTION).setText("x^2-2");
+    const std::vector<QRgb> before = DerivativeAreaPixels(solver.Surface());
+
+    // After the run its last row is chosen, and its step shows.
+    SolveNewton("1");
+    ReportList& report = Report();
+    EXPECT_EQ(solver.ChosenStep().rfind("x₅ = x₄ − f(x₄)/f′(x₄) = 1.414213562 − ", 0), 0u)
+        << solver.ChosenStep();
+    const std::vector<QRgb> last = DerivativeAreaPixels(solver.Surface());
+    EXPECT_NE(last, before);
+
+    const int lineHeight = QFontMetrics(report.font()).height();
+    Click(report, QPoint(20, 4 * lineHeight + lineHeight / 2));
+    EXPECT_EQ(report.SelectedLine(), 4);
+    EXPECT_EQ(solver.ChosenStep(), "x₂ = x₁ − f(x₁)/f′(x₁) = 1.5 − 0.25/3 = 1.416666667");
+    const std::vector<QRgb> second = DerivativeAreaPixels(solver.Surface());
+    EXPECT_NE(second, last);
+    EXPECT_NE(second, before);
+    Key(Qt::Key_Up);
+    EXPECT_EQ(solver.ChosenStep(), "x₁ = x₀ − f(x₀)/f′(x₀) = 1 − (−1)/2 = 1.5");
+
+    // An edit ends the run's picture and its step: f' has its whole area again.
+    Edit(IDC_TOLERANCE).setText("0.01");
+    EXPECT_EQ(solver.ChosenStep(), "");
+    EXPECT_EQ(DerivativeAreaPixels(solver.Surface()), before);
+}
+
+TEST_F(RunOverlayTest, RunsThatFailShowAStepOnlyWhereItsNumbersAreThere) {
+    // Bisection without a change of sign writes no row: no step.
+    ClickStrip(SolverSkin::BisectionStrip);
+    Edit(IDC_FUNCTION).setText("x^2+1");
+    Edit(IDC_FIRST_LIMIT).setText("0");
+    Edit(IDC_SECOND_LIMIT).setText("2");
+    solver.Solve();
+    EXPECT_EQ(solver.ChosenStep(), "");
+    // The secant running away on 1/x writes rows up to where it stopped; their steps stand.
+    ClickStrip(SolverSkin::SecantStrip);
+    Edit(IDC_FUNCTION).setText("1/x");
+    Edit(IDC_FIRST_LIMIT).setText("1");
+    solver.Solve();
+    EXPECT_EQ(solver.ChosenStep().rfind("x₅₁ = x₄₉ − f(x₄₉)·(x₅₀ − x₄₉)/", 0), 0u)
+        << solver.ChosenStep();
+    EXPECT_TRUE(solver.isVisible());
+}
