@@ -220,7 +220,7 @@ TEST(CliHandout, ResolverPasosWorksEachRowOutInEveryFormat) {
     latex.insert(latex.begin() + 1, {"--formato", "latex"});
     const std::string sheet = RunCli(latex).out;
     EXPECT_NE(
-        sheet.find("\\end{tabular}\n\n"
+        sheet.find("\\end{longtable}\n\n"
                    "1: x$_{1}$ = x$_{0}$ $-$ f(x$_{0}$)/f$'$(x$_{0}$) = 1 $-$ ($-$1)/2 = 1.5\n\n"
                    "2: x$_{2}$ = x$_{1}$ $-$ f(x$_{1}$)/f$'$(x$_{1}$) = 1.5 $-$ 0.25/3 = "
                    "1.416666667\n\n3: "),
