@@ -156,8 +156,14 @@ PlotTicks LayOutTicks(const PlotView& view, const MeasureLabel& width, int textH
         // The x axis itself shows where y is 0, and the origin has its "0" already.
         if (y.labels[i] == "0")
             continue;
-        result.marks.push_back({std::max(axisColumn - kMarkReach, kInnerLeft), row,
-                                std::min(axisColumn + kMarkReach, kInnerRight), row});
+        // The mark stays on the side away from its label: a dash just before a number would
+        // read as its minus sign, worst at the area's edge where no axis line stands beside it.
+        const int markFrom = yLabelsRight ? axisColumn - kMarkReach : axisColumn;
+        const int markTo = yLabelsRight ? axisColumn : axisColumn + kMarkReach;
+        // At the edge, where the axis is out of view, the label stands alone.
+        if (std::max(markFrom, kInnerLeft) <= std::min(markTo, kInnerRight))
+            result.marks.push_back(
+                {std::max(markFrom, kInnerLeft), row, std::min(markTo, kInnerRight), row});
         place({left, row - textHeight / 2, w, y.labels[i]});
     }
     return result;

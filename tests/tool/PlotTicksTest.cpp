@@ -88,11 +88,17 @@ TEST(PlotTicksTest, DefaultViewNumbersBothAxesAroundTheOrigin) {
     EXPECT_EQ(yLabels["-10"].top, 145 - 6);
     EXPECT_EQ(yLabels["-20"].top, 175 - 6);
     EXPECT_EQ(yLabels["20"].top, 55 - 6);
-    // The marks cross their axes: 5 pixels each, none at the origin.
+    // The x axis's marks cross it, 5 pixels each; the y axis's stand on the side away from
+    // their labels, so none reads as a minus sign; none at the origin.
     EXPECT_NE(std::find(ticks.marks.begin(), ticks.marks.end(), TickMark{525, 113, 525, 117}),
               ticks.marks.end());
-    EXPECT_NE(std::find(ticks.marks.begin(), ticks.marks.end(), TickMark{463, 85, 467, 85}),
+    EXPECT_NE(std::find(ticks.marks.begin(), ticks.marks.end(), TickMark{463, 85, 465, 85}),
               ticks.marks.end());
+    for (const TickMark& mark : ticks.marks) {
+        if (mark.y0 == mark.y1) {
+            EXPECT_LT(std::max(mark.x0, mark.x1), yLabels["10"].left - 1);
+        }
+    }
     ExpectSound(view);
 }
 
