@@ -215,8 +215,7 @@ void CFitDlg::ShowTableRun(const TableRun& run) {
         m_state.m_degree = *run.degreeUsed;
         UpdateData(false);
     }
-    if (run.functionChanged)
-        RedrawPlot();
+    // The plot of a new function is redrawn once, by NoteTableChanged after the run.
     m_panel.ShowRun(run, m_state.m_method);
     {
         DeviceContext dc = ClientDC();
