@@ -4,6 +4,7 @@
 #include "cli/Budget.h"
 #include "cli/CommandLine.h"
 #include "cli/CompileFunction.h"
+#include "cli/CsvOption.h"
 #include "cli/MethodName.h"
 #include "cli/OutputFormat.h"
 #include "expr/Program.h"
@@ -12,7 +13,9 @@
 #include "methods/RootFinding.h"
 #include "methods/WorkedStep.h"
 #include "print/LatexPreamble.h"
+#include "print/NumberOnPaper.h"
 #include "print/ReportTable.h"
+#include "print/RunContext.h"
 #include "print/StepLatex.h"
 #include "print/TableText.h"
 
@@ -65,7 +68,7 @@ class StreamSink : public ReportSink {
 
 // A value of the CSV's step columns: every digit, nothing where it is not finite.
 std::string FullCell(double value) {
-    return std::isfinite(value) ? RoundTripNumber(value) : std::string();
+    return std::isfinite(value) ? NumberInFull(value) : std::string();
 }
 
 // The table with the columns f(xi), f'(xi) and the worked step added to each row.
@@ -117,38 +120,63 @@ std::string JoinedLines(const std::vector<std::string>& lines) {
     return text;
 }
 
-// The report as a handout. CSV carries the table alone, every digit of it, so that a
-// spreadsheet reads it as it is; how the run ended goes to standard error. LaTeX and Markdown
-// are for worksheets: the title, the table with the digits the report shows, and the verdict.
-// With steps, CSV adds the columns f(xi), f'(xi) and the step to the table; LaTeX and Markdown
-// write the steps under it.
-void WriteReportHandout(OutputFormat format, const ReportTable& report, const StepContext* steps,
-                        std::ostream& out, std::ostream& err) {
+// Context lines in a Markdown list, each kept from reading as markup.
+std::string MarkdownContext(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += "- ";
+        for (char c : line) {
+            if (c == '*' || c == '_' || c == '`' || c == '\\' || c == '[' || c == ']' || c == '<' ||
+                c == '^')
+                text += '\\';
+            text += c;
+        }
+        text += '\n';
+    }
+    return text + '\n';
+}
+
+// The report as a handout: the run that made it first (CSV comment lines, a LaTeX comment, a
+// Markdown list), then the table and the verdict. CSV carries the table with every digit, so
+// that a spreadsheet reads it as it is, in the convention asked for; the verdict closes it as a
+// comment and goes to standard error too. LaTeX and Markdown are for worksheets: the title, the
+// table with the digits the report shows, rounded, and the verdict. With steps, CSV adds the
+// columns f(xi), f'(xi) and the step to the table; LaTeX and Markdown write the steps under it.
+void WriteReportHandout(OutputFormat format, CsvConvention convention, const RunParameters& run,
+                        const ReportTable& report, const StepContext* steps, std::ostream& out,
+                        std::ostream& err) {
     const bool hasTable = !report.columns.empty();
+    const std::vector<std::string> context = RunContextLines(run);
     if (format == OutputFormat::Csv) {
+        out << CsvComments(context, convention);
         if (hasTable) {
             TextTable table = IterationTable(report, ReportNumbers::Full);
             if (steps != nullptr)
                 table = WithSteps(std::move(table), report, *steps, true);
-            out << TableCsv(table);
+            out << TableCsv(table, convention);
         }
+        out << CsvComments(report.closingLines, convention);
         err << JoinedLines(report.closingLines);
         return;
     }
-    const TextTable table = IterationTable(report, ReportNumbers::AsShown);
+    const TextTable table = IterationTable(report, ReportNumbers::OnPaper);
     if (format == OutputFormat::Latex) {
         std::vector<std::string> closing;
         for (const std::string& line : report.closingLines)
             closing.push_back(LatexEscaped(line));
         if (hasTable) {
-            out << LatexPackagesComment(true, false) << LatexEscaped(report.title) << "\n\n"
+            out << LatexPackagesComment(true, false) << PrefixedLines(context, "% ")
+                << LatexEscaped(report.title) << "\n\n"
                 << TableLatex(table) << '\n';
             if (steps != nullptr)
                 out << LatexSteps(report, *steps);
+        } else {
+            out << PrefixedLines(context, "% ");
         }
         out << JoinedLines(closing);
         return;
     }
+    out << MarkdownContext(context);
     if (hasTable) {
         out << report.title << "\n\n" << TableMarkdown(table) << '\n';
         if (steps != nullptr)
@@ -161,9 +189,11 @@ void WriteReportHandout(OutputFormat format, const ReportTable& report, const St
 
 int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const Arguments parsed =
-        ParseArguments(args, {"--metodo", "-a", "-b", "--tolerancia", "--formato"}, {"--pasos"});
+        ParseArguments(args, {"--metodo", "-a", "-b", "--tolerancia", "--formato", "--separador"},
+                       {"--pasos"});
     const OutputFormat format = FormatOption(parsed, {OutputFormat::Text, OutputFormat::Csv,
                                                       OutputFormat::Latex, OutputFormat::Markdown});
+    const CsvConvention convention = CsvOption(parsed, format);
     if (parsed.words.size() != 1)
         throw UsageError("resolver espera una sola FUNCION");
     const RootMethod method = RootMethodNamed(parsed.Value("--metodo", "newton"));
@@ -202,6 +232,8 @@ int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std
     }
     ReportTable report;
     SolveEquation(method, valid, fRun, fPrimeRun, a, b, tolerance, report);
-    WriteReportHandout(format, report, steps, out, err);
+    const RunParameters run{parsed.words[0], parsed.Value("-a", "0"), parsed.Value("-b", "0"),
+                            tolerance, method};
+    WriteReportHandout(format, convention, run, report, steps, out, err);
     return report.rootText.empty() ? 1 : 0;
 }

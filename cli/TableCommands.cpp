@@ -2,6 +2,7 @@
 #include "cli/Commands.h"
 
 #include "cli/CommandLine.h"
+#include "cli/CsvOption.h"
 #include "cli/MethodName.h"
 #include "cli/TableHandouts.h"
 #include "cli/TableInput.h"
@@ -29,8 +30,9 @@ OutputFormat HandoutFormat(const Arguments& parsed) {
 
 int RunFitCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                   std::ostream& err) {
-    const Arguments parsed = ParseArguments(args, {"--metodo", "--grado", "--formato"}, {});
+    const Arguments parsed = ParseArguments(args, {"--metodo", "--grado", "--formato", "--separador"}, {});
     const OutputFormat format = HandoutFormat(parsed);
+    const CsvConvention convention = CsvOption(parsed, format);
     if (!parsed.words.empty())
         throw UsageError("ajustar lee los puntos de la entrada y no lleva más argumentos");
     if (!parsed.Has("--metodo"))
@@ -74,7 +76,7 @@ int RunFitCommand(const std::vector<std::string>& args, std::istream& in, std::o
         return 1;
     }
     if (format != OutputFormat::Text)
-        WriteFitHandout(format, state, run, out, err);
+        WriteFitHandout(format, convention, state, run, out, err);
     return 0;
 }
 
@@ -96,8 +98,9 @@ void WriteGridText(const TableRun& run, std::ostream& out) {
 
 int RunMatrixCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                      std::ostream& err) {
-    const Arguments parsed = ParseArguments(args, {"--metodo", "--formato"}, {});
+    const Arguments parsed = ParseArguments(args, {"--metodo", "--formato", "--separador"}, {});
     const OutputFormat format = HandoutFormat(parsed);
+    const CsvConvention convention = CsvOption(parsed, format);
     if (!parsed.words.empty())
         throw UsageError("matriz lee la tabla de la entrada y no lleva más argumentos");
     if (!parsed.Has("--metodo"))
@@ -119,7 +122,7 @@ int RunMatrixCommand(const std::vector<std::string>& args, std::istream& in, std
         return 1;
     }
     if (format != OutputFormat::Text)
-        WriteMatrixHandout(format, state, run, out);
+        WriteMatrixHandout(format, convention, state, run, out);
     else
         WriteGridText(run, out);
     // A singular matrix: the table is what the method left, but no solution or inverse.

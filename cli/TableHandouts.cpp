@@ -1,13 +1,14 @@
 #include "cli/TableHandouts.h"
 
 #include "expr/Evaluator.h"
-#include "expr/NumberFormat.h"
 #include "print/FormulaLatex.h"
 #include "print/LatexPreamble.h"
+#include "print/NumberOnPaper.h"
 #include "print/TableText.h"
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <utility>
 
@@ -17,26 +18,41 @@ namespace {
 constexpr int kShownDigits = 10;
 
 std::string ValueText(double value, OutputFormat format) {
-    return format == OutputFormat::Csv ? RoundTripNumber(value)
-                                       : FormatNumber(value, kShownDigits, false);
+    return format == OutputFormat::Csv ? NumberInFull(value) : NumberOnPaper(value, kShownDigits);
+}
+
+// p(x) from the fit's own coefficients, every digit of them, lowest power first; none when the
+// run left none.
+std::optional<double> FittedValue(const TableRun& run, double x) {
+    if (!run.summary || run.summary->coefficients.empty())
+        return std::nullopt;
+    const std::vector<double>& c = run.summary->coefficients;
+    double value = 0;
+    for (auto k = c.rbegin(); k != c.rend(); ++k)
+        value = value * x + *k;
+    return value;
 }
 
 } // namespace
 
-void WriteFitHandout(OutputFormat format, const FitState& state, const TableRun& run,
-                     std::ostream& out, std::ostream& err) {
+void WriteFitHandout(OutputFormat format, CsvConvention convention, const FitState& state,
+                     const TableRun& run, std::ostream& out, std::ostream& err) {
     TextTable table;
     table.header = {"x", "y", "p(x)"};
     for (int row = 0; row < state.m_data.rows; ++row) {
         const double x = state.m_data.Get(0, row);
         const double y = state.m_data.Get(1, row);
-        const double fitted = state.m_program.Evaluate(x);
-        const bool real = EvalStatus == EvalResult::Ok;
+        std::optional<double> fitted = FittedValue(run, x);
+        if (!fitted) {
+            const double value = state.m_program.Evaluate(x);
+            if (EvalStatus == EvalResult::Ok)
+                fitted = value;
+        }
         table.rows.push_back({ValueText(x, format), ValueText(y, format),
-                              real ? ValueText(fitted, format) : std::string()});
+                              fitted ? ValueText(*fitted, format) : std::string()});
     }
     if (format == OutputFormat::Csv) {
-        out << TableCsv(table);
+        out << TableCsv(table, convention);
         err << "p(x) = " << run.fitted->text << '\n';
         return;
     }
@@ -59,8 +75,8 @@ WrittenGrid GridOf(const TableRun& run) {
     return grid;
 }
 
-void WriteMatrixHandout(OutputFormat format, const FitState& state, const TableRun& run,
-                        std::ostream& out) {
+void WriteMatrixHandout(OutputFormat format, CsvConvention convention, const FitState& state,
+                        const TableRun& run, std::ostream& out) {
     const WrittenGrid written = GridOf(run);
     TextTable table;
     for (int r = 1; r <= written.rows; ++r) {
@@ -69,15 +85,13 @@ void WriteMatrixHandout(OutputFormat format, const FitState& state, const TableR
             const std::string* cell = written.Find(r, c);
             if (!cell)
                 cells.emplace_back();
-            else if (format == OutputFormat::Csv)
-                cells.push_back(RoundTripNumber(state.m_data.Get(c - 1, r - 1)));
             else
-                cells.push_back(*cell);
+                cells.push_back(ValueText(state.m_data.Get(c - 1, r - 1), format));
         }
         table.rows.push_back(std::move(cells));
     }
     if (format == OutputFormat::Csv)
-        out << TableCsv(table);
+        out << TableCsv(table, convention);
     else
         out << LatexPackagesComment(true, false) << TableLatex(table);
 }

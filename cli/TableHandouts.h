@@ -2,6 +2,7 @@
 // ajustar's and matriz's results as handouts: CSV with every digit, LaTeX for worksheets.
 
 #include "cli/OutputFormat.h"
+#include "methods/CsvConvention.h"
 #include "methods/FitMethods.h"
 
 #include <iosfwd>
@@ -21,12 +22,13 @@ struct WrittenGrid {
 
 WrittenGrid GridOf(const TableRun& run);
 
-// The points with the fitted polynomial's value at each. CSV: x, y and p(x) in full, the
-// polynomial's text on standard error; LaTeX: the table with ten digits and p(x) as a formula.
-void WriteFitHandout(OutputFormat format, const FitState& state, const TableRun& run,
-                     std::ostream& out, std::ostream& err);
+// The points with the fitted polynomial's value at each, computed from the fit's coefficients
+// in full. CSV in the convention given: x, y and p(x) with every digit, the polynomial's text
+// on standard error; LaTeX: the table rounded to ten digits and p(x) as a formula.
+void WriteFitHandout(OutputFormat format, CsvConvention convention, const FitState& state,
+                     const TableRun& run, std::ostream& out, std::ostream& err);
 
-// The table the method left. CSV: every cell in full, a cell the method never wrote empty;
-// LaTeX: the cells as the grid shows them.
-void WriteMatrixHandout(OutputFormat format, const FitState& state, const TableRun& run,
-                        std::ostream& out);
+// The table the method left, a cell the method never wrote empty. CSV in the convention given:
+// every cell with every digit; LaTeX: each value rounded to ten digits.
+void WriteMatrixHandout(OutputFormat format, CsvConvention convention, const FitState& state,
+                        const TableRun& run, std::ostream& out);

@@ -24,7 +24,6 @@
 namespace {
 
 const char* const kOpenFilter = "Datos (*.csv *.txt *.tsv *.dat);;Todos los archivos (*)";
-const char* const kSaveFilter = "CSV (*.csv)";
 
 // A file that reads fits the grid, and its cells the texts the grid keeps.
 static_assert(kDataTableCells == GridModel::kLastRow && kDataTableCells == GridModel::kLastCol);
@@ -73,14 +72,18 @@ void CFitDlg::OpenDataFile() {
 
 void CFitDlg::SaveDataFile() {
     CloseEditor();
+    // Both conventions, the user's locale's first chosen: the one a spreadsheet in the
+    // user's language reads, and the one the window reads back either way.
+    QString chosenType = CsvSaveType(LocaleCsvConvention());
     const QString path = AskSaveFileName(
-        this, QStringLiteral("Guardar datos"), QStringLiteral("datos.csv"),
-        {QString::fromUtf8(kSaveFilter)}, [](const QString& given, const QString&) {
+        this, QStringLiteral("Guardar datos"), QStringLiteral("datos.csv"), CsvSaveTypes(),
+        [](const QString& given, const QString&) {
             return QFileInfo(given).suffix().isEmpty() ? given + QStringLiteral(".csv") : given;
-        });
+        },
+        &chosenType);
     if (path.isEmpty())
         return;
-    SaveWholeFile(this, path, WriteDataFile(m_state.m_data));
+    SaveWholeFile(this, path, WriteDataFile(m_state.m_data, ConventionOfSaveType(chosenType)));
 }
 
 void CFitDlg::SavePlot() {

@@ -303,7 +303,7 @@ std::string RoundTripText(double value) {
     return std::string(buffer.data(), result.ptr);
 }
 
-std::string WriteDataFile(const DataMatrix& data) {
+std::string WriteDataFile(const DataMatrix& data, CsvConvention convention) {
     int rows = 0;
     int cols = 0;
     for (int row = 0; row < data.rows; ++row) {
@@ -318,10 +318,10 @@ std::string WriteDataFile(const DataMatrix& data) {
     for (int row = 0; row < rows; ++row) {
         for (int col = 0; col < cols; ++col) {
             if (col > 0)
-                text.push_back(',');
+                text.push_back(CsvSeparator(convention));
             // An empty cell stays an empty field, so the file reopens as it was typed.
             if (data.IsFilled(col, row))
-                text += RoundTripText(data.Get(col, row));
+                text += WithDecimalMark(RoundTripText(data.Get(col, row)), convention);
         }
         text += "\r\n";
     }

@@ -1,9 +1,10 @@
 #pragma once
 // Data files of the fitting window's table, which quentar-cli's ajustar and matriz read too.
-// Written as CSV: commas, point decimals, the table's extent only, each number with the digits that
-// read back the same double. Read from what spreadsheets and people write: commas, semicolons with
+// Written as CSV in either convention (commas and decimal points, or semicolons and decimal
+// commas), the table's extent only, each number with the digits that read back the same double. Read from what spreadsheets and people write: commas, semicolons with
 // decimal commas, tabs or blanks, with or without a header row of text. No Qt.
 
+#include "methods/CsvConvention.h"
 #include "methods/DataFileLimit.h"
 #include "methods/DataMatrix.h"
 
@@ -33,9 +34,10 @@ struct DataFileContents {
 
 DataFileContents ReadDataFile(std::string_view bytes);
 
-// The table up to its last filled row and column, as CSV rows ended by CR LF; an empty cell
-// is an empty field.
-std::string WriteDataFile(const DataMatrix& data);
+// The table up to its last filled row and column, as CSV rows ended by CR LF in the convention
+// given; an empty cell is an empty field.
+std::string WriteDataFile(const DataMatrix& data,
+                          CsvConvention convention = CsvConvention::CommaPoint);
 
 // The shortest text that reads back as the same double ("0.1", "-2.5e-07").
 std::string RoundTripText(double value);

@@ -32,6 +32,10 @@ MethodLayout LayoutOf(RootMethod method) {
 
 } // namespace
 
+const char* RootMethodTitle(RootMethod method) {
+    return LayoutOf(method).title;
+}
+
 ExprTree NewtonDerivative(const ExprNode& f) {
     ExprTree derivative = DifferentiateDegrees(f);
     SimplifyFully(*derivative);

@@ -13,6 +13,9 @@
 // derivatives carry the factor pi/180 that the displayed f' leaves out. Simplified.
 ExprTree NewtonDerivative(const ExprNode& f);
 
+// The method's title, as its report's first line says it ("Método de la Secante").
+const char* RootMethodTitle(RootMethod method);
+
 // One run: clears the sink, writes the title, header and rule, the rows and the closing lines,
 // the last of them saying why a run without a root failed and what to change. f and fPrime are
 // the compiled function and the compiled NewtonDerivative of f; only Newton-Raphson reads

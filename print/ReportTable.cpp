@@ -1,6 +1,6 @@
 #include "print/ReportTable.h"
 
-#include "expr/NumberFormat.h"
+#include "print/NumberOnPaper.h"
 
 namespace {
 
@@ -43,9 +43,8 @@ TextTable IterationTable(const ReportTable& report, ReportNumbers numbers) {
     for (const ReportRow& row : report.rows) {
         std::vector<std::string> cells{std::to_string(row.iteration)};
         for (double value : row.values)
-            cells.push_back(numbers == ReportNumbers::Full
-                                ? RoundTripNumber(value)
-                                : FormatNumber(value, row.digits, false));
+            cells.push_back(numbers == ReportNumbers::Full ? NumberInFull(value)
+                                                           : NumberOnPaper(value, row.digits));
         table.rows.push_back(std::move(cells));
     }
     return table;

@@ -35,8 +35,9 @@ class ReportTable : public ReportSink {
 enum class ReportNumbers {
     // Every digit: the shortest text that reads back as the same double.
     Full,
-    // As the report shows them (10 or 6 significant digits), without the "~" mark.
-    AsShown,
+    // Rounded to the report's digits (10 or 6 significant digits) as handouts print them
+    // (NumberOnPaper), never cut and without the "~" mark.
+    OnPaper,
 };
 
 // The iteration table: the column names and one row per iteration, its number first.

@@ -1,8 +1,6 @@
 #include "print/TableText.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <regex>
 
 namespace {
@@ -20,27 +18,20 @@ const std::string& CellOf(const std::vector<std::string>& row, std::size_t colum
     return column < row.size() ? row[column] : kEmpty;
 }
 
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
-        return text;
-    std::string quoted = "\"";
-    for (char c : text)
-        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return quoted + "\"";
-}
-
-void AppendCsvRecord(std::string& out, const std::vector<std::string>& row, std::size_t columns) {
-    for (std::size_t c = 0; c < columns; ++c) {
-        if (c > 0)
-            out += ',';
-        out += CsvField(CellOf(row, c));
-    }
-    out += "\r\n";
-}
-
 bool ReadsAsNumber(const std::string& text) {
     static const std::regex kNumber(R"([-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?)");
     return std::regex_match(text, kNumber);
+}
+
+void AppendCsvRecord(std::string& out, const std::vector<std::string>& row, std::size_t columns,
+                     CsvConvention convention) {
+    for (std::size_t c = 0; c < columns; ++c) {
+        if (c > 0)
+            out += CsvSeparator(convention);
+        const std::string& cell = CellOf(row, c);
+        out += CsvField(ReadsAsNumber(cell) ? WithDecimalMark(cell, convention) : cell, convention);
+    }
+    out += "\r\n";
 }
 
 std::string LatexCell(const std::string& text) {
@@ -79,13 +70,20 @@ void AppendMarkdownRow(std::string& out, const std::vector<std::string>& row, st
 
 } // namespace
 
-std::string TableCsv(const TextTable& table) {
+std::string TableCsv(const TextTable& table, CsvConvention convention) {
     const std::size_t columns = ColumnCount(table);
     std::string out;
     if (!table.header.empty())
-        AppendCsvRecord(out, table.header, columns);
+        AppendCsvRecord(out, table.header, columns, convention);
     for (const auto& row : table.rows)
-        AppendCsvRecord(out, row, columns);
+        AppendCsvRecord(out, row, columns, convention);
+    return out;
+}
+
+std::string CsvComments(const std::vector<std::string>& lines, CsvConvention convention) {
+    std::string out;
+    for (const std::string& line : lines)
+        out += CsvField("# " + line, convention) + "\r\n";
     return out;
 }
 
@@ -146,10 +144,4 @@ std::string LatexEscaped(const std::string& text) {
         }
     }
     return out;
-}
-
-std::string RoundTripNumber(double value) {
-    std::array<char, 64> text{};
-    const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
-    return std::string(text.data(), result.ptr);
 }

@@ -9,16 +9,31 @@ packages=(
   fonts-urw-base35 fonts-dejavu-core
   xvfb icewm xdotool xclip imagemagick x11-utils
   desktop-file-utils appstream lintian man-db dpkg-dev file
+  libreoffice-calc-nogui locales
 )
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -q
-"${sudo_cmd[@]}" apt-get install -y -q "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  "${sudo_cmd[@]}" apt-get update -q
+  "${sudo_cmd[@]}" apt-get install -y -q "${missing[@]}"
+fi
+
+# The Spanish and English locales the spreadsheet test reads CSV under
+# (tests/print/spreadsheet_csv.sh), generated once.
+wanted=()
+for l in es_ES en_US; do
+  locale -a 2>/dev/null | grep -qi "^$l\.utf-\?8$" || wanted+=("$l")
+done
+if [ ${#wanted[@]} -gt 0 ]; then
+  for l in "${wanted[@]}"; do
+    "${sudo_cmd[@]}" sed -i "s/^# *\($l\.UTF-8 UTF-8\)/\1/" /etc/locale.gen
+  done
+  "${sudo_cmd[@]}" locale-gen
+fi

@@ -269,6 +269,8 @@ void CSolverDlg::Solve() {
         ShowWorkNote();
     }
     report_->SetDimmed(false);
+    reportRun_ = {fields_.functionText, fields_.firstLimitText, fields_.secondLimitText,
+                  fields_.toleranceText, fields_.method};
     // A field that does not read as a number stops the run with its reason in the report.
     const SolveInput input =
         CheckSolveInput(fields_.method, function_.Valid(), fields_.functionText,

@@ -9,6 +9,7 @@
 #include "methods/IterationOverlay.h"
 #include "platform/FieldExchange.h"
 #include "print/ReportTable.h"
+#include "print/RunContext.h"
 #include "skin/SkinButton.h"
 #include "skin/SkinCursor.h"
 #include "skin/SkinStripButton.h"
@@ -179,8 +180,10 @@ class CSolverDlg : public ToolWindow {
     std::unique_ptr<QLabel> workNote_;
     std::unique_ptr<PlotFocus> plotFocus_;
     std::unique_ptr<ListSink> sink_;
-    // The last report with its values whole, for "Guardar informe" as CSV.
+    // The last report with its values whole, for "Guardar informe" as CSV, and the run that
+    // wrote it, as its fields read then.
     ReportTable reportTable_;
+    RunParameters reportRun_;
     // The report line of the last run's first row; its rows follow it line after line.
     int firstRowLine_ = -1;
     // The last run's picture over the plot, until the fields change or the next run, and the

@@ -62,23 +62,33 @@ void CSolverDlg::CopyReport() {
 }
 
 void CSolverDlg::SaveReport() {
-    const QString csv = QStringLiteral("CSV (*.csv)");
     const QString text = QStringLiteral("Texto (*.txt)");
+    QString chosenType = CsvSaveType(LocaleCsvConvention());
     const QString path = AskSaveFileName(
-        this, QStringLiteral("Guardar informe"), QStringLiteral("informe.csv"), {csv, text},
-        [&text](const QString& given, const QString& chosenType) {
+        this, QStringLiteral("Guardar informe"), QStringLiteral("informe.csv"),
+        CsvSaveTypes() << text,
+        [&text](const QString& given, const QString& type) {
             if (!QFileInfo(given).suffix().isEmpty())
                 return given;
-            return given + (chosenType == text ? QStringLiteral(".txt") : QStringLiteral(".csv"));
-        });
+            return given + (type == text ? QStringLiteral(".txt") : QStringLiteral(".csv"));
+        },
+        &chosenType);
     if (path.isEmpty())
         return;
-    // CSV: the iteration table with every digit, for a spreadsheet; any other name: the report
-    // as the list shows it.
+    // CSV: the run, the iteration table with every digit for a spreadsheet, in the convention
+    // chosen, and the verdict; any other name: the run, then the report as the list shows it.
     const bool asCsv = QFileInfo(path).suffix().toLower() == QStringLiteral("csv");
-    const std::string contents = asCsv && !reportTable_.rows.empty()
-                                     ? TableCsv(IterationTable(reportTable_, ReportNumbers::Full))
-                                     : report_->PlainText().toStdString();
+    const std::vector<std::string> context = RunContextLines(reportRun_);
+    std::string contents;
+    if (asCsv) {
+        const CsvConvention convention = ConventionOfSaveType(chosenType);
+        contents = CsvComments(context, convention);
+        if (!reportTable_.columns.empty())
+            contents += TableCsv(IterationTable(reportTable_, ReportNumbers::Full), convention);
+        contents += CsvComments(reportTable_.closingLines, convention);
+    } else {
+        contents = PrefixedLines(context, "") + "\n" + report_->PlainText().toStdString();
+    }
     SaveWholeFile(this, path, contents);
 }
 

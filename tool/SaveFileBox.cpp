@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMessageBox>
 
 std::string LocalPath(const QString& path) {
@@ -15,16 +16,19 @@ std::string LocalPath(const QString& path) {
 }
 
 QString AskSaveFileName(QWidget* parent, const QString& title, const QString& suggested,
-                        const QStringList& types, const CompleteName& complete) {
+                        const QStringList& types, const CompleteName& complete,
+                        QString* startType) {
     QString start = suggested;
+    QString chosenType = startType ? *startType : QString();
     for (;;) {
-        QString chosenType;
         const QString given =
             QFileDialog::getSaveFileName(parent, title, start, types.join(QStringLiteral(";;")),
                                          &chosenType, QFileDialog::DontConfirmOverwrite);
         if (given.isEmpty())
             return {};
         const QString path = complete(given, chosenType);
+        if (startType)
+            *startType = chosenType;
         const OutputTarget target = CheckOutputTarget(LocalPath(path));
         if (!target.exists || !target.refusal.empty())
             return path;
@@ -33,6 +37,29 @@ QString AskSaveFileName(QWidget* parent, const QString& title, const QString& su
             return path;
         start = path;
     }
+}
+
+QString CsvSaveType(CsvConvention convention) {
+    return convention == CsvConvention::SemicolonComma
+               ? QStringLiteral("CSV (punto y coma y coma decimal) (*.csv)")
+               : QStringLiteral("CSV (coma y punto decimal) (*.csv)");
+}
+
+QStringList CsvSaveTypes() {
+    return {CsvSaveType(CsvConvention::CommaPoint), CsvSaveType(CsvConvention::SemicolonComma)};
+}
+
+CsvConvention ConventionOfSaveType(const QString& type) {
+    if (type == CsvSaveType(CsvConvention::SemicolonComma))
+        return CsvConvention::SemicolonComma;
+    if (type == CsvSaveType(CsvConvention::CommaPoint))
+        return CsvConvention::CommaPoint;
+    return LocaleCsvConvention();
+}
+
+CsvConvention LocaleCsvConvention() {
+    const QString mark = QLocale::system().decimalPoint();
+    return ConventionOfDecimalMark(mark == QStringLiteral(",") ? ',' : '.');
 }
 
 void ShowNotSaved(QWidget* parent, const QString& path, const std::string& reason) {

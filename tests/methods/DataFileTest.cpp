@@ -106,4 +106,33 @@ TEST(DataFile, WritesTheExtentAsCsvThatReadsBackTheSameDoubles) {
     EXPECT_EQ(ReadCellNumber(back.rows[1][2]), 1.0 / 3.0);
 }
 
+// Either convention written reads back as the same table, cell for cell, empty cells
+// included; the semicolon file is what a spreadsheet in Spanish writes.
+TEST(DataFile, BothConventionsReadBackIdentical) {
+    DataMatrix data;
+    const double values[][3] = {{1.375, -0.125, 0.001}, {2.5e11, 1e-7, 1.0 / 3}};
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 3; ++col)
+            data.Set(col, row, values[row][col]);
+    data.Set(0, 2, 4.5);
+    data.Set(2, 2, -7.25); // a hole in the middle of the last row
+    EXPECT_EQ(WriteDataFile(data, CsvConvention::SemicolonComma),
+              "1,375;-0,125;0,001\r\n2,5e+11;1e-07;0,3333333333333333\r\n4,5;;-7,25\r\n");
+    for (CsvConvention convention : {CsvConvention::CommaPoint, CsvConvention::SemicolonComma}) {
+        const DataFileContents back = ReadDataFile(WriteDataFile(data, convention));
+        ASSERT_EQ(back.error, "");
+        ASSERT_EQ(back.rows.size(), 3u);
+        for (int row = 0; row < 3; ++row) {
+            ASSERT_EQ(back.rows[row].size(), 3u);
+            for (int col = 0; col < 3; ++col) {
+                const std::string& cell = back.rows[row][col];
+                EXPECT_EQ(cell.empty(), !data.IsFilled(col, row)) << row << "," << col;
+                if (!cell.empty()) {
+                    EXPECT_EQ(ReadCellNumber(cell), data.Get(col, row)) << cell;
+                }
+            }
+        }
+    }
+}
+
 } // namespace

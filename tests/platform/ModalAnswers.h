@@ -30,6 +30,8 @@ class ModalAnswers {
     std::vector<std::string> dialogs;             // the class names of the other dialogs, in order
     int menus = 0;
     std::vector<QString> files;                       // answers for the file boxes, in order
+    std::vector<QString> fileTypes; // the types chosen in the file boxes, in order; none: as shown
+    std::vector<QString> shownTypes; // the type each file box showed when it opened
     std::vector<QString> choices;                     // answers for the menus, in order
     std::vector<QMessageBox::StandardButton> buttons; // answers for the message boxes, in order
     std::vector<std::vector<QString>> menuEntries;    // each menu's entries, enabled ones only
@@ -47,6 +49,11 @@ class ModalAnswers {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* fileBox = qobject_cast<QFileDialog*>(modal); fileBox && !files.empty()) {
             dialogs.emplace_back(fileBox->metaObject()->className());
+            shownTypes.push_back(fileBox->selectedNameFilter());
+            if (!fileTypes.empty()) {
+                fileBox->selectNameFilter(fileTypes.front());
+                fileTypes.erase(fileTypes.begin());
+            }
             fileBox->selectFile(files.front());
             files.erase(files.begin());
             static_cast<QDialog*>(fileBox)->accept(); // its own accept reads the name

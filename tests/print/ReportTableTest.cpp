@@ -37,8 +37,8 @@ TEST(ReportTable, NewtonRowsCarryTheirValuesWhole) {
     EXPECT_EQ(full.header, report.columns);
     EXPECT_EQ(full.rows[0], (std::vector<std::string>{"1", "1.5", "33.33333333333333"}));
     EXPECT_EQ(full.rows.back()[1], "1.4142135623730951");
-    // As shown: the report's digits without the "~" mark.
-    const TextTable shown = IterationTable(report, ReportNumbers::AsShown);
+    // On paper: the report's digits, rounded, without the "~" mark.
+    const TextTable shown = IterationTable(report, ReportNumbers::OnPaper);
     EXPECT_EQ(shown.rows[0], (std::vector<std::string>{"1", "1.5", "33.33333333"}));
 }
 
@@ -48,7 +48,7 @@ TEST(ReportTable, BisectionRowsHaveFiveColumnsWithSixDigitsShown) {
     ASSERT_FALSE(report.rows.empty());
     EXPECT_EQ(report.rows[0].iteration, 2);
     EXPECT_EQ(report.rows[0].values, (std::vector<double>{1.25, 1, 1.5, 20}));
-    EXPECT_EQ(IterationTable(report, ReportNumbers::AsShown).rows[0],
+    EXPECT_EQ(IterationTable(report, ReportNumbers::OnPaper).rows[0],
               (std::vector<std::string>{"2", "1.25", "1", "1.5", "20"}));
 }
 

@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
-#include <cmath>
-#include <limits>
 
 TEST(TableText, CsvQuotesOnlyWhatNeedsItAndEndsRecordsWithCrLf) {
     const TextTable table{{"i", "error (%)"},
@@ -60,24 +57,26 @@ TEST(TableText, MarkdownPipeTableEscapesPipes) {
                                     "| 2 |  |\n");
 }
 
-TEST(TableText, RoundTripNumbersReadBackAsTheSameDouble) {
+// Both conventions on one table: numbers take the convention's decimal mark, a field holding
+// the separator is quoted, and a text that only looks like a number with a comma is left as is.
+TEST(TableText, CsvWritesEitherConvention) {
+    const TextTable table{{"x", "nota"},
+                          {{"1.375", "a,b"}, {"-0.125", "a;b"}, {"2.5e+11", "1.5 m"}, {"1e-07"}}};
     const struct {
-        double value;
-        const char* text;
+        CsvConvention convention;
+        const char* csv;
     } cases[] = {
-        {0.1, "0.1"},
-        {-2.5, "-2.5"},
-        {1.0 / 3, "0.3333333333333333"},
-        {1e-7, "1e-07"},
-        {-123456789012.0, "-123456789012"},
-        {1.4142135623730951, "1.4142135623730951"},
+        {CsvConvention::CommaPoint,
+         "x,nota\r\n1.375,\"a,b\"\r\n-0.125,a;b\r\n2.5e+11,1.5 m\r\n1e-07,\r\n"},
+        {CsvConvention::SemicolonComma,
+         "x;nota\r\n1,375;a,b\r\n-0,125;\"a;b\"\r\n2,5e+11;1.5 m\r\n1e-07;\r\n"},
     };
-    for (const auto& c : cases) {
-        const std::string text = RoundTripNumber(c.value);
-        EXPECT_EQ(text, c.text);
-        double back = 0;
-        std::from_chars(text.data(), text.data() + text.size(), back);
-        EXPECT_EQ(back, c.value) << text;
-    }
-    EXPECT_EQ(RoundTripNumber(std::numeric_limits<double>::infinity()), "inf");
+    for (const auto& c : cases)
+        EXPECT_EQ(TableCsv(table, c.convention), c.csv);
+}
+
+TEST(TableText, CsvCommentsAreOneFieldRecordsQuotedWhereTheyHoldTheSeparator) {
+    EXPECT_EQ(CsvComments({"f(x) = x^2-2", "a = 1,5"}, CsvConvention::CommaPoint),
+              "# f(x) = x^2-2\r\n\"# a = 1,5\"\r\n");
+    EXPECT_EQ(CsvComments({"a = 1,5"}, CsvConvention::SemicolonComma), "# a = 1,5\r\n");
 }
