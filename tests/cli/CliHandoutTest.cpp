@@ -7,30 +7,54 @@
 #include <string>
 #include <vector>
 
-TEST(CliHandout, ResolverCsvHasTheTableInFullAndTheVerdictOnStandardError) {
+TEST(CliHandout, ResolverCsvSaysItsRunHasTheTableInFullAndEndsWithTheVerdict) {
+    const std::string newtonRun = "# Método de Newton Raphson\r\n"
+                                  "# f(x) = x^2-2\r\n"
+                                  "# a = 1\r\n"
+                                  "# b = 0\r\n"
+                                  "# tolerancia = 0.000001 %\r\n";
     const Result newton = RunCli({"resolver", "--formato", "csv", "-a", "1", "x^2-2"});
     EXPECT_EQ(newton.status, 0);
-    EXPECT_EQ(newton.out, "i,xi,error (%)\r\n"
-                          "1,1.5,33.33333333333333\r\n"
-                          "2,1.4166666666666667,5.882352941176465\r\n"
-                          "3,1.4142156862745099,0.17331022530329226\r\n"
-                          "4,1.4142135623746899,0.00015018239652930855\r\n"
-                          "5,1.4142135623730951,1.1276404038266872e-10\r\n");
+    EXPECT_EQ(newton.out, newtonRun + "i,xi,error (%)\r\n"
+                                      "1,1.5,33.33333333333333\r\n"
+                                      "2,1.4166666666666667,5.882352941176465\r\n"
+                                      "3,1.4142156862745099,0.17331022530329226\r\n"
+                                      "4,1.4142135623746899,0.00015018239652930855\r\n"
+                                      "5,1.4142135623730951,1.1276404038266872e-10\r\n"
+                                      "# 1.414213562 (Aproximada)\r\n");
     EXPECT_EQ(newton.err, "1.414213562 (Aproximada)\n");
 
-    // No root: the header alone, why on standard error, status 1.
+    // Semicolons and decimal commas, for a spreadsheet in Spanish.
+    const Result spanish =
+        RunCli({"resolver", "--formato", "csv", "--separador", ";", "-a", "1", "x^2-2"});
+    EXPECT_EQ(spanish.status, 0);
+    EXPECT_EQ(spanish.out.substr(newtonRun.size(), 50),
+              "i;xi;error (%)\r\n1;1,5;33,33333333333333\r\n2;1,416");
+
+    // No root: the header alone, why at the end and on standard error, status 1.
     const Result none = RunCli({"resolver", "--formato=csv", "--metodo", "biseccion", "-a", "2",
                                 "-b", "3", "x^3+4x^2-10"});
     EXPECT_EQ(none.status, 1);
-    EXPECT_EQ(none.out, "i,xn,xl,xu,error (%)\r\n");
+    EXPECT_EQ(none.out, "# Método de la Bisección\r\n# f(x) = x^3+4x^2-10\r\n# a = 2\r\n"
+                        "# b = 3\r\n# tolerancia = 0.000001 %\r\n"
+                        "i,xn,xl,xu,error (%)\r\n"
+                        "# -- No se encontro una raiz en el intervalo --\r\n"
+                        "# f(a) = 14 y f(b) = 53 tienen el mismo signo: elija a y b donde f "
+                        "cambie de signo.\r\n");
     EXPECT_EQ(none.err, "-- No se encontro una raiz en el intervalo --\n"
                         "f(a) = 14 y f(b) = 53 tienen el mismo signo: elija a y b donde f cambie "
                         "de signo.\n");
 
     const Result invalid = RunCli({"resolver", "--formato", "csv", "x+"});
     EXPECT_EQ(invalid.status, 1);
-    EXPECT_EQ(invalid.out, "");
+    EXPECT_EQ(invalid.out, "# Método de Newton Raphson\r\n# f(x) = x+\r\n# a = 0\r\n"
+                           "# b = 0\r\n# tolerancia = 0.000001 %\r\n"
+                           "# La función es incorrecta!\r\n");
     EXPECT_EQ(invalid.err, "La función es incorrecta!\n");
+
+    // The separator is for CSV alone, and one of the two.
+    ExpectUsageError(RunCli({"resolver", "--separador", ";", "x"}));
+    ExpectUsageError(RunCli({"resolver", "--formato", "csv", "--separador", "|", "x"}));
 }
 
 TEST(CliHandout, ResolverLatexIsALongtableWithTheVerdictUnderIt) {
@@ -38,6 +62,11 @@ TEST(CliHandout, ResolverLatexIsALongtableWithTheVerdictUnderIt) {
                                      "-a", "1", "-b", "2", "--tolerancia", "1", "x^3+4x^2-10"});
     EXPECT_EQ(bisection.status, 0);
     EXPECT_EQ(bisection.out, "% Necesita en el preámbulo: \\usepackage{booktabs,longtable}\n"
+                             "% Método de la Bisección\n"
+                             "% f(x) = x^3+4x^2-10\n"
+                             "% a = 1\n"
+                             "% b = 2\n"
+                             "% tolerancia = 1 %\n"
                              "Método de la Bisección\n"
                              "\n"
                              "\\begin{longtable}{rrrrr}\n"
@@ -52,7 +81,7 @@ TEST(CliHandout, ResolverLatexIsALongtableWithTheVerdictUnderIt) {
                              "  $4$ & $1.3125$ & $1.25$ & $1.375$ & $4.7619$ \\\\\n"
                              "  $5$ & $1.34375$ & $1.3125$ & $1.375$ & $2.32558$ \\\\\n"
                              "  $6$ & $1.35938$ & $1.34375$ & $1.375$ & $1.14943$ \\\\\n"
-                             "  $7$ & $1.36719$ & $1.35938$ & $1.375$ & $.571429$ \\\\\n"
+                             "  $7$ & $1.36719$ & $1.35938$ & $1.375$ & $0.571429$ \\\\\n"
                              "\\end{longtable}\n"
                              "\n"
                              "1.3671875 (Aproximada)\n");

@@ -363,11 +363,43 @@ TEST_F(FitDlgTest, DataFilesOpenAndSaveFromTheKeysAndTheMenu) {
     EXPECT_EQ(modals.prompts[0], "No se abrió malo.csv: Línea 2: «abc» no es un número.");
     EXPECT_EQ(Cell(1, 2), "2,5");
 
-    // Saved as CSV with point decimals, the extension added.
+    // Saved as CSV with point decimals, the type the box starts on in a locale that writes
+    // them, the extension added.
     modals.files = {dir.filePath("copia")};
     Key(Focus(), Qt::Key_S, "\x13", false, Qt::ControlModifier);
     EXPECT_EQ(read(dir.filePath("copia.csv")), "1,2.5\r\n-3,4\r\n");
     EXPECT_EQ(modals.Shown("QFileDialog"), 3);
+    EXPECT_EQ(modals.shownTypes.back(), QStringLiteral("CSV (coma y punto decimal) (*.csv)"));
+
+    // The other type writes semicolons and decimal commas, as a spreadsheet in Spanish reads
+    // them; opened again, the table is the same, every digit and empty cell of it.
+    Grid().SetCurrentCell(3, 1);
+    Type("0.1");
+    Enter();
+    Type("-1.9999999999999996");
+    Enter();
+    Grid().SetCurrentCell(4, 2);
+    Type("0.000125");
+    Enter();
+    const DataMatrix saved = dlg->State().m_data;
+    modals.files = {dir.filePath("hoja")};
+    modals.fileTypes = {QStringLiteral("CSV (punto y coma y coma decimal) (*.csv)")};
+    Key(Focus(), Qt::Key_S, "\x13", false, Qt::ControlModifier);
+    EXPECT_EQ(read(dir.filePath("hoja.csv")),
+              "1;2,5\r\n-3;4\r\n0,1;-1,9999999999999996\r\n;0,000125\r\n");
+    Grid().SetCurrentCell(1, 1);
+    Type("9");
+    Enter();
+    ASSERT_EQ(dlg->State().m_data.Get(0, 0), 9);
+    modals.files = {dir.filePath("hoja.csv")};
+    Key(Focus(), Qt::Key_O, "\x0f", false, Qt::ControlModifier);
+    for (int row = 0; row < 4; ++row) {
+        for (int col = 0; col < 2; ++col) {
+            EXPECT_EQ(dlg->State().m_data.IsFilled(col, row), saved.IsFilled(col, row));
+            EXPECT_EQ(dlg->State().m_data.Get(col, row), saved.Get(col, row)) << row << "," << col;
+        }
+    }
+    EXPECT_EQ(modals.prompts.size(), 1u);
 }
 
 TEST_F(FitDlgTest, SavingOverAnExistingNameAsksFirstAndNoKeepsTheFile) {

@@ -417,16 +417,42 @@ TEST_F(SolverWindowTest, TheReportsMenuCopiesAndSavesTheReportAndThePlot) {
     menuOnReport();
     EXPECT_EQ(QApplication::clipboard()->text(), Report(solver).PlainText());
 
-    // CSV: the column names, then each iteration with every digit.
+    // CSV: the run, the column names, each iteration with every digit, then the verdict.
     modals.choices = {"Guardar &informe..."};
     modals.files = {dir.filePath("newton")};
     menuOnReport();
-    QFile csv(dir.filePath("newton.csv"));
-    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(csv.readAll()).split("\r\n", Qt::SkipEmptyParts);
-    ASSERT_GE(lines.size(), 3);
-    EXPECT_EQ(lines[1], "1,1.5,33.33333333333333");
-    EXPECT_TRUE(lines.back().contains("1.414213562373095")) << lines.back().toStdString();
+    const auto readLines = [](const QString& path, const char* end) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(file.readAll()).split(end, Qt::SkipEmptyParts);
+    };
+    QStringList lines = readLines(dir.filePath("newton.csv"), "\r\n");
+    ASSERT_GE(lines.size(), 8);
+    EXPECT_EQ(lines.mid(0, 5), (QStringList{QString::fromUtf8("# Método de Newton Raphson"),
+                                            "# f(x) = x^2-2", "# a = 1", "# b = 0",
+                                            "# tolerancia = 0.000001 %"}));
+    EXPECT_EQ(lines[5], "i,xi,error (%)");
+    EXPECT_EQ(lines[6], "1,1.5,33.33333333333333");
+    EXPECT_TRUE(lines[lines.size() - 2].contains("1.414213562373095"));
+    EXPECT_EQ(lines.back(), "# 1.414213562 (Aproximada)");
+
+    // The other CSV type: semicolons and decimal commas; text: the run, then the report.
+    modals.choices = {"Guardar &informe..."};
+    modals.files = {dir.filePath("newton-es")};
+    modals.fileTypes = {QStringLiteral("CSV (punto y coma y coma decimal) (*.csv)")};
+    menuOnReport();
+    lines = readLines(dir.filePath("newton-es.csv"), "\r\n");
+    ASSERT_GE(lines.size(), 8);
+    EXPECT_EQ(lines[6], "1;1,5;33,33333333333333");
+    modals.choices = {"Guardar &informe..."};
+    modals.files = {dir.filePath("newton")};
+    modals.fileTypes = {QStringLiteral("Texto (*.txt)")};
+    menuOnReport();
+    lines = readLines(dir.filePath("newton.txt"), "\n");
+    ASSERT_GE(lines.size(), 7);
+    EXPECT_EQ(lines[1], "f(x) = x^2-2");
+    EXPECT_EQ(lines[5], QString::fromUtf8("Método de Newton Raphson"));
+    EXPECT_EQ(lines.back(), "1.414213562 (Aproximada)");
 
     // The plot for print: red where f is drawn, on white.
     modals.choices = {QString::fromUtf8("Guardar &gráfica...")};
