@@ -1,7 +1,9 @@
 #include "print/FormulaLatex.h"
 
 #include "expr/ConstantTable.h"
-#include "expr/NumberFormat.h"
+#include "print/NumberOnPaper.h"
+
+#include <cmath>
 
 #include <unordered_map>
 
@@ -62,11 +64,16 @@ std::string Writer::Constant(char code) const {
     if (constantDigits_ <= 0)
         return text;
     const double value = ConstantTable.values[ConstantTableData::IndexOf(code)];
-    const std::string shorter = FormatNumber(value, constantDigits_, false);
-    // The number format has no exponent: a value it shows as 0 or cannot show keeps its text.
-    const bool shows = shorter.find("INF!") == std::string::npos &&
-                       (value == 0 || shorter.find_first_of("123456789") != std::string::npos);
-    return shows && shorter.size() < text.size() ? shorter : text;
+    if (!std::isfinite(value))
+        return text;
+    // Rounded as handouts print numbers; an exponent is set as a power of ten.
+    const std::string shorter = NumberOnPaper(value, constantDigits_);
+    if (shorter.size() >= text.size())
+        return text;
+    const std::size_t e = shorter.find('e');
+    return e == std::string::npos
+               ? shorter
+               : shorter.substr(0, e) + " \\cdot 10^{" + shorter.substr(e + 1) + "}";
 }
 
 std::string Writer::Leaf(const ExprNode& node) {

@@ -179,7 +179,7 @@ TEST(CliHandout, AjustarCsvAndLatexShowThePointsWithTheLine) {
                          "  $3$ & $5$ & $4.833333333$ \\\\\n"
                          "\\end{longtable}\n"
                          "\n"
-                         "\\[ p(x) = .3333333333 + 1.5 \\cdot x \\]\n");
+                         "\\[ p(x) = 0.3333333333 + 1.5 \\cdot x \\]\n");
 }
 
 TEST(CliHandout, MatrizCsvInFullAndLatexAsTheGridShowsIt) {

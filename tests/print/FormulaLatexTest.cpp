@@ -95,7 +95,14 @@ TEST_F(FormulaLatexNodes, SignsAndBracketsOfEachKind) {
 TEST_F(FormulaLatexNodes, LongConstantsShortenedOnlyWhenAsked) {
     const ExprTree third = Constant(1.0 / 3, "0.3333333333333333148296162562473909929395");
     EXPECT_EQ(FormulaLatex(*third), "0.3333333333333333148296162562473909929395");
-    EXPECT_EQ(FormulaLatex(*third, 10), ".3333333333");
-    // The number format has no exponent: a tiny value keeps its text rather than show 0.
-    EXPECT_EQ(FormulaLatex(*Constant(1e-12, "0.000000000001"), 10), "0.000000000001");
+    EXPECT_EQ(FormulaLatex(*third, 10), "0.3333333333");
+    // Rounded, never cut: the intercept of a line through (0, 0.16) and (1, 1.66).
+    EXPECT_EQ(FormulaLatex(*Constant(0.15999999999999792, "0.1599999999999979216624979017069563269615"),
+                           10),
+              "0.16");
+    // A value too large or too small for positional digits as a power of ten, never shown as 0
+    // or as an overflow mark.
+    EXPECT_EQ(FormulaLatex(*Constant(1e-12, "0.000000000001"), 10), "1 \\cdot 10^{-12}");
+    EXPECT_EQ(FormulaLatex(*Constant(2.5e11, "250000000000.0000000000000000000000000000"), 10),
+              "2.5 \\cdot 10^{11}");
 }
