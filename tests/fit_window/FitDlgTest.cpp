@@ -373,6 +373,9 @@ TEST_F(FitDlgTest, DataFilesOpenAndSaveFromTheKeysAndTheMenu) {
 
     // The other type writes semicolons and decimal commas, as a spreadsheet in Spanish reads
     // them; opened again, the table is the same, every digit and empty cell of it.
+    dlg->activateWindow();
+    QApplication::processEvents();
+    Grid().setFocus();
     Grid().SetCurrentCell(3, 1);
     Type("0.1");
     Enter();
@@ -387,10 +390,13 @@ TEST_F(FitDlgTest, DataFilesOpenAndSaveFromTheKeysAndTheMenu) {
     Key(Focus(), Qt::Key_S, "\x13", false, Qt::ControlModifier);
     EXPECT_EQ(read(dir.filePath("hoja.csv")),
               "1;2,5\r\n-3;4\r\n0,1;-1,9999999999999996\r\n;0,000125\r\n");
-    Grid().SetCurrentCell(1, 1);
+    dlg->activateWindow();
+    QApplication::processEvents();
+    Grid().setFocus();
+    Grid().SetCurrentCell(5, 1);
     Type("9");
     Enter();
-    ASSERT_EQ(dlg->State().m_data.Get(0, 0), 9);
+    ASSERT_TRUE(dlg->State().m_data.IsFilled(0, 4));
     modals.files = {dir.filePath("hoja.csv")};
     Key(Focus(), Qt::Key_O, "\x0f", false, Qt::ControlModifier);
     for (int row = 0; row < 4; ++row) {
@@ -399,6 +405,7 @@ TEST_F(FitDlgTest, DataFilesOpenAndSaveFromTheKeysAndTheMenu) {
             EXPECT_EQ(dlg->State().m_data.Get(col, row), saved.Get(col, row)) << row << "," << col;
         }
     }
+    EXPECT_FALSE(dlg->State().m_data.IsFilled(0, 4));
     EXPECT_EQ(modals.prompts.size(), 1u);
 }
 
