@@ -29,7 +29,7 @@ TEST(CliHandout, ResolverCsvSaysItsRunHasTheTableInFullAndEndsWithTheVerdict) {
         RunCli({"resolver", "--formato", "csv", "--separador", ";", "-a", "1", "x^2-2"});
     EXPECT_EQ(spanish.status, 0);
     EXPECT_EQ(spanish.out.substr(newtonRun.size(), 50),
-              "i;xi;error (%)\r\n1;1,5;33,33333333333333\r\n2;1,416");
+              "i;xi;error (%)\r\n1;1,5;33,33333333333333\r\n2;1,41666");
 
     // No root: the header alone, why at the end and on standard error, status 1.
     const Result none = RunCli({"resolver", "--formato=csv", "--metodo", "biseccion", "-a", "2",
@@ -116,15 +116,21 @@ TEST(CliHandout, ResolverLatexKeepsEveryRowOfALongTable) {
 TEST(CliHandout, ResolverMarkdownIsAPipeTableWithTheVerdict) {
     const Result newton = RunCli({"resolver", "--formato", "markdown", "-a", "1", "x^2-2"});
     EXPECT_EQ(newton.status, 0);
-    EXPECT_EQ(newton.out, "Método de Newton Raphson\n"
+    EXPECT_EQ(newton.out, "- Método de Newton Raphson\n"
+                          "- f(x) = x\\^2-2\n"
+                          "- a = 1\n"
+                          "- b = 0\n"
+                          "- tolerancia = 0.000001 %\n"
+                          "\n"
+                          "Método de Newton Raphson\n"
                           "\n"
                           "| i | xi | error (%) |\n"
                           "| ---: | ---: | ---: |\n"
                           "| 1 | 1.5 | 33.33333333 |\n"
                           "| 2 | 1.416666667 | 5.882352941 |\n"
-                          "| 3 | 1.414215686 | .1733102253 |\n"
-                          "| 4 | 1.414213562 | .0001501823 |\n"
-                          "| 5 | 1.414213562 | .0000000001 |\n"
+                          "| 3 | 1.414215686 | 0.1733102253 |\n"
+                          "| 4 | 1.414213562 | 0.0001501823965 |\n"
+                          "| 5 | 1.414213562 | 1.127640404e-10 |\n"
                           "\n"
                           "1.414213562 (Aproximada)\n");
     // The text report is the same as without --formato.
@@ -202,6 +208,18 @@ TEST(CliHandout, MatrizCsvInFullAndLatexAsTheGridShowsIt) {
     const Result inverse =
         RunCli({"matriz", "--metodo", "inversa", "--formato", "csv"}, "1 3\n2 3\n");
     EXPECT_EQ(inverse.out, "1,0,-1,1\r\n0,1,0.6666666666666666,-0.3333333333333333\r\n");
+
+    // On paper rounded, never cut: the inverse of [[1,2],[3,4]] is -2, 1, 1.5, -0.5, although
+    // elimination computes -1.9999999999999996; the CSV keeps those digits, in either convention.
+    const std::string twoByTwo = "1 2\n3 4\n";
+    const Result paper = RunCli({"matriz", "--metodo", "inversa", "--formato", "latex"}, twoByTwo);
+    EXPECT_NE(paper.out.find("  $1$ & $0$ & $-2$ & $1$ \\\\\n  $0$ & $1$ & $1.5$ & $-0.5$ \\\\\n"),
+              std::string::npos)
+        << paper.out;
+    const Result spanish = RunCli(
+        {"matriz", "--metodo", "inversa", "--formato", "csv", "--separador", ";"}, twoByTwo);
+    EXPECT_EQ(spanish.out, "1;0;-1,9999999999999996;0,9999999999999998\r\n"
+                           "0;1;1,4999999999999998;-0,49999999999999994\r\n");
 }
 
 #if !QUENTAR_CLI_DRAWS
@@ -233,7 +251,9 @@ TEST(CliHandout, ResolverPasosWorksEachRowOutInEveryFormat) {
     csv.insert(csv.begin() + 1, {"--formato", "csv"});
     const Result table = RunCli(csv);
     EXPECT_EQ(table.status, 0);
-    EXPECT_EQ(table.out, "i,xi,error (%),f(xi),f'(xi),paso\r\n"
+    EXPECT_EQ(table.out, "# Método de Newton Raphson\r\n# f(x) = x^2-2\r\n# a = 1\r\n# b = 0\r\n"
+                         "# tolerancia = 1 %\r\n"
+                         "i,xi,error (%),f(xi),f'(xi),paso\r\n"
                          "1,1.5,33.33333333333333,0.25,3," +
                              step1 +
                              "\r\n"
@@ -243,7 +263,7 @@ TEST(CliHandout, ResolverPasosWorksEachRowOutInEveryFormat) {
                              "\r\n"
                              "3,1.4142156862745099,0.17331022530329226,6.007304882871267e-06,"
                              "2.8284313725490198," +
-                             step3 + "\r\n");
+                             step3 + "\r\n# 1.414215686 (Aproximada)\r\n");
 
     std::vector<std::string> latex = run;
     latex.insert(latex.begin() + 1, {"--formato", "latex"});
@@ -281,10 +301,11 @@ TEST(CliHandout, ResolverPasosOfEachMethodAndOfARunThatFails) {
     EXPECT_NE(RunCli({"resolver", "--pasos", "--metodo", "punto-fijo", "-a", "0", "(2-x)/2"})
                   .out.find("\tx₂ = g(x₁) = x₁ + f(x₁) = 1 + 0.5 = 1.5\n"),
               std::string::npos);
-    // A function that fails writes what it wrote before, and no step.
+    // A function that fails writes its run and why, and no step.
     const Result invalid = RunCli({"resolver", "--pasos", "--formato", "csv", "x+"});
     EXPECT_EQ(invalid.status, 1);
-    EXPECT_EQ(invalid.out, "");
+    EXPECT_EQ(invalid.out.find("paso"), std::string::npos);
+    EXPECT_NE(invalid.out.find("# La función es incorrecta!\r\n"), std::string::npos);
     const Result same = RunCli(
         {"resolver", "--pasos", "--metodo", "biseccion", "-a", "2", "-b", "3", "x^3+4x^2-10"});
     EXPECT_EQ(same.status, 1);
@@ -297,6 +318,7 @@ TEST(CliHandout, ResolverPasosOfEachMethodAndOfARunThatFails) {
     const Result deep = RunCli({"resolver", "--pasos", "--formato", "csv", "--metodo", "biseccion",
                                 "-a", "-1", "-b", "2", nested});
     EXPECT_EQ(deep.status, 0);
-    EXPECT_EQ(deep.out, "i,xn,xl,xu,error (%),f(xi),f'(xi),paso\r\n");
+    EXPECT_NE(deep.out.find("\r\ni,xn,xl,xu,error (%),f(xi),f'(xi),paso\r\n# -1 (Exacta)\r\n"),
+              std::string::npos);
     EXPECT_EQ(deep.err.find("demasiado"), std::string::npos) << deep.err;
 }
