@@ -188,9 +188,8 @@ void WriteReportHandout(OutputFormat format, CsvConvention convention, const Run
 } // namespace
 
 int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const Arguments parsed =
-        ParseArguments(args, {"--metodo", "-a", "-b", "--tolerancia", "--formato", "--separador"},
-                       {"--pasos"});
+    const Arguments parsed = ParseArguments(
+        args, {"--metodo", "-a", "-b", "--tolerancia", "--formato", "--separador"}, {"--pasos"});
     const OutputFormat format = FormatOption(parsed, {OutputFormat::Text, OutputFormat::Csv,
                                                       OutputFormat::Latex, OutputFormat::Markdown});
     const CsvConvention convention = CsvOption(parsed, format);

@@ -30,7 +30,8 @@ OutputFormat HandoutFormat(const Arguments& parsed) {
 
 int RunFitCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                   std::ostream& err) {
-    const Arguments parsed = ParseArguments(args, {"--metodo", "--grado", "--formato", "--separador"}, {});
+    const Arguments parsed =
+        ParseArguments(args, {"--metodo", "--grado", "--formato", "--separador"}, {});
     const OutputFormat format = HandoutFormat(parsed);
     const CsvConvention convention = CsvOption(parsed, format);
     if (!parsed.words.empty())

@@ -1,8 +1,9 @@
 #pragma once
 // Data files of the fitting window's table, which quentar-cli's ajustar and matriz read too.
 // Written as CSV in either convention (commas and decimal points, or semicolons and decimal
-// commas), the table's extent only, each number with the digits that read back the same double. Read from what spreadsheets and people write: commas, semicolons with
-// decimal commas, tabs or blanks, with or without a header row of text. No Qt.
+// commas), the table's extent only, each number with the digits that read back the same double.
+// Read from what spreadsheets and people write: commas, semicolons with decimal commas, tabs or
+// blanks, with or without a header row of text. No Qt.
 
 #include "methods/CsvConvention.h"
 #include "methods/DataFileLimit.h"

@@ -216,8 +216,8 @@ TEST(CliHandout, MatrizCsvInFullAndLatexAsTheGridShowsIt) {
     EXPECT_NE(paper.out.find("  $1$ & $0$ & $-2$ & $1$ \\\\\n  $0$ & $1$ & $1.5$ & $-0.5$ \\\\\n"),
               std::string::npos)
         << paper.out;
-    const Result spanish = RunCli(
-        {"matriz", "--metodo", "inversa", "--formato", "csv", "--separador", ";"}, twoByTwo);
+    const Result spanish =
+        RunCli({"matriz", "--metodo", "inversa", "--formato", "csv", "--separador", ";"}, twoByTwo);
     EXPECT_EQ(spanish.out, "1;0;-1,9999999999999996;0,9999999999999998\r\n"
                            "0;1;1,4999999999999998;-0,49999999999999994\r\n");
 }

@@ -29,10 +29,10 @@ class ModalAnswers {
     std::vector<std::vector<QString>> boxButtons; // each box's button texts
     std::vector<std::string> dialogs;             // the class names of the other dialogs, in order
     int menus = 0;
-    std::vector<QString> files;                       // answers for the file boxes, in order
-    std::vector<QString> fileTypes; // the types chosen in the file boxes, in order; none: as shown
+    std::vector<QString> files;      // answers for the file boxes, in order
+    std::vector<QString> fileTypes;  // the types chosen in the file boxes, in order; none: as shown
     std::vector<QString> shownTypes; // the type each file box showed when it opened
-    std::vector<QString> choices;                     // answers for the menus, in order
+    std::vector<QString> choices;    // answers for the menus, in order
     std::vector<QMessageBox::StandardButton> buttons; // answers for the message boxes, in order
     std::vector<std::vector<QString>> menuEntries;    // each menu's entries, enabled ones only
 

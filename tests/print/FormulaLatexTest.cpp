@@ -97,8 +97,8 @@ TEST_F(FormulaLatexNodes, LongConstantsShortenedOnlyWhenAsked) {
     EXPECT_EQ(FormulaLatex(*third), "0.3333333333333333148296162562473909929395");
     EXPECT_EQ(FormulaLatex(*third, 10), "0.3333333333");
     // Rounded, never cut: the intercept of a line through (0, 0.16) and (1, 1.66).
-    EXPECT_EQ(FormulaLatex(*Constant(0.15999999999999792, "0.1599999999999979216624979017069563269615"),
-                           10),
+    EXPECT_EQ(FormulaLatex(
+                  *Constant(0.15999999999999792, "0.1599999999999979216624979017069563269615"), 10),
               "0.16");
     // A value too large or too small for positional digits as a power of ten, never shown as 0
     // or as an overflow mark.

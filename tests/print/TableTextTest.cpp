@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-
 TEST(TableText, CsvQuotesOnlyWhatNeedsItAndEndsRecordsWithCrLf) {
     const TextTable table{{"i", "error (%)"},
                           {{"1", "a,b"}, {"2", "say \"hi\""}, {"3", "two\nlines"}, {"4"}}};

@@ -428,9 +428,9 @@ TEST_F(SolverWindowTest, TheReportsMenuCopiesAndSavesTheReportAndThePlot) {
     };
     QStringList lines = readLines(dir.filePath("newton.csv"), "\r\n");
     ASSERT_GE(lines.size(), 8);
-    EXPECT_EQ(lines.mid(0, 5), (QStringList{QString::fromUtf8("# Método de Newton Raphson"),
-                                            "# f(x) = x^2-2", "# a = 1", "# b = 0",
-                                            "# tolerancia = 0.000001 %"}));
+    EXPECT_EQ(lines.mid(0, 5),
+              (QStringList{QString::fromUtf8("# Método de Newton Raphson"), "# f(x) = x^2-2",
+                           "# a = 1", "# b = 0", "# tolerancia = 0.000001 %"}));
     EXPECT_EQ(lines[5], "i,xi,error (%)");
     EXPECT_EQ(lines[6], "1,1.5,33.33333333333333");
     EXPECT_TRUE(lines[lines.size() - 2].contains("1.414213562373095"));
