@@ -4,7 +4,7 @@
 #include "cli/Budget.h"
 #include "cli/CommandLine.h"
 #include "cli/CompileFunction.h"
-#include "cli/FormulaText.h"
+#include "print/FormulaText.h"
 #include "cli/OutputFormat.h"
 #include "expr/Evaluator.h"
 #include "print/FormulaLatex.h"

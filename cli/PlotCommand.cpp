@@ -7,7 +7,7 @@
 #include "cli/Budget.h"
 #include "cli/CommandLine.h"
 #include "cli/CompileFunction.h"
-#include "cli/FormulaText.h"
+#include "print/FormulaText.h"
 #include "cli/MethodName.h"
 #include "expr/Program.h"
 #include "methods/IterationOverlay.h"

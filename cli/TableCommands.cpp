@@ -3,6 +3,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/MethodName.h"
+#include "cli/Sheets.h"
 #include "cli/TableHandouts.h"
 #include "cli/TableInput.h"
 #include "methods/FitMethods.h"
@@ -29,8 +30,14 @@ OutputFormat HandoutFormat(const Arguments& parsed) {
 
 int RunFitCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                   std::ostream& err) {
-    const Arguments parsed = ParseArguments(args, {"--metodo", "--grado", "--formato"}, {});
-    const OutputFormat format = HandoutFormat(parsed);
+    const Arguments parsed =
+        ParseArguments(args, {"--metodo", "--grado", "--formato", "-o"}, {"--documento"});
+    const OutputFormat format = FormatOption(
+        parsed, {OutputFormat::Text, OutputFormat::Csv, OutputFormat::Latex, OutputFormat::Pdf});
+    const bool document = CheckSheetOptions(parsed, format);
+    // The PDF worksheet is drawn by the program that links Qt, which reads the points itself.
+    if (format == OutputFormat::Pdf)
+        return RunWorksheetCommand("ajustar", args, out, err);
     if (!parsed.words.empty())
         throw UsageError("ajustar lee los puntos de la entrada y no lleva más argumentos");
     if (!parsed.Has("--metodo"))
@@ -73,7 +80,9 @@ int RunFitCommand(const std::vector<std::string>& args, std::istream& in, std::o
         err << "quentar-cli: " << run.Message() << '\n';
         return 1;
     }
-    if (format != OutputFormat::Text)
+    if (document)
+        out << FitLatexDocument(state, run);
+    else if (format != OutputFormat::Text)
         WriteFitHandout(format, state, run, out, err);
     return 0;
 }
