@@ -8,6 +8,14 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
         text.replace(at, from.size(), to);
 }
 
+// Text for text mode: escaped, and "²" (in "R²") raised from the text font itself, where the
+// symbol's own glyph would need a font many set-ups only have as a bitmap.
+std::string TextLatex(const std::string& text) {
+    std::string latex = LatexEscaped(text);
+    ReplaceAll(latex, "²", "\\textsuperscript{2}");
+    return latex;
+}
+
 } // namespace
 
 std::string BreakableLatex(const std::string& latex) {
@@ -27,7 +35,7 @@ std::string LatexDocument(const HandoutSheet& sheet, const std::string& afterTab
                       "\\usepackage{longtable}\n"
                       "\\setlength{\\parindent}{0pt}\n"
                       "\\begin{document}\n";
-    out += "\\section*{" + LatexEscaped(sheet.title) + "}\n\n";
+    out += "\\section*{" + TextLatex(sheet.title) + "}\n\n";
     // Ragged right, so that a formula broken over lines leaves no stretched gaps; each line
     // after the first is indented under its name.
     for (const SheetFormula& formula : sheet.formulas)
@@ -37,15 +45,15 @@ std::string LatexDocument(const HandoutSheet& sheet, const std::string& afterTab
         // One setting a line: a line break between them, none after the last.
         std::string lines;
         for (const SheetSetting& setting : sheet.settings)
-            lines += (lines.empty() ? "" : "\\\\\n") + LatexEscaped(setting.name) + ": " +
-                     LatexEscaped(setting.value);
+            lines += (lines.empty() ? "" : "\\\\\n") + TextLatex(setting.name) + ": " +
+                     TextLatex(setting.value);
         out += "\n" + lines + "\n\n";
     }
     if (!sheet.table.rows.empty())
         out += TableLatex(sheet.table) + "\n";
     out += afterTable;
     for (const std::string& line : sheet.closing)
-        out += "\\textbf{" + LatexEscaped(line) + "}\n\n";
+        out += "\\textbf{" + TextLatex(line) + "}\n\n";
     out += "\\end{document}\n";
     return out;
 }

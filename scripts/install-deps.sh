@@ -9,6 +9,7 @@ packages=(
   fonts-urw-base35 fonts-dejavu-core
   xvfb icewm xdotool xclip imagemagick x11-utils
   desktop-file-utils appstream lintian man-db dpkg-dev file
+  texlive-latex-recommended poppler-utils
 )
 
 missing=()
