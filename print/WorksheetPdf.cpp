@@ -26,8 +26,9 @@ constexpr QSize kPlotPicture(800, 420);
 constexpr double kTitleSize = 15;
 constexpr double kTextSize = 10.5;
 constexpr double kTableSize = 8.5;
-constexpr double kSmallestTableSize = 5;
-constexpr double kCellPadding = 10;
+constexpr double kSmallestTableSize = 4;
+// The room between columns, in the table's font sizes.
+constexpr double kCellPadding = 1.2;
 // Room a column may gain beyond its widest cell, so a narrow table does not look scattered.
 constexpr double kMostColumnGain = 36;
 constexpr double kGap = 8;
@@ -120,6 +121,7 @@ struct TableShape {
     QFont boldFont;
     std::vector<double> widths;
     double rowHeight = 0;
+    double padding = 0;
     double left = 0;
 };
 
@@ -140,8 +142,9 @@ TableShape ShapeOf(const TextTable& table, double pageWidth, QPaintDevice* devic
         for (const auto& row : table.rows)
             for (std::size_t c = 0; c < row.size(); ++c)
                 shape.widths[c] = std::max(shape.widths[c], plain.horizontalAdvance(Q(row[c])));
+        shape.padding = kCellPadding * size;
         for (double& width : shape.widths)
-            width += kCellPadding;
+            width += shape.padding;
         shape.rowHeight = plain.height() * 1.3;
         const double total = std::accumulate(shape.widths.begin(), shape.widths.end(), 0.0);
         if (total <= pageWidth || size <= kSmallestTableSize) {
@@ -162,7 +165,7 @@ void DrawRow(QPainter& painter, const TableShape& shape, const std::vector<std::
              double top) {
     double x = shape.left;
     for (std::size_t c = 0; c < cells.size() && c < shape.widths.size(); ++c) {
-        const QRectF cell(x, top, shape.widths[c] - kCellPadding / 2, shape.rowHeight);
+        const QRectF cell(x, top, shape.widths[c] - shape.padding / 2, shape.rowHeight);
         painter.drawText(cell, Qt::AlignRight | Qt::AlignVCenter, Q(cells[c]));
         x += shape.widths[c];
     }
