@@ -1,6 +1,7 @@
 // graficar and the PDF worksheets: quentar-cli hands the command to quentar-cli-graficar, the one
 // program that links Qt, so the other commands start without loading it. The program lies beside
 // quentar-cli in the build and in the private program folder when installed.
+#include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/PlotCommand.h"
 
@@ -42,6 +43,9 @@ int RunDrawingProgram(std::vector<std::string> words, std::ostream& out, std::os
 } // namespace
 
 int RunPlotCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    // The worksheets' first word is the program's own, never graficar's.
+    if (!args.empty() && args[0] == kWorksheetMark)
+        throw UsageError("opción desconocida: " + Quoted(args[0]));
     std::vector<std::string> words{kPlotProgram};
     words.insert(words.end(), args.begin(), args.end());
     return RunDrawingProgram(std::move(words), out, err);
