@@ -7,6 +7,7 @@
 #include "cli/CommandLine.h"
 #include "cli/CompileFunction.h"
 #include "cli/MethodName.h"
+#include "cli/OffscreenQt.h"
 #include "cli/Sheets.h"
 #include "cli/TableInput.h"
 #include "expr/Program.h"
@@ -17,10 +18,7 @@
 #include "print/WorksheetContent.h"
 #include "print/WorksheetPdf.h"
 
-#include <QGuiApplication>
-
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <ostream>
 
@@ -38,15 +36,9 @@ int Samples(std::size_t nodes) {
     return static_cast<int>(std::clamp<std::size_t>(affordable, 2, kWantedSamples));
 }
 
-// Text needs a GUI application; the offscreen platform asks for no display.
 int SaveWithQt(const std::string& path, const HandoutSheet& sheet, const HandoutPlot& plot,
                std::ostream& err) {
-    std::array<char*, 3> qtArgs{const_cast<char*>("quentar-cli"), const_cast<char*>("-platform"),
-                                const_cast<char*>("offscreen")};
-    int qtArgCount = static_cast<int>(qtArgs.size());
-    // Qt's notes (a missing runtime folder, say) are not for the student.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    const QGuiApplication application(qtArgCount, qtArgs.data());
+    const OffscreenQt qt;
     const SaveOutcome outcome = SaveWorksheetPdf(path, sheet, plot);
     if (outcome.saved)
         return 0;
