@@ -69,6 +69,13 @@ grep -q 'No se encontro la raiz' document.txt || fail "el documento no dice el v
 grep -q 'Tolerancia: 0.000001 %' document.txt || fail "el documento no dice la tolerancia"
 grep -q 'Newton-Raphson' document.txt || fail "el documento no dice el método"
 
+# A verdict with signs the text font lacks prints them as typed.
+"$cli" resolver --formato latex --documento --metodo punto-fijo -a 1 '-2*x' >fixed.tex &&
+  fail "el punto fijo de -2x no converge"
+compile fixed
+grep -qF "converge solo donde |g’(x)| < 1." <(pdf_lines fixed.pdf) ||
+  fail "fixed.pdf no dice |g'(x)| < 1"
+
 # A long function and its longer derivative, and a Lagrange polynomial through 8 points, break
 # over lines inside the page.
 "$cli" resolver --formato latex --documento --metodo biseccion -a 0 -b 4 \

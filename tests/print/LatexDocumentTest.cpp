@@ -63,3 +63,12 @@ TEST(LatexDocumentTest, ARunWithoutATableStillSaysWhy) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(LatexEscapedTest, SignsTheTextFontLacksAreSetAsCommands) {
+    EXPECT_EQ(LatexEscaped("|g'(x)| < 1 > 0"),
+              "\\textbar{}g'(x)\\textbar{} \\textless{} 1 \\textgreater{} 0");
+}
+
+} // namespace
