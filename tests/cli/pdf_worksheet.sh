@@ -63,7 +63,8 @@ done
 # Places that cannot be written: one line, status 1, nothing left behind.
 mkdir carpeta
 mkfifo tubo
-for target in carpeta tubo /dev/full /dev/null no-existe/hoja.pdf; do
+ln -s tubo enlace
+for target in carpeta tubo enlace /dev/full /dev/null no-existe/hoja.pdf; do
   before=$(ls -A | sort)
   status=0
   "$cli" resolver --formato pdf -o "$target" -a 1 'x^2-2' 2>err.txt || status=$?
@@ -71,6 +72,12 @@ for target in carpeta tubo /dev/full /dev/null no-existe/hoja.pdf; do
   [ "$(wc -l <err.txt)" -eq 1 ] || fail "$target: se espera una línea: $(cat err.txt)"
   grep -q '^quentar-cli: no se pudo guardar ' err.txt || fail "$target: $(cat err.txt)"
   [ "$(ls -A | sort)" = "$before" ] || fail "$target: quedó un archivo a medias"
-  [ -p tubo ] && [ -d carpeta ] || fail "$target: se reemplazó el destino"
+  [ -p tubo ] && [ -d carpeta ] && [ -L enlace ] || fail "$target: se reemplazó el destino"
 done
+# A link onto a regular file: the file gets the worksheet, the link stays.
+echo viejo >destino.pdf
+ln -s destino.pdf hacia.pdf
+"$cli" resolver --formato pdf -o hacia.pdf -a 1 'x^2-2'
+[ -L hacia.pdf ] || fail "el enlace se reemplazó"
+[ "$(head -c 5 destino.pdf)" = "%PDF-" ] || fail "el archivo del enlace no tiene la hoja"
 echo "ok"
