@@ -155,14 +155,23 @@ int FitWorksheet(const std::vector<std::string>& args, std::istream& in, std::os
     }
     if (!Writable(path, err))
         return 1;
-    if (ReadTable(in, state.m_data) == 1)
+    const int columns = ReadTable(in, state.m_data);
+    if (columns == 1)
         throw UsageError("ajustar necesita dos columnas, x e y, y la entrada tiene una");
     state.m_data.Trim();
     if (state.m_data.rows == 0) {
         err << "quentar-cli: no hay puntos\n";
         return 1;
     }
+    // What ajustar says in its other formats, said here too.
+    if (columns > 2)
+        err << "quentar-cli: se toman x de la columna 1 e y de la columna 2; "
+            << (columns == 3 ? std::string("la otra columna no se usa")
+                             : "las otras " + std::to_string(columns - 2) + " columnas no se usan")
+            << '\n';
     const TableRun run = RunTableMethod(state);
+    if (run.degreeUsed && *run.degreeUsed != state.m_degree)
+        err << "quentar-cli: grado usado: " << *run.degreeUsed << '\n';
     if (!run.functionChanged) {
         err << "quentar-cli: " << run.Message() << '\n';
         return 1;
