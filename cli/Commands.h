@@ -15,3 +15,7 @@ int RunMatrixCommand(const std::vector<std::string>& args, std::istream& in, std
                      std::ostream& err);
 // Writes its picture to the file given with -o and nothing to `out`.
 int RunPlotCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// resolver and ajustar with --formato pdf: the worksheet written to the file given with -o, by
+// the program that draws (it reads the input itself); nothing to `out`.
+int RunWorksheetCommand(const std::string& command, const std::vector<std::string>& args,
+                        std::ostream& out, std::ostream& err);

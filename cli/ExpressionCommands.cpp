@@ -4,10 +4,10 @@
 #include "cli/Budget.h"
 #include "cli/CommandLine.h"
 #include "cli/CompileFunction.h"
-#include "cli/FormulaText.h"
 #include "cli/OutputFormat.h"
 #include "expr/Evaluator.h"
 #include "print/FormulaLatex.h"
+#include "print/FormulaText.h"
 #include "print/LatexPreamble.h"
 
 #include <array>

@@ -10,6 +10,8 @@ const char* NameOf(OutputFormat format) {
         return "csv";
     case OutputFormat::Latex:
         return "latex";
+    case OutputFormat::Pdf:
+        return "pdf";
     default:
         return "markdown";
     }

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-enum class OutputFormat { Text, Csv, Latex, Markdown };
+enum class OutputFormat { Text, Csv, Latex, Markdown, Pdf };
 
 // The format named by --formato, "texto" when it is not given; a name that is not among
 // `allowed` is a UsageError that lists them.

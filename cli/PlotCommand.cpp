@@ -7,19 +7,17 @@
 #include "cli/Budget.h"
 #include "cli/CommandLine.h"
 #include "cli/CompileFunction.h"
-#include "cli/FormulaText.h"
 #include "cli/MethodName.h"
+#include "cli/OffscreenQt.h"
 #include "expr/Program.h"
 #include "methods/IterationOverlay.h"
 #include "methods/RootFinding.h"
+#include "print/FormulaText.h"
 #include "print/HandoutPlot.h"
 #include "print/OutputTarget.h"
 #include "print/ReportTable.h"
 
-#include <QGuiApplication>
-
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <optional>
 #include <ostream>
@@ -167,13 +165,7 @@ int DrawPlotCommand(const std::vector<std::string>& args, std::ostream& err) {
             plot.x = ConstructionRange(iterations.overlay, run->a, run->b);
     }
 
-    // Text needs a GUI application; the offscreen platform asks for no display.
-    std::array<char*, 3> qtArgs{const_cast<char*>("quentar-cli"), const_cast<char*>("-platform"),
-                                const_cast<char*>("offscreen")};
-    int qtArgCount = static_cast<int>(qtArgs.size());
-    // Qt's notes (a missing runtime folder, say) are not for the student.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    const QGuiApplication application(qtArgCount, qtArgs.data());
+    const OffscreenQt qt;
     const SaveOutcome outcome = SaveHandoutPlot(path, QSize(width, height), plot);
     if (!outcome.saved) {
         err << "quentar-cli: no se pudo guardar " << Quoted(path) << ": " << outcome.reason << '\n';

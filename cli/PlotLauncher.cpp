@@ -1,7 +1,9 @@
-// graficar: quentar-cli hands the command to quentar-cli-graficar, the one program that links
-// Qt, so the other commands start without loading it. The program lies beside quentar-cli in
-// the build and in the private program folder when installed.
+// graficar and the PDF worksheets: quentar-cli hands the command to quentar-cli-graficar, the one
+// program that links Qt, so the other commands start without loading it. The program lies beside
+// quentar-cli in the build and in the private program folder when installed.
+#include "cli/CommandLine.h"
 #include "cli/Commands.h"
+#include "cli/PlotCommand.h"
 
 #include <cerrno>
 #include <cstring>
@@ -23,11 +25,9 @@ std::vector<std::filesystem::path> PlotProgramPlaces() {
     return {folder / kPlotProgram, folder / QUENTAR_PLOT_PROGRAM_FROM_BIN / kPlotProgram};
 }
 
-} // namespace
-
-int RunPlotCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::vector<std::string> words{kPlotProgram};
-    words.insert(words.end(), args.begin(), args.end());
+// Starts the drawing program in this one's place with the words after its name; returns only
+// when it cannot be started.
+int RunDrawingProgram(std::vector<std::string> words, std::ostream& out, std::ostream& err) {
     std::vector<char*> argv;
     for (std::string& word : words)
         argv.push_back(word.data());
@@ -38,4 +38,22 @@ int RunPlotCommand(const std::vector<std::string>& args, std::ostream& out, std:
         ::execv(place.c_str(), argv.data());
     err << "quentar-cli: graficar no está instalado (falta " << kPlotProgram << ")\n";
     return 1;
+}
+
+} // namespace
+
+int RunPlotCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    // The worksheets' first word is the program's own, never graficar's.
+    if (!args.empty() && args[0] == kWorksheetMark)
+        throw UsageError("opción desconocida: " + Quoted(args[0]));
+    std::vector<std::string> words{kPlotProgram};
+    words.insert(words.end(), args.begin(), args.end());
+    return RunDrawingProgram(std::move(words), out, err);
+}
+
+int RunWorksheetCommand(const std::string& command, const std::vector<std::string>& args,
+                        std::ostream& out, std::ostream& err) {
+    std::vector<std::string> words{kPlotProgram, kWorksheetMark, command};
+    words.insert(words.end(), args.begin(), args.end());
+    return RunDrawingProgram(std::move(words), out, err);
 }

@@ -7,11 +7,13 @@
 #include "cli/CsvOption.h"
 #include "cli/MethodName.h"
 #include "cli/OutputFormat.h"
+#include "cli/Sheets.h"
 #include "expr/Program.h"
 #include "methods/IterationOverlay.h"
 #include "methods/ReportSink.h"
 #include "methods/RootFinding.h"
 #include "methods/WorkedStep.h"
+#include "print/LatexDocument.h"
 #include "print/LatexPreamble.h"
 #include "print/NumberOnPaper.h"
 #include "print/ReportTable.h"
@@ -189,10 +191,16 @@ void WriteReportHandout(OutputFormat format, CsvConvention convention, const Run
 
 int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const Arguments parsed = ParseArguments(
-        args, {"--metodo", "-a", "-b", "--tolerancia", "--formato", "--separador"}, {"--pasos"});
-    const OutputFormat format = FormatOption(parsed, {OutputFormat::Text, OutputFormat::Csv,
-                                                      OutputFormat::Latex, OutputFormat::Markdown});
+        args, {"--metodo", "-a", "-b", "--tolerancia", "--formato", "--separador", "-o"},
+        {"--pasos", "--documento"});
+    const OutputFormat format =
+        FormatOption(parsed, {OutputFormat::Text, OutputFormat::Csv, OutputFormat::Latex,
+                              OutputFormat::Markdown, OutputFormat::Pdf});
     const CsvConvention convention = CsvOption(parsed, format);
+    const bool document = CheckSheetOptions(parsed, format);
+    // The PDF worksheet is drawn by the program that links Qt.
+    if (format == OutputFormat::Pdf)
+        return RunWorksheetCommand("resolver", args, out, err);
     if (parsed.words.size() != 1)
         throw UsageError("resolver espera una sola FUNCION");
     const RootMethod method = RootMethodNamed(parsed.Value("--metodo", "newton"));
@@ -209,7 +217,7 @@ int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std
     // rather than refusing a run that needs no derivative.
     if (valid && method == RootMethod::NewtonRaphson) {
         fPrime = SimplifiedDerivative(*f, true);
-    } else if (valid && withSteps) {
+    } else if (valid && (withSteps || document)) {
         try {
             fPrime = SimplifiedDerivative(*f, true);
         } catch (const TooLarge&) {
@@ -231,8 +239,13 @@ int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std
     }
     ReportTable report;
     SolveEquation(method, valid, fRun, fPrimeRun, a, b, tolerance, report);
-    const RunParameters run{parsed.words[0], parsed.Value("-a", "0"), parsed.Value("-b", "0"),
-                            tolerance, method};
-    WriteReportHandout(format, convention, run, report, steps, out, err);
+    if (document) {
+        out << LatexDocument(SolveSheet(report, f.get(), fPrime.get(), method, parsed),
+                             steps != nullptr ? LatexSteps(report, *steps) : std::string());
+    } else {
+        const RunParameters run{parsed.words[0], parsed.Value("-a", "0"),
+                                parsed.Value("-b", "0"), tolerance, method};
+        WriteReportHandout(format, convention, run, report, steps, out, err);
+    }
     return report.rootText.empty() ? 1 : 0;
 }

@@ -4,6 +4,7 @@
 #include "cli/CommandLine.h"
 #include "cli/CsvOption.h"
 #include "cli/MethodName.h"
+#include "cli/Sheets.h"
 #include "cli/TableHandouts.h"
 #include "cli/TableInput.h"
 #include "methods/FitMethods.h"
@@ -31,9 +32,15 @@ OutputFormat HandoutFormat(const Arguments& parsed) {
 int RunFitCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                   std::ostream& err) {
     const Arguments parsed =
-        ParseArguments(args, {"--metodo", "--grado", "--formato", "--separador"}, {});
-    const OutputFormat format = HandoutFormat(parsed);
+        ParseArguments(args, {"--metodo", "--grado", "--formato", "--separador", "-o"},
+                       {"--documento"});
+    const OutputFormat format = FormatOption(
+        parsed, {OutputFormat::Text, OutputFormat::Csv, OutputFormat::Latex, OutputFormat::Pdf});
     const CsvConvention convention = CsvOption(parsed, format);
+    const bool document = CheckSheetOptions(parsed, format);
+    // The PDF worksheet is drawn by the program that links Qt, which reads the points itself.
+    if (format == OutputFormat::Pdf)
+        return RunWorksheetCommand("ajustar", args, out, err);
     if (!parsed.words.empty())
         throw UsageError("ajustar lee los puntos de la entrada y no lleva más argumentos");
     if (!parsed.Has("--metodo"))
@@ -76,7 +83,9 @@ int RunFitCommand(const std::vector<std::string>& args, std::istream& in, std::o
         err << "quentar-cli: " << run.Message() << '\n';
         return 1;
     }
-    if (format != OutputFormat::Text)
+    if (document)
+        out << FitLatexDocument(state, run);
+    else if (format != OutputFormat::Text)
         WriteFitHandout(format, convention, state, run, out, err);
     return 0;
 }

@@ -217,6 +217,8 @@ void CFitDlg::ShowTableRun(const TableRun& run) {
     }
     // The plot of a new function is redrawn once, by NoteTableChanged after the run.
     m_panel.ShowRun(run, m_state.m_method);
+    if (run.functionChanged)
+        m_lastSummary = run.summary;
     {
         DeviceContext dc = ClientDC();
         DrawInfoPanel(dc);
@@ -248,6 +250,9 @@ void CFitDlg::OnCommand(int id) {
         break;
     case ID_GUARDAR_GRAFICA:
         SavePlot();
+        break;
+    case ID_GUARDAR_HOJA:
+        SaveWorksheet();
         break;
     case ID_DESHACER:
         StepTable(false);

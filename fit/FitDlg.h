@@ -29,6 +29,7 @@
 class CCellEdit;
 class PlotFocus;
 struct PlotKeyStroke;
+struct HandoutPlot;
 class CMSFlexGrid;
 class QLineEdit;
 
@@ -43,6 +44,7 @@ enum FitCommand : int {
     ID_GUARDAR_GRAFICA = 1036,
     ID_DESHACER = 1037,
     ID_REHACER = 1038,
+    ID_GUARDAR_HOJA = 1039,
 };
 
 class CFitDlg : public ToolWindow {
@@ -139,6 +141,11 @@ class CFitDlg : public ToolWindow {
     std::string ToolTipAt(int x, int y) const override;
     // The plot with the table's points, saved for print.
     void SavePlot();
+    // The plot as shown with the table's points, drawn for print; the PDF worksheet of the last
+    // fit, while there is one (FitDlgWorksheet.cpp).
+    HandoutPlot PlotForHandout() const;
+    bool CanSaveWorksheet() const;
+    void SaveWorksheet();
     void AfterTableChange();
     // Plot (FitDlgPaint.cpp, FitDlgMouse.cpp).
     void DrawPlot(DeviceContext& dc);
@@ -180,6 +187,8 @@ class CFitDlg : public ToolWindow {
     bool m_editing = false;
     FitPointer m_pointer;
     InfoPanel m_panel;
+    // The last fit's coefficients and R², for the worksheet; none before a fit.
+    std::optional<FitSummary> m_lastSummary;
     TableHistory m_history;
     // The window before the cell being typed into first changed: a step once the editor closes.
     std::optional<TableSnapshot> m_typingStep;

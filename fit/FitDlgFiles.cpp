@@ -7,7 +7,6 @@
 #include "fit/GridClipboard.h"
 #include "fit/GridEditing.h"
 #include "fit/GridModel.h"
-#include "fit/TablePoints.h"
 #include "methods/DataFile.h"
 #include "print/FileErrorText.h"
 #include "tool/PlotHandout.h"
@@ -88,11 +87,7 @@ void CFitDlg::SaveDataFile() {
 
 void CFitDlg::SavePlot() {
     CloseEditor();
-    HandoutPlot plot = HandoutOfView(m_view);
-    plot.curves.push_back({&m_state.m_program, kHandoutRed, "f(x)"});
-    for (const PlotPoint& point : TablePoints(m_state.m_data))
-        plot.points.push_back({point.x, point.y});
-    SavePlotHandout(this, plot);
+    SavePlotHandout(this, PlotForHandout());
 }
 
 void CFitDlg::RestoreWork() {

@@ -321,6 +321,7 @@ void CFitDlg::TrackGridMenu(QPoint screen) {
     add("&Abrir datos...", ID_ABRIR_DATOS);
     add("&Guardar datos...", ID_GUARDAR_DATOS);
     add("Guardar &gráfica...", ID_GUARDAR_GRAFICA);
+    add("Guardar ho&ja PDF...", ID_GUARDAR_HOJA, CanSaveWorksheet());
     menu.addSeparator();
     add("&Resolver", ID_RESOLVER);
     if (const QAction* chosen = menu.exec(screen))

@@ -139,6 +139,17 @@ std::string LatexEscaped(const std::string& text) {
         case '\\':
             out += "\\textbackslash{}";
             break;
+        // The default text font has no glyphs of its own for these: "|" would print as a dash
+        // and "<" as "¡".
+        case '|':
+            out += "\\textbar{}";
+            break;
+        case '<':
+            out += "\\textless{}";
+            break;
+        case '>':
+            out += "\\textgreater{}";
+            break;
         default:
             out += c;
         }

@@ -10,6 +10,7 @@ packages=(
   xvfb icewm xdotool xclip imagemagick x11-utils
   desktop-file-utils appstream lintian man-db dpkg-dev file
   libreoffice-calc-nogui locales
+  texlive-latex-recommended poppler-utils
 )
 
 missing=()

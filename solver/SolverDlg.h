@@ -84,6 +84,10 @@ class CSolverDlg : public ToolWindow {
     void CopyPlot();
     // The plot as shown, with the run's picture up to the chosen row, drawn for print.
     HandoutPlot PlotForHandout() const;
+    // The PDF worksheet of the last run, while the report answers the fields
+    // (SolverDlgWorksheet.cpp).
+    bool CanSaveWorksheet() const;
+    void SaveWorksheet();
 
     // Controls and their change notifications.
     void CreateControls();

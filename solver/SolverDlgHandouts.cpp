@@ -15,7 +15,7 @@
 
 namespace {
 
-enum ReportCommand { kCopyReport = 1, kSaveReport, kCopyPlot, kSavePlot, kFrameRun };
+enum ReportCommand { kCopyReport = 1, kSaveReport, kCopyPlot, kSavePlot, kFrameRun, kSaveSheet };
 
 } // namespace
 
@@ -31,6 +31,7 @@ void CSolverDlg::TrackReportMenu(QPoint screen) {
     add("Guardar &informe...", kSaveReport, haveReport);
     add("Co&piar gráfica", kCopyPlot, true);
     add("Guardar &gráfica...", kSavePlot, true);
+    add("Guardar &hoja PDF...", kSaveSheet, CanSaveWorksheet());
     menu.addSeparator();
     add("&Encuadrar la construcción\tF6", kFrameRun, !overlay_.Empty() && function_.Valid());
     const QAction* chosen = menu.exec(screen);
@@ -51,6 +52,9 @@ void CSolverDlg::TrackReportMenu(QPoint screen) {
         break;
     case kFrameRun:
         FrameRun();
+        break;
+    case kSaveSheet:
+        SaveWorksheet();
         break;
     default:
         break;

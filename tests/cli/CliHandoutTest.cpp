@@ -322,3 +322,50 @@ TEST(CliHandout, ResolverPasosOfEachMethodAndOfARunThatFails) {
               std::string::npos);
     EXPECT_EQ(deep.err.find("demasiado"), std::string::npos) << deep.err;
 }
+
+TEST(CliHandout, TheWorksheetOptionsGoWithTheirFormatsOnly) {
+    const struct {
+        std::vector<std::string> args;
+        const char* says;
+    } cases[] = {
+        {{"resolver", "--formato", "csv", "--documento", "x"}, "--documento solo vale con"},
+        {{"resolver", "--documento", "x"}, "--documento solo vale con"},
+        {{"resolver", "--formato", "latex", "-o", "hoja.tex", "x"}, "-o solo vale con"},
+        {{"resolver", "--formato", "pdf", "x"}, "--formato pdf necesita -o"},
+        {{"ajustar", "--metodo", "recta", "--formato", "pdf"}, "--formato pdf necesita -o"},
+        {{"ajustar", "--metodo", "recta", "--documento"}, "--documento solo vale con"},
+        {{"matriz", "--metodo", "gauss", "--formato", "pdf", "-o", "hoja.pdf"},
+         "formato desconocido"},
+    };
+    for (const auto& c : cases) {
+        const Result result = RunCli(c.args, "0,1\n1,2\n");
+        ExpectUsageError(result);
+        EXPECT_NE(result.err.find(c.says), std::string::npos) << result.err;
+    }
+}
+
+#if !QUENTAR_CLI_DRAWS
+TEST(CliHandout, ThePdfWorksheetSaysItIsMissingInTheBuildWithoutQt) {
+    const Result result = RunCli({"resolver", "--formato", "pdf", "-o", "hoja.pdf", "x"});
+    ExpectUsageError(result);
+    EXPECT_NE(result.err.find("--formato pdf no está disponible"), std::string::npos);
+}
+#endif
+
+TEST(CliHandout, DocumentoIsAWholeDocumentForResolverAndAjustar) {
+    const Result solved =
+        RunCli({"resolver", "--formato", "latex", "--documento", "-a", "1", "cos(3x)-x"});
+    EXPECT_EQ(solved.status, 0) << solved.err;
+    EXPECT_EQ(solved.out.rfind("\\documentclass", 0), 0u) << solved.out;
+    for (const char* part : {"\\(f(x) = \\cos(3 \\cdot x) - x\\)", "\\(f'(x) = ",
+                             "Método: Newton-Raphson\\\\\na: 1\\\\\nTolerancia: 0.000001 \\%",
+                             "\\begin{longtable}", "\\end{document}\n"})
+        EXPECT_NE(solved.out.find(part), std::string::npos) << part << "\n" << solved.out;
+
+    const Result fitted = RunCli(
+        {"ajustar", "--metodo", "recta", "--formato", "latex", "--documento"}, "0,1\n1,3\n2,5\n");
+    EXPECT_EQ(fitted.status, 0) << fitted.err;
+    for (const char* part : {"\\(p(x) = ", "Método: Recta de mínimos cuadrados", "$5$ & $5$",
+                             "\\textbf{R\\textsuperscript{2} = 1}"})
+        EXPECT_NE(fitted.out.find(part), std::string::npos) << part << "\n" << fitted.out;
+}

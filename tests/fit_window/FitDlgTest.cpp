@@ -9,6 +9,7 @@
 #include "platform/QtGeometry.h"
 #include "tests/platform/FindControl.h"
 #include "tests/platform/ModalAnswers.h"
+#include "tests/platform/PdfText.h"
 #include "tool/OpenTools.h"
 #include "tool/PlotDrawing.h"
 
@@ -627,4 +628,34 @@ TEST_F(FitDlgTest, PictureButtonsShowTheirNameAndKeyInATooltip) {
     EXPECT_EQ(tipAt(CentreOf(FitSkin::kStrips[FitSkin::RegressionStrip].window)),
               QString::fromUtf8("Regresión polinómica (Alt+6)"));
     EXPECT_EQ(tipAt(CentreOf(FitSkin::kButtons[FitSkin::RunHover].window)), "Resolver (F5)");
+}
+
+TEST_F(FitDlgTest, TheGridsMenuSavesTheFitsPdfWorksheetOnceThereIsAFit) {
+    QTemporaryDir dir;
+    const QString sheet = QString::fromUtf8("Guardar ho&ja PDF...");
+    const auto menuOnGrid = [this] {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(50, 30),
+                          QPointF(Grid().mapToGlobal(QPoint(50, 30))), Qt::RightButton,
+                          Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(&Grid(), &press);
+    };
+    TypeTable({{"0", "1"}, {"1", "2.9"}, {"2", "5.1"}, {"3", "7"}});
+    menuOnGrid();
+    ASSERT_EQ(modals.menuEntries.size(), 1u);
+    EXPECT_EQ(std::count(modals.menuEntries[0].begin(), modals.menuEntries[0].end(), sheet), 0)
+        << "no fit yet";
+
+    Grid().setFocus();
+    Key(Focus(), Qt::Key_5, "5", false, Qt::AltModifier);
+    Key(Focus(), Qt::Key_F5);
+    ASSERT_EQ(dlg->State().m_lastFit, TableMethod::LeastSquaresLine);
+    modals.choices = {sheet};
+    modals.files = {dir.filePath("ajuste")};
+    menuOnGrid();
+    const QString text = PdfText(dir.filePath("ajuste.pdf"));
+    for (const char* phrase : {"p(x) = 2.02x + .97", "Método: Recta de mínimos cuadrados",
+                               "Puntos: 4", "x y p(x) 0 1 .97", "3 7 7.03", "R² = .99"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(phrase))) << phrase << "\n"
+                                                              << text.toStdString();
+    EXPECT_TRUE(modals.prompts.empty());
 }

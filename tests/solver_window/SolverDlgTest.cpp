@@ -5,6 +5,7 @@
 #include "platform/ReportList.h"
 #include "tests/platform/FindControl.h"
 #include "tests/platform/ModalAnswers.h"
+#include "tests/platform/PdfText.h"
 #include "tests/print/SvgStrokes.h"
 #include "tool/OpenTools.h"
 #include "tool/PlotHandout.h"
@@ -14,6 +15,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,6 +25,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 
@@ -572,4 +575,40 @@ TEST_F(SolverWindowTest, SavedAndCopiedPlotsCarryTheRunsPictureUpToTheChosenRowU
     ASSERT_FALSE(plain.isNull());
     EXPECT_EQ(PixelsNear(plain, kHandoutOverlayChosenLine), 0);
     EXPECT_TRUE(modals.prompts.empty());
+}
+
+TEST_F(SolverWindowTest, TheReportsMenuSavesTheRunsPdfWorksheetWhileTheReportAnswersTheFields) {
+    ModalAnswers modals;
+    QTemporaryDir dir;
+    const QString sheet = QString::fromUtf8("Guardar &hoja PDF...");
+    Expand();
+    SetFunction("x^2-2");
+    Edit(solver, IDC_FIRST_LIMIT).setText("1");
+    Key(Edit(solver, IDC_FUNCTION), Qt::Key_Return);
+    modals.choices = {sheet};
+    modals.files = {dir.filePath("hoja")};
+    OpenReportMenu(solver);
+    const QString text = PdfText(dir.filePath("hoja.pdf"));
+    for (const char* phrase :
+         {"f(x) = x^2-2", "f'(x) = ", "Método: Newton-Raphson", "a: 1", "Tolerancia: 0.000001 %",
+          "i xi error (%) 1 1.5 33.33333333", "1.414213562"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(phrase))) << phrase << "\n"
+                                                              << text.toStdString();
+    EXPECT_TRUE(modals.prompts.empty());
+
+    // A field changed since the run: the report no longer says what the sheet would name.
+    Edit(solver, IDC_FIRST_LIMIT).setText("2");
+    modals.menuEntries.clear();
+    OpenReportMenu(solver);
+    ASSERT_EQ(modals.menuEntries.size(), 1u);
+    EXPECT_EQ(std::count(modals.menuEntries[0].begin(), modals.menuEntries[0].end(), sheet), 0);
+
+    // A folder that is not there: said in a box, nothing written.
+    Key(Edit(solver, IDC_FUNCTION), Qt::Key_Return);
+    modals.choices = {sheet};
+    modals.files = {dir.filePath("falta/hoja.pdf")};
+    OpenReportMenu(solver);
+    ASSERT_EQ(modals.prompts.size(), 1u);
+    EXPECT_EQ(modals.prompts[0], "No se pudo guardar hoja.pdf: la carpeta no existe.");
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("falta")));
 }

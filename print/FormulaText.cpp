@@ -1,4 +1,4 @@
-#include "cli/FormulaText.h"
+#include "print/FormulaText.h"
 
 #include "expr/ConstantTable.h"
 

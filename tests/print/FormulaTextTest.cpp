@@ -1,5 +1,5 @@
 // The printed text of a tree reads back, through the engine, to the same values.
-#include "cli/FormulaText.h"
+#include "print/FormulaText.h"
 #include "expr/ConstantTable.h"
 #include "expr/Derivative.h"
 #include "expr/Evaluator.h"
