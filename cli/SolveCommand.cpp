@@ -243,8 +243,8 @@ int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std
         out << LatexDocument(SolveSheet(report, f.get(), fPrime.get(), method, parsed),
                              steps != nullptr ? LatexSteps(report, *steps) : std::string());
     } else {
-        const RunParameters run{parsed.words[0], parsed.Value("-a", "0"),
-                                parsed.Value("-b", "0"), tolerance, method};
+        const RunParameters run{parsed.words[0], parsed.Value("-a", "0"), parsed.Value("-b", "0"),
+                                tolerance, method};
         WriteReportHandout(format, convention, run, report, steps, out, err);
     }
     return report.rootText.empty() ? 1 : 0;

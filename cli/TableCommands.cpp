@@ -31,9 +31,8 @@ OutputFormat HandoutFormat(const Arguments& parsed) {
 
 int RunFitCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                   std::ostream& err) {
-    const Arguments parsed =
-        ParseArguments(args, {"--metodo", "--grado", "--formato", "--separador", "-o"},
-                       {"--documento"});
+    const Arguments parsed = ParseArguments(
+        args, {"--metodo", "--grado", "--formato", "--separador", "-o"}, {"--documento"});
     const OutputFormat format = FormatOption(
         parsed, {OutputFormat::Text, OutputFormat::Csv, OutputFormat::Latex, OutputFormat::Pdf});
     const CsvConvention convention = CsvOption(parsed, format);
@@ -78,7 +77,7 @@ int RunFitCommand(const std::vector<std::string>& args, std::istream& in, std::o
     if (run.degreeUsed && *run.degreeUsed != degree)
         err << "quentar-cli: grado usado: " << *run.degreeUsed << '\n';
     if (run.fitted && !run.fitted->text.empty() && format == OutputFormat::Text)
-        out << run.fitted->text << '\n';
+        out << FittedTextOnPaper(state, run) << '\n';
     if (!run.functionChanged) {
         err << "quentar-cli: " << run.Message() << '\n';
         return 1;

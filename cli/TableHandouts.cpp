@@ -1,6 +1,7 @@
 #include "cli/TableHandouts.h"
 
 #include "expr/Evaluator.h"
+#include "methods/PolynomialText.h"
 #include "print/FormulaLatex.h"
 #include "print/LatexPreamble.h"
 #include "print/NumberOnPaper.h"
@@ -33,7 +34,38 @@ std::optional<double> FittedValue(const TableRun& run, double x) {
     return value;
 }
 
+// A number rounded as on paper, an exponent written as a power of ten ("(2.5*10^(11))"): in a
+// function a bare "e" is Euler's number.
+std::string EngineNumberOnPaper(double value) {
+    const std::string text = NumberOnPaper(value, kShownDigits);
+    const auto e = text.find('e');
+    if (e == std::string::npos)
+        return text;
+    return "(" + text.substr(0, e) + "*10^(" + text.substr(e + 1) + "))";
+}
+
 } // namespace
+
+std::string FittedTextOnPaper(const FitState& state, const TableRun& run) {
+    const std::string whole = run.fitted ? run.fitted->text : std::string();
+    std::string text;
+    switch (state.m_lastFit.value_or(state.m_method)) {
+    case TableMethod::LeastSquaresLine:
+        text = LeastSquaresLineText(state.m_data, EngineNumberOnPaper).value_or(whole);
+        break;
+    case TableMethod::PolynomialRegression:
+        text =
+            PolynomialRegressionText(state.m_data, run.degreeUsed.value_or(1), EngineNumberOnPaper);
+        break;
+    case TableMethod::LagrangeInterpolation:
+        text = LagrangeInterpolationText(state.m_data, EngineNumberOnPaper);
+        break;
+    default:
+        return whole;
+    }
+    // The window writes "0" for a polynomial with no term.
+    return text.empty() ? whole : text;
+}
 
 void WriteFitHandout(OutputFormat format, CsvConvention convention, const FitState& state,
                      const TableRun& run, std::ostream& out, std::ostream& err) {

@@ -22,6 +22,10 @@ struct WrittenGrid {
 
 WrittenGrid GridOf(const TableRun& run);
 
+// The fitted polynomial as ajustar prints it: the window's text with each number rounded as on
+// paper, still a text the function field and resolver read.
+std::string FittedTextOnPaper(const FitState& state, const TableRun& run);
+
 // The points with the fitted polynomial's value at each, computed from the fit's coefficients
 // in full. CSV in the convention given: x, y and p(x) with every digit, the polynomial's text
 // on standard error; LaTeX: the table rounded to ten digits and p(x) as a formula.

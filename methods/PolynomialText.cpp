@@ -72,14 +72,15 @@ std::optional<LineCoefficients> LeastSquaresLine(const DataMatrix& data) {
     return LineCoefficients{a, b};
 }
 
-std::optional<std::string> LeastSquaresLineText(const DataMatrix& data) {
+std::optional<std::string> LeastSquaresLineText(const DataMatrix& data, NumberWriter number) {
     const auto line = LeastSquaresLine(data);
     if (!line)
         return std::nullopt;
+    const NumberWriter write = number != nullptr ? number : LineNumber;
     const auto [a, b] = *line;
     if (a == 0.0)
-        return b == 0.0 ? std::string("0") : LineNumber(b) + "x";
-    return LineNumber(a) + (b >= 0.0 ? "+" : "-") + LineNumber(std::fabs(b)) + "x";
+        return b == 0.0 ? std::string("0") : write(b) + "x";
+    return write(a) + (b >= 0.0 ? "+" : "-") + write(std::fabs(b)) + "x";
 }
 
 int ClampDegree(int wanted, int points) {
@@ -122,7 +123,8 @@ std::vector<double> RegressionCoefficients(const DataMatrix& data, int degree) {
     return coefficients;
 }
 
-std::string PolynomialRegressionText(const DataMatrix& data, int degree) {
+std::string PolynomialRegressionText(const DataMatrix& data, int degree, NumberWriter number) {
+    const NumberWriter write = number != nullptr ? number : Text40;
     const std::vector<double> coefficients = RegressionCoefficients(data, degree);
     std::string text;
     for (std::size_t i = 0; i < coefficients.size(); ++i) {
@@ -132,7 +134,7 @@ std::string PolynomialRegressionText(const DataMatrix& data, int degree) {
         if (c == 0.0)
             continue;
         const std::string sign = c < 0.0 ? "-" : "+";
-        std::string term = sign + Text40(std::fabs(c));
+        std::string term = sign + write(std::fabs(c));
         if (i == 1)
             term += "x";
         else if (i >= 2)
@@ -144,7 +146,8 @@ std::string PolynomialRegressionText(const DataMatrix& data, int degree) {
     return text;
 }
 
-std::string LagrangeInterpolationText(const DataMatrix& data) {
+std::string LagrangeInterpolationText(const DataMatrix& data, NumberWriter number) {
+    const NumberWriter write = number != nullptr ? number : Text40;
     const int n = data.rows;
     std::string text;
     for (int i = 0; i < n; ++i) {
@@ -156,13 +159,13 @@ std::string LagrangeInterpolationText(const DataMatrix& data) {
             if (j == i)
                 continue;
             const double xj = X(data, j);
-            term += (xj >= 0.0 ? "(x-" : "(x+") + Text40(std::fabs(xj)) + ")";
+            term += (xj >= 0.0 ? "(x-" : "(x+") + write(std::fabs(xj)) + ")";
             product *= X(data, i) - xj;
         }
         const double c = Y(data, i) / product;
         if (!std::isfinite(c))
             return "";
-        term += c >= 0.0 ? Text40(c) : "(" + Text40(c) + ")";
+        term += c >= 0.0 ? write(c) : "(" + write(c) + ")";
         if (!text.empty())
             text += "+";
         text += term;

@@ -11,6 +11,10 @@
 // Highest degree a regression can take: its power sums S(0) .. S(2m) fit in 100 entries.
 inline constexpr int kMaxRegressionDegree = 49;
 
+// How a text writes a coefficient or an x: null for the window's own numbers (whole numbers as
+// they are, others with 40 decimals, as the function field takes them).
+using NumberWriter = std::string (*)(double);
+
 // x multiplied by itself, k >= 1 factors in all.
 double Power(double x, int k);
 
@@ -22,7 +26,8 @@ struct LineCoefficients {
 // Nothing when all x are equal (or there is one point) or the slope or intercept is not finite.
 std::optional<LineCoefficients> LeastSquaresLine(const DataMatrix& data);
 // a+bx by least squares; nothing when LeastSquaresLine gives nothing.
-std::optional<std::string> LeastSquaresLineText(const DataMatrix& data);
+std::optional<std::string> LeastSquaresLineText(const DataMatrix& data,
+                                                NumberWriter number = nullptr);
 
 // The degree a regression of the wanted degree uses on that many points: at most points - 1
 // and at most kMaxRegressionDegree, at least 1.
@@ -31,8 +36,9 @@ int ClampDegree(int wanted, int points);
 // (clamped) degree; any of them may be not finite.
 std::vector<double> RegressionCoefficients(const DataMatrix& data, int degree);
 // Their text; the empty text when a coefficient is not finite.
-std::string PolynomialRegressionText(const DataMatrix& data, int degree);
+std::string PolynomialRegressionText(const DataMatrix& data, int degree,
+                                     NumberWriter number = nullptr);
 
 // Lagrange's form, one product term per point with y != 0; the empty text when a coefficient
 // is not finite (two points with the same x).
-std::string LagrangeInterpolationText(const DataMatrix& data);
+std::string LagrangeInterpolationText(const DataMatrix& data, NumberWriter number = nullptr);

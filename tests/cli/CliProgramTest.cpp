@@ -206,6 +206,15 @@ TEST(CliProgram, AjustarPrintsThePolynomialText) {
         RunCli({"ajustar", "--metodo", "regresion", "--grado", "2"}, "-1 1\n0 0\n1 1\n");
     EXPECT_EQ(regression.out, "1x^2\n");
 
+    // Rounded as on paper, not the 40 decimals of the double nearest each coefficient, and an
+    // exponent as a power of ten, since "e" is Euler's number in a function.
+    const Result rounded = RunCli({"ajustar", "--metodo", "recta"}, "0 0.1\n1 1.7\n2 3.3\n3 4.9\n");
+    EXPECT_EQ(rounded.out, "0.1+1.6x\n");
+    const Result huge = RunCli({"ajustar", "--metodo", "lagrange"}, "0 0\n1 -2.5e11\n");
+    EXPECT_EQ(huge.out, "(x-0)((-2.5*10^(11)))\n");
+    const Result back = RunCli({"evaluar", "(x-0)((-2.5*10^(11)))", "2"});
+    EXPECT_EQ(back.out, "2\t-500000000000\tok\n");
+
     // Every y zero: the polynomial through the points is 0.
     const Result allZero = RunCli({"ajustar", "--metodo", "lagrange"}, "1 0\n2 0\n");
     EXPECT_EQ(allZero.status, 0);
