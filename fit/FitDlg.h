@@ -30,6 +30,7 @@ class CCellEdit;
 class PlotFocus;
 struct PlotKeyStroke;
 class CMSFlexGrid;
+class FitReader;
 class QLineEdit;
 
 // Commands of the grid's context menu.
@@ -180,6 +181,8 @@ class CFitDlg : public ToolWindow {
     bool m_editing = false;
     FitPointer m_pointer;
     InfoPanel m_panel;
+    // The panel for screen readers, and what they hear as it changes.
+    std::unique_ptr<FitReader> m_reader;
     TableHistory m_history;
     // The window before the cell being typed into first changed: a step once the editor closes.
     std::optional<TableSnapshot> m_typingStep;
