@@ -19,9 +19,8 @@ std::string VerdictOf(RootMethod method, const std::string& function, double a, 
 }
 
 TEST(SpokenVerdictTest, ARootIsSaidWithItsVerdictAndItsIterations) {
-    const std::string newton = VerdictOf(RootMethod::NewtonRaphson, "x^2-2", 1, 0);
-    EXPECT_EQ(newton.rfind("Raíz 1.414213562, aproximada, ", 0), 0u) << newton;
-    EXPECT_NE(newton.find(" iteraciones"), std::string::npos) << newton;
+    EXPECT_EQ(VerdictOf(RootMethod::NewtonRaphson, "x^2-2", 1, 0),
+              "Raíz 1.414213562, aproximada, 5 iteraciones");
     // A root met exactly says so; the midpoint of the first interval is one before any row.
     const std::string exact = VerdictOf(RootMethod::Bisection, "x-1.5", 1, 2);
     EXPECT_EQ(exact, "Raíz 1.5, exacta, 0 iteraciones");

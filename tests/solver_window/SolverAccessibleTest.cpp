@@ -103,11 +103,20 @@ TEST_F(SolverAccessibleTest, PlotToolsShowOnlyWithThePlot) {
     QAccessibleInterface* expand = Button("Ampliar la ventana", QAccessible::Button);
     ASSERT_TRUE(pan && expand);
     EXPECT_TRUE(pan->state().invisible);
+    // Nor do the report and the pointer readouts, which lie out of the collapsed window.
+    QAccessibleInterface* report = Button("Informe de iteraciones", QAccessible::List);
+    QAccessibleInterface* readout =
+        FindAccessible(solver, "x bajo el puntero", QAccessible::EditableText);
+    ASSERT_TRUE(report && readout);
+    EXPECT_TRUE(report->state().invisible);
+    EXPECT_TRUE(readout->state().invisible);
     EXPECT_TRUE(expand->state().checkable);
     EXPECT_FALSE(expand->state().checked);
 
     PressAccessible(expand);
     EXPECT_EQ(solver.size(), QSize(600, 400));
+    EXPECT_FALSE(report->state().invisible);
+    EXPECT_FALSE(readout->state().invisible);
     EXPECT_TRUE(expand->state().checked);
     EXPECT_FALSE(pan->state().invisible);
 
