@@ -105,6 +105,7 @@ for point in "1 1" "2 3" "3 5"; do
     xdotool type --delay 40 "$x"; xdotool key Return
     xdotool type --delay 40 "$y"; xdotool key Down Left
 done
+check "an empty cell is spoken as empty" wait_for 5 heard "table cell|vacía"
 xdotool key alt+7 F5
 check "the fitted equation is spoken" wait_for 10 heard "f(x) = "
 check "the information panel is in the tree" found_in_tree "Interpolación de Lagrange. f(x) ="
