@@ -5,7 +5,10 @@
 
 #include "fit/FitDlg.h"
 #include "fit/FitToolTips.h"
+#include "fit/InfoPanel.h"
 #include "platform/AccessibleNames.h"
+#include "platform/AccessibleText.h"
+#include "platform/QtGeometry.h"
 
 using namespace FitSkin;
 
@@ -27,6 +30,36 @@ std::string TipOf(const Rect& area) {
 
 void NameFitControls(QWidget& window) {
     SetAccessibleNames(window, kControlNames);
+}
+
+void NameCellEditor(QWidget& editor, int row, int col) {
+    editor.setAccessibleName(QStringLiteral("Fila %1, columna %2").arg(row).arg(col));
+}
+
+FitReader::FitReader(QWidget& window)
+    : panel_(std::make_unique<AccessibleText>(window, AccessibleText::Kind::Label,
+                                              QStringLiteral("information panel"))),
+      notice_(std::make_unique<AccessibleText>(window, AccessibleText::Kind::Notice,
+                                               QStringLiteral("panel notice"))) {
+    panel_->SetArea([] { return ToQRect(kInfoPanel); });
+    notice_->SetArea([] { return ToQRect(kInfoPanel); });
+}
+
+FitReader::~FitReader() = default;
+
+void FitReader::PanelChanged(const InfoPanel& panel) {
+    panel_->SetText(QString::fromStdString(SpokenPanel(panel)));
+}
+
+void FitReader::Say(const std::string& message) {
+    notice_->Say(QString::fromStdString(message));
+}
+
+void FitReader::NoteShown(const std::string& note) {
+    if (note == note_)
+        return;
+    note_ = note;
+    Say(note);
 }
 
 std::vector<AccessibleButton> CFitDlg::AccessibleButtons() const {

@@ -76,6 +76,8 @@ CFitDlg::CFitDlg(QWidget* launcher) : ToolWindow(launcher) {
     KeepWorkOnClosing(*m_work);
     CreateControls();
     NameFitControls(*this);
+    m_reader = std::make_unique<FitReader>(*this);
+    m_reader->PanelChanged(m_panel);
     OnInitDialog();
 }
 
@@ -223,6 +225,7 @@ void CFitDlg::ShowTableRun(const TableRun& run) {
         DeviceContext dc = ClientDC();
         DrawInfoPanel(dc);
     }
+    m_reader->Say(SpokenPanel(m_panel));
     if (run.Beeps())
         Beep();
 }

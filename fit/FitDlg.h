@@ -31,6 +31,7 @@ class PlotFocus;
 struct PlotKeyStroke;
 struct HandoutPlot;
 class CMSFlexGrid;
+class FitReader;
 class QLineEdit;
 
 // Commands of the grid's context menu.
@@ -189,6 +190,8 @@ class CFitDlg : public ToolWindow {
     InfoPanel m_panel;
     // The last fit's coefficients and R², for the worksheet; none before a fit.
     std::optional<FitSummary> m_lastSummary;
+    // The panel for screen readers, and what they hear as it changes.
+    std::unique_ptr<FitReader> m_reader;
     TableHistory m_history;
     // The window before the cell being typed into first changed: a step once the editor closes.
     std::optional<TableSnapshot> m_typingStep;

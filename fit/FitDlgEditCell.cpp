@@ -2,6 +2,7 @@
 // number the grid shows rounded is read and changed whole there.
 
 #include "fit/CellEdit.h"
+#include "fit/FitAccessible.h"
 #include "fit/FitDlg.h"
 #include "fit/FlexGrid.h"
 #include "platform/QtGeometry.h"
@@ -13,6 +14,7 @@ void CFitDlg::OnGridEditCell() {
     // Written before editing starts, so the table keeps the value it already holds.
     m_cellText = m_grid->TextMatrix(m_grid->Row(), m_grid->Col());
     UpdateData(false);
+    NameCellEditor(*m_cellEdit, m_grid->Row(), m_grid->Col());
     m_cellEdit->show();
     m_cellEdit->raise();
     m_cellEdit->setFocus(Qt::OtherFocusReason);

@@ -2,6 +2,8 @@
 // for print, and the work kept between runs of the program.
 
 #include "fit/FitDlg.h"
+
+#include "fit/FitAccessible.h"
 #include "fit/FitWork.h"
 #include "fit/FlexGrid.h"
 #include "fit/GridClipboard.h"
@@ -94,13 +96,17 @@ void CFitDlg::RestoreWork() {
     std::string note;
     const std::optional<std::string> text = m_work->Read(note);
     if (!text) {
-        if (!note.empty())
+        if (!note.empty()) {
             m_panel.ShowNote(note);
+            m_reader->NoteShown(note);
+        }
         return;
     }
     const std::optional<FitWork> work = ReadFitWork(*text);
     if (!work) {
-        m_panel.ShowNote(m_work->SetAside());
+        const std::string aside = m_work->SetAside();
+        m_panel.ShowNote(aside);
+        m_reader->NoteShown(aside);
         return;
     }
     ReplaceTable(m_grid->Model(), m_state.m_data, work->rows);

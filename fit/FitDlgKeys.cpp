@@ -3,6 +3,7 @@
 // clipboard and the grid's context menu.
 
 #include "fit/CellEdit.h"
+#include "fit/FitAccessible.h"
 #include "fit/FitDlg.h"
 #include "fit/FitKeyFilter.h"
 #include "fit/FlexGrid.h"
@@ -196,6 +197,7 @@ void CFitDlg::OnGridKeyPress(QChar character) {
     m_cellEdit->setGeometry(ToQRect(r.Offset(m_grid->x(), m_grid->y())));
     m_cellText.clear();
     UpdateData(false);
+    NameCellEditor(*m_cellEdit, m_grid->Row(), m_grid->Col());
     m_cellEdit->show();
     m_cellEdit->raise();
     m_cellEdit->setFocus(Qt::OtherFocusReason);

@@ -3,6 +3,7 @@
 
 #include "fit/FitDlg.h"
 
+#include "fit/FitAccessible.h"
 #include "fit/PanelText.h"
 #include "skin/PaintSkinPart.h"
 
@@ -30,6 +31,7 @@ void CFitDlg::ShowRefusal(RefusalReason reason) {
         DeviceContext dc = ClientDC();
         DrawInfoPanel(dc);
     }
+    m_reader->Say(RefusalMessage(reason, 0));
     Beep();
 }
 
@@ -37,6 +39,7 @@ void CFitDlg::ShowWorkNote(const std::string& note) {
     m_panel.ShowWorkNote(note);
     DeviceContext dc = ClientDC();
     DrawInfoPanel(dc);
+    m_reader->NoteShown(note);
 }
 
 void CFitDlg::NoteTableChanged() {
@@ -50,6 +53,7 @@ void CFitDlg::NoteTableChanged() {
 }
 
 void CFitDlg::DrawInfoPanel(DeviceContext& dc) {
+    m_reader->PanelChanged(m_panel);
     const Rect well = FitSkin::kInfoPanel;
     if (m_panel.ShowsHelp()) {
         PaintSkinPart(dc, well, m_skin.background, well);

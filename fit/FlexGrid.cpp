@@ -77,8 +77,16 @@ void CMSFlexGrid::SetText(const std::string& text) {
 }
 
 void CMSFlexGrid::SetTextMatrix(int row, int col, const std::string& text) {
+    const bool changed = model_.Text(row, col) != text;
     model_.SetText(row, col, text);
     update();
+    if (changed)
+        AnnounceGridCellChanged(*this, row, col);
+}
+
+void CMSFlexGrid::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    AnnounceGridFocus(*this);
 }
 
 void CMSFlexGrid::SetCurrentCell(int row, int col, bool extend) {

@@ -2,9 +2,35 @@
 
 #include "fit/FlexGrid.h"
 
+#include <QMetaObject>
+#include <utility>
+
 namespace {
 
 constexpr int kCells = GridModel::kRows * GridModel::kCols;
+constexpr int kDataRows = GridModel::kRows - GridModel::kFixedRows;
+constexpr int kDataCols = GridModel::kCols - GridModel::kFixedCols;
+constexpr int kDataCells = kDataRows * kDataCols;
+
+// The children's order: the data cells first, row by row, as the table interface counts them
+// (a screen reader works out a cell's row and column from its index so); then the column
+// headers, the corner first, and the row headers.
+int IndexOfCell(int row, int col) {
+    if (row > 0 && col > 0)
+        return (row - 1) * kDataCols + (col - 1);
+    if (row == 0)
+        return kDataCells + col;
+    return kDataCells + GridModel::kCols + (row - 1);
+}
+
+std::pair<int, int> CellOfIndex(int index) {
+    if (index < kDataCells)
+        return {index / kDataCols + 1, index % kDataCols + 1};
+    index -= kDataCells;
+    if (index < GridModel::kCols)
+        return {0, index};
+    return {index - GridModel::kCols + 1, 0};
+}
 
 bool InBlock(const GridBlock& block, int row, int col) {
     return block.top <= row && row <= block.bottom && block.left <= col && col <= block.right;
@@ -41,23 +67,24 @@ QAccessibleInterface* FlexGridAccessible::child(int index) const {
     if (cellIds_.empty())
         cellIds_.assign(kCells, 0);
     QAccessible::Id& id = cellIds_[static_cast<std::size_t>(index)];
-    if (id == 0)
-        id = QAccessible::registerAccessibleInterface(
-            new FlexGridCellAccessible(Grid(), index / GridModel::kCols, index % GridModel::kCols));
+    if (id == 0) {
+        const auto [row, col] = CellOfIndex(index);
+        id = QAccessible::registerAccessibleInterface(new FlexGridCellAccessible(Grid(), row, col));
+    }
     return QAccessible::accessibleInterface(id);
 }
 
 QAccessibleInterface* FlexGridAccessible::GridCell(int row, int col) const {
     if (row < 0 || row >= GridModel::kRows || col < 0 || col >= GridModel::kCols)
         return nullptr;
-    return child(row * GridModel::kCols + col);
+    return child(IndexOfCell(row, col));
 }
 
 int FlexGridAccessible::indexOfChild(const QAccessibleInterface* child) const {
     const auto* cell = dynamic_cast<const FlexGridCellAccessible*>(child);
     if (!cell || cell->Grid() != Grid())
         return -1;
-    return cell->GridRow() * GridModel::kCols + cell->GridCol();
+    return IndexOfCell(cell->GridRow(), cell->GridCol());
 }
 
 QAccessibleInterface* FlexGridAccessible::childAt(int x, int y) const {
@@ -127,9 +154,15 @@ QAccessibleInterface* FlexGridCellAccessible::parent() const {
 }
 
 QString FlexGridCellAccessible::text(QAccessible::Text t) const {
-    if (!grid_ || t != QAccessible::Name)
+    if (!grid_)
         return {};
-    return QString::fromStdString(grid_->TextMatrix(row_, col_));
+    if (t == QAccessible::Description && IsDataCell())
+        return QStringLiteral("Fila %1, columna %2").arg(row_).arg(col_);
+    if (t != QAccessible::Name)
+        return {};
+    const QString text = QString::fromStdString(grid_->TextMatrix(row_, col_));
+    // An empty cell says so: silence would leave a student in a new table unsure.
+    return text.isEmpty() && IsDataCell() ? QStringLiteral("vacía") : text;
 }
 
 QRect FlexGridCellAccessible::rect() const {
@@ -190,6 +223,38 @@ QList<QAccessibleInterface*> FlexGridCellAccessible::rowHeaderCells() const {
     auto* table = dynamic_cast<FlexGridAccessible*>(parent());
     return table ? QList<QAccessibleInterface*>{table->GridCell(row_, 0)}
                  : QList<QAccessibleInterface*>{};
+}
+
+void AnnounceGridCellChanged(CMSFlexGrid& grid, int row, int col) {
+    if (!QAccessible::isActive())
+        return;
+    auto* table = dynamic_cast<FlexGridAccessible*>(QAccessible::queryAccessibleInterface(&grid));
+    QAccessibleInterface* cell = table ? table->GridCell(row, col) : nullptr;
+    if (!cell)
+        return;
+    // A client that keeps the cells' names reads the new one.
+    QAccessibleEvent renamed(cell, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+}
+
+void AnnounceGridFocus(CMSFlexGrid& grid) {
+    if (!QAccessible::isActive())
+        return;
+    // After the grid's own focus event, which Qt sends once the focus has moved.
+    QMetaObject::invokeMethod(
+        &grid,
+        [&grid] {
+            if (!grid.hasFocus())
+                return;
+            auto* table =
+                dynamic_cast<FlexGridAccessible*>(QAccessible::queryAccessibleInterface(&grid));
+            if (QAccessibleInterface* cell =
+                    table ? table->GridCell(grid.Row(), grid.Col()) : nullptr) {
+                QAccessibleEvent focus(cell, QAccessible::Focus);
+                QAccessible::updateAccessibility(&focus);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void WatchGridForAccessibility(CMSFlexGrid& grid) {

@@ -97,3 +97,7 @@ class FlexGridCellAccessible : public QAccessibleInterface, public QAccessibleTa
 
 // Installs the grid's interface and announces the current cell as it moves.
 void WatchGridForAccessibility(CMSFlexGrid& grid);
+// Cell (row, col) of the grid has a new text.
+void AnnounceGridCellChanged(CMSFlexGrid& grid, int row, int col);
+// The grid took the focus: its current cell has it, for a screen reader.
+void AnnounceGridFocus(CMSFlexGrid& grid);

@@ -1,6 +1,22 @@
 #include "fit/InfoPanel.h"
 
+#include "layout/FitSkinLayout.h"
 #include "methods/FitSummary.h"
+
+namespace {
+
+// Sentences run on with a full stop between them unless one ends with its own.
+void AddSentence(std::string& text, const std::string& sentence) {
+    if (sentence.empty())
+        return;
+    if (!text.empty()) {
+        const char last = text.back();
+        text += last == '.' || last == ':' || last == '!' ? " " : ". ";
+    }
+    text += sentence;
+}
+
+} // namespace
 
 std::vector<PanelLine> DescribeFit(const FitSummary& summary, TableMethod method, int degree) {
     std::vector<PanelLine> lines;
@@ -64,6 +80,31 @@ std::vector<PanelLine> InfoPanel::Lines() const {
         lines.push_back({RefusalMessage(reason_, reasonRow_), PanelTone::Warning});
     lines.insert(lines.end(), fit_.begin(), fit_.end());
     return lines;
+}
+
+std::string SpokenLines(const std::vector<PanelLine>& lines) {
+    std::string text;
+    for (const PanelLine& line : lines)
+        AddSentence(text, line.text);
+    return text;
+}
+
+std::string SpokenPanel(const InfoPanel& panel) {
+    if (!panel.ShowsHelp())
+        return SpokenLines(panel.Lines());
+    // The help's printed lines break inside sentences; its empty lines end its paragraphs.
+    std::string text;
+    std::string paragraph;
+    for (const char* line : FitSkin::kInfoPanelHelp) {
+        if (*line == '\0') {
+            AddSentence(text, paragraph);
+            paragraph.clear();
+            continue;
+        }
+        paragraph += (paragraph.empty() ? "" : " ") + std::string(line);
+    }
+    AddSentence(text, paragraph);
+    return text;
 }
 
 bool HoldsNoNumber(const DataMatrix& data) {

@@ -55,5 +55,10 @@ class InfoPanel {
 // regression.
 std::vector<PanelLine> DescribeFit(const FitSummary& summary, TableMethod method, int degree);
 
+// The panel as a screen reader reads it: its lines one sentence after another, or, while it
+// shows the help, the help's paragraphs.
+std::string SpokenPanel(const InfoPanel& panel);
+std::string SpokenLines(const std::vector<PanelLine>& lines);
+
 // Nothing in the table: no cell of the extent is filled.
 bool HoldsNoNumber(const DataMatrix& data);

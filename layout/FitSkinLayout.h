@@ -95,5 +95,18 @@ inline constexpr Layout::ControlBox kControls[] = {
 // The well under the plot where the skin prints the start-up help and the window writes what a
 // fit made or why it refused.
 inline constexpr Rect kInfoPanel = Rect::FromExclusive(316, 214, 584, 382);
+// The start-up help printed there, line by line; an empty line is a gap between paragraphs.
+inline constexpr const char* kInfoPanelHelp[] = {
+    "Gauss y Gauss-Jordan: la tabla es la",
+    "matriz aumentada (n filas, n + 1 col.).",
+    "Inversa: matriz cuadrada de n filas.",
+    "",
+    "Ajuste: columna 1 = x, columna 2 = y,",
+    "un punto por fila.",
+    "",
+    "Con un método de ajuste y la herramienta",
+    "de punto, un clic en la gráfica agrega",
+    "un punto y vuelve a ajustar la curva.",
+};
 
 } // namespace FitSkin

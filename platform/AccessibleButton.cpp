@@ -58,3 +58,21 @@ AccessibleButton ButtonFromToolTip(std::string_view tip, const Rect& area,
     button.checked = checked;
     return button;
 }
+
+ButtonChanges CompareButtons(const std::vector<AccessibleButton>& before,
+                             const std::vector<AccessibleButton>& after) {
+    ButtonChanges changes;
+    const bool same = before.size() == after.size();
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        const AccessibleButton& now = after[i];
+        const int at = static_cast<int>(i);
+        const bool wasChecked = same && before[i].checked;
+        if (same && now.checked != wasChecked)
+            changes.checked.push_back(at);
+        if (same && now.name != before[i].name)
+            changes.renamed.push_back(at);
+        if (now.kind == AccessibleButton::Kind::Radio && now.checked && !wasChecked)
+            changes.chosen.push_back(at);
+    }
+    return changes;
+}

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct AccessibleButton {
     enum class Kind {
@@ -20,9 +21,10 @@ struct AccessibleButton {
     std::string key;  // the key that does the same ("Alt+2"); empty for none
     Rect area;        // client coordinates
     Kind kind = Kind::Push;
-    bool checked = false; // a radio button or toggle that is on
-    bool shown = true;    // the window's present shape shows it
-    bool focused = false; // the window's keyboard focus mark is on it
+    bool checked = false;   // a radio button or toggle that is on
+    bool shown = true;      // the window's present shape shows it
+    bool focusable = false; // the window's keyboard focus mark can stop on it
+    bool focused = false;   // the window's keyboard focus mark is on it
 };
 
 struct NameAndKey {
@@ -39,3 +41,14 @@ NameAndKey SplitToolTip(std::string_view tip);
 AccessibleButton ButtonFromToolTip(std::string_view tip, const Rect& area,
                                    AccessibleButton::Kind kind = AccessibleButton::Kind::Push,
                                    bool checked = false);
+
+// What changed between two lists of the same window's buttons, by place in the list: the ones
+// whose checked state changed, the ones renamed, and the radio buttons that became the chosen
+// one. A list of another length than before is all new: only the chosen ones are reported.
+struct ButtonChanges {
+    std::vector<int> checked;
+    std::vector<int> renamed;
+    std::vector<int> chosen;
+};
+ButtonChanges CompareButtons(const std::vector<AccessibleButton>& before,
+                             const std::vector<AccessibleButton>& after);

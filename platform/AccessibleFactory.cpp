@@ -1,5 +1,7 @@
 #include "platform/AccessibleFactory.h"
 
+#include "platform/AccessibleText.h"
+#include "platform/AccessibleTextInterface.h"
 #include "platform/ReportList.h"
 #include "platform/ReportListAccessible.h"
 #include "platform/SkinnedAccessible.h"
@@ -12,6 +14,8 @@ QAccessibleInterface* PlatformInterface(const QString&, QObject* object) {
         return new SkinnedWindowAccessible(window);
     if (auto* list = qobject_cast<ReportList*>(object))
         return new ReportListAccessible(list);
+    if (auto* text = qobject_cast<AccessibleText*>(object))
+        return new AccessibleTextInterface(text);
     return nullptr;
 }
 

@@ -450,6 +450,7 @@ void ReportList::paintEvent(QPaintEvent*) {
 
 void ReportList::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
+    AnnounceReportFocus(*this);
     update();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ReportList.h"
 
 #include <QFontMetrics>
+#include <QMetaObject>
 
 namespace {
 
@@ -11,13 +12,44 @@ bool IsRule(const QString& line) {
     return !line.isEmpty() && line.count(QLatin1Char('-')) == line.size();
 }
 
-// A row's cells read one after another, with a pause between them.
-QString SpokenLine(const QString& line) {
+QStringList CellsOf(const QString& line) {
     QStringList cells = line.split(QLatin1Char('\t'), Qt::SkipEmptyParts);
     for (QString& cell : cells)
         cell = cell.trimmed();
     cells.removeAll(QString());
-    return cells.join(QStringLiteral("; "));
+    return cells;
+}
+
+// The column line of the table a line belongs to: the line above the rule over it. Empty for a
+// line that is no row of a table (the title, the verdict).
+QStringList ColumnsOver(const std::vector<QString>& lines, int line) {
+    if (!lines[static_cast<std::size_t>(line)].contains(QLatin1Char('\t')))
+        return {};
+    for (int above = line - 1; above >= 1; --above)
+        if (IsRule(lines[static_cast<std::size_t>(above)]))
+            return CellsOf(lines[static_cast<std::size_t>(above - 1)]);
+    return {};
+}
+
+// A row read with its columns' names ("i 4, xi 1.414213562, error .0001501823 %"); any other
+// line's cells one after another, with a pause between them.
+QString SpokenLine(const std::vector<QString>& lines, int line) {
+    const QStringList cells = CellsOf(lines[static_cast<std::size_t>(line)]);
+    const QStringList columns = ColumnsOver(lines, line);
+    if (columns.size() != cells.size())
+        return cells.join(QStringLiteral("; "));
+    const QString percent = QStringLiteral(" (%)");
+    QStringList spoken;
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        const QString& name = columns[i];
+        // "error (%)" is said after its number, as the unit it is.
+        if (name.endsWith(percent))
+            spoken << name.chopped(percent.size()) + QLatin1Char(' ') + cells[i] +
+                          QStringLiteral(" %");
+        else
+            spoken << name + QLatin1Char(' ') + cells[i];
+    }
+    return spoken.join(QStringLiteral(", "));
 }
 
 int LineCount(const ReportList& list) {
@@ -69,6 +101,14 @@ QAccessibleInterface* ReportListAccessible::childAt(int x, int y) const {
     return nullptr;
 }
 
+QAccessible::State ReportListAccessible::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    // Outside the collapsed window the list is not on screen, though it is not hidden.
+    if (List()->visibleRegion().isEmpty())
+        state.invisible = true;
+    return state;
+}
+
 QAccessibleInterface* ReportListAccessible::focusChild() const {
     const int selected = List()->SelectedLine();
     return List()->hasFocus() && selected >= 0 ? child(selected) : nullptr;
@@ -92,7 +132,7 @@ QString ReportLineAccessible::text(QAccessible::Text t) const {
     if (!isValid() || t != QAccessible::Name)
         return {};
     const QString& line = list_->Lines()[static_cast<std::size_t>(line_)];
-    return IsRule(line) ? QString() : SpokenLine(line);
+    return IsRule(line) ? QString() : SpokenLine(list_->Lines(), line_);
 }
 
 QRect ReportLineAccessible::rect() const {
@@ -122,23 +162,54 @@ QAccessible::State ReportLineAccessible::state() const {
     state.focused = chosen && list_->hasFocus();
     const int first = list_->FirstVisible();
     state.offscreen = line_ < first || line_ >= first + list_->VisibleLines();
-    state.invisible = !list_->isVisible();
+    state.invisible = !list_->isVisible() || list_->visibleRegion().isEmpty();
     return state;
 }
 
 void WatchReportForAccessibility(ReportList& list) {
     InstallPlatformAccessibility();
-    QObject::connect(&list, &ReportList::SelectedLineChanged, &list, [&list](int line) {
-        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(&list)->child(line);
-        if (!item)
-            return;
-        QAccessibleEvent selection(item, QAccessible::Selection);
-        QAccessible::updateAccessibility(&selection);
-        if (list.hasFocus()) {
+    // The line chosen before, so that a screen reader hears it is no longer selected.
+    QObject::connect(
+        &list, &ReportList::SelectedLineChanged, &list, [&list, previous = -1](int line) mutable {
+            const int before = previous;
+            previous = line;
+            if (!QAccessible::isActive())
+                return;
+            QAccessibleInterface* items = QAccessible::queryAccessibleInterface(&list);
+            if (QAccessibleInterface* old = before != line ? items->child(before) : nullptr) {
+                QAccessibleEvent deselected(old, QAccessible::SelectionRemove);
+                QAccessible::updateAccessibility(&deselected);
+            }
+            QAccessibleInterface* item = items->child(line);
+            if (!item)
+                return;
+            QAccessibleEvent selection(item, QAccessible::Selection);
+            QAccessible::updateAccessibility(&selection);
+            if (list.hasFocus()) {
+                QAccessibleEvent focus(item, QAccessible::Focus);
+                QAccessible::updateAccessibility(&focus);
+            }
+        });
+}
+
+void AnnounceReportFocus(ReportList& list) {
+    if (!QAccessible::isActive())
+        return;
+    // After the list's own focus event, which Qt sends once the focus has moved: the chosen
+    // row is where the student lands.
+    QMetaObject::invokeMethod(
+        &list,
+        [&list] {
+            if (!list.hasFocus())
+                return;
+            QAccessibleInterface* item =
+                QAccessible::queryAccessibleInterface(&list)->child(list.SelectedLine());
+            if (!item)
+                return;
             QAccessibleEvent focus(item, QAccessible::Focus);
             QAccessible::updateAccessibility(&focus);
-        }
-    });
+        },
+        Qt::QueuedConnection);
 }
 
 void AnnounceReportLinesChanged(ReportList& list) {

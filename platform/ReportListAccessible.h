@@ -20,6 +20,7 @@ class ReportListAccessible : public QAccessibleWidget {
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
     QAccessibleInterface* focusChild() const override;
+    QAccessible::State state() const override;
 
   private:
     ReportList* List() const;
@@ -58,3 +59,5 @@ class ReportLineAccessible : public QAccessibleInterface {
 // changed. While no assistive technology listens, Qt drops the events at once.
 void WatchReportForAccessibility(ReportList& list);
 void AnnounceReportLinesChanged(ReportList& list);
+// The list took the focus: the chosen row has it, for a screen reader.
+void AnnounceReportFocus(ReportList& list);

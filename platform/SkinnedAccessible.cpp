@@ -1,5 +1,6 @@
 #include "platform/SkinnedAccessible.h"
 
+#include "platform/AccessibleText.h"
 #include "platform/SkinnedWindow.h"
 
 #include <QApplication>
@@ -139,6 +140,7 @@ QAccessible::State PictureButtonAccessible::state() const {
     const bool latching = button->kind != AccessibleButton::Kind::Push;
     state.checkable = latching;
     state.checked = latching && button->checked;
+    state.focusable = button->focusable;
     state.focused = button->focused;
     state.invisible = !button->shown || !window_->isVisible();
     return state;
@@ -202,18 +204,36 @@ void SkinnedWindow::AnnounceButtonFocus(int button) {
 }
 
 void SkinnedWindow::AnnounceButtonStates() {
+    std::vector<AccessibleButton> buttons = AccessibleButtons();
+    const ButtonChanges changes = CompareButtons(toldButtons_, buttons);
+    toldButtons_ = buttons;
+    // The choice is said whether or not a screen reader listens now: the notice keeps it.
+    for (int i : changes.chosen) {
+        const AccessibleButton& button = buttons[static_cast<std::size_t>(i)];
+        Announce(button.name + ", seleccionado", button.area);
+    }
     // Qt drops the events while no assistive technology listens; skip building them.
     if (!QAccessible::isActive())
         return;
-    const std::vector<AccessibleButton> buttons = AccessibleButtons();
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        if (buttons[i].kind == AccessibleButton::Kind::Push)
-            continue;
-        if (QAccessibleInterface* picture = PictureButtonOf(*this, static_cast<int>(i))) {
+    for (int i : changes.checked)
+        if (QAccessibleInterface* picture = PictureButtonOf(*this, i)) {
             QAccessible::State changed;
             changed.checked = true;
             QAccessibleStateChangeEvent event(picture, changed);
             QAccessible::updateAccessibility(&event);
         }
-    }
+    for (int i : changes.renamed)
+        if (QAccessibleInterface* picture = PictureButtonOf(*this, i)) {
+            QAccessibleEvent event(picture, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&event);
+        }
+}
+
+void SkinnedWindow::Announce(const std::string& message, const Rect& where) {
+    if (!notice_)
+        notice_ = std::make_unique<AccessibleText>(*this, AccessibleText::Kind::Notice,
+                                                   QStringLiteral("announcement"));
+    notice_->SetArea(
+        [where] { return QRect(where.left, where.top, where.Width(), where.Height()); });
+    notice_->Say(QString::fromStdString(message));
 }

@@ -1,6 +1,7 @@
 #include "platform/SkinnedWindow.h"
 
 #include "platform/AccessibleFactory.h"
+#include "platform/AccessibleText.h"
 #include "platform/QtGeometry.h"
 
 #include <QApplication>
@@ -161,6 +162,8 @@ void SkinnedWindow::resizeEvent(QResizeEvent* event) {
 
 void SkinnedWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // What a screen reader finds now; AnnounceButtonStates tells what changes after.
+    toldButtons_ = AccessibleButtons();
     if (!drawnOnce_)
         RedrawWindow();
 }

@@ -9,9 +9,11 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <memory>
 #include <string>
 #include <vector>
 
+class AccessibleText;
 class QCursor;
 
 // Results of a modal run.
@@ -84,10 +86,14 @@ class SkinnedWindow : public QDialog {
     // The picture buttons as assistive technology sees them, in a fixed order; none by default.
     virtual std::vector<AccessibleButton> AccessibleButtons() const { return {}; }
     // Tells assistive technology that picture button `button` (its place in AccessibleButtons)
-    // took the keyboard's focus mark, and that the checked states of the buttons may have
-    // changed (a radio group chose anew).
+    // took the keyboard's focus mark, and that the checked states or names of the buttons may
+    // have changed (a radio group chose anew, a toggle turned). Only the buttons that changed
+    // since the window showed or last told are sent; a newly chosen radio button is spoken
+    // ("Bisección, seleccionado"), for its choice moves no focus.
     void AnnounceButtonFocus(int button);
     void AnnounceButtonStates();
+    // A line spoken once by screen readers, from the window's area `where`.
+    void Announce(const std::string& message, const Rect& where);
 
   protected:
     // Handlers; (x, y) in client coordinates, flags from KeyFlags.
@@ -136,6 +142,11 @@ class SkinnedWindow : public QDialog {
   private:
     // Its press action clicks a picture button through the handlers above.
     friend class PictureButtonAccessible;
+
+    // The buttons as assistive technology was last told of them.
+    std::vector<AccessibleButton> toldButtons_;
+    // The notice that speaks the window's announcements, made at the first.
+    std::unique_ptr<AccessibleText> notice_;
 
     static constexpr int kClickActivationWaitMs = 50;
 

@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   fonts-urw-base35 fonts-dejavu-core
   xvfb icewm xdotool xclip imagemagick x11-utils
+  at-spi2-core python3-pyatspi dbus-x11 dbus-daemon
   desktop-file-utils appstream lintian man-db dpkg-dev file
   libreoffice-calc-nogui locales
   texlive-latex-recommended poppler-utils

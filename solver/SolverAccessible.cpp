@@ -4,9 +4,17 @@
 
 #include "solver/SolverAccessible.h"
 
+#include "display/FormulaText.h"
+#include "methods/SolveInput.h"
 #include "platform/AccessibleNames.h"
+#include "platform/AccessibleText.h"
+#include "platform/QtGeometry.h"
+#include "print/ReportTable.h"
 #include "solver/SolverButtonNames.h"
 #include "solver/SolverDlg.h"
+#include "solver/SpokenVerdict.h"
+
+#include <QLineEdit>
 
 using namespace SolverSkin;
 
@@ -27,6 +35,54 @@ const AccessibleName kControlNames[] = {
 
 void NameSolverControls(QWidget& window) {
     SetAccessibleNames(window, kControlNames);
+}
+
+SolverReader::SolverReader(QWidget& window, std::function<bool()> formulasShown)
+    : function_(std::make_unique<AccessibleText>(window, AccessibleText::Kind::Label,
+                                                 QStringLiteral("function formula"))),
+      derivative_(std::make_unique<AccessibleText>(window, AccessibleText::Kind::Label,
+                                                   QStringLiteral("derivative formula"))),
+      verdict_(std::make_unique<AccessibleText>(window, AccessibleText::Kind::Notice,
+                                                QStringLiteral("verdict"))) {
+    function_->SetArea(
+        [formulasShown] { return formulasShown() ? ToQRect(SolverSkin::kFunctionArea) : QRect(); });
+    derivative_->SetArea([formulasShown] {
+        return formulasShown() ? ToQRect(SolverSkin::kDerivativeArea) : QRect();
+    });
+    // The verdict is read where the root is shown.
+    verdict_->SetArea([] { return ToQRect(ControlOf(SolverSkin::kControls, IDC_ROOT)->box); });
+}
+
+SolverReader::~SolverReader() = default;
+
+void SolverReader::FunctionChanged(const SolverFunction& function, const std::string& typed,
+                                   QLineEdit& field) {
+    QString problem;
+    if (function.Valid()) {
+        function_->SetText(QString::fromStdString("f(x) = " + FormulaText(*function.F())));
+        derivative_->SetText(
+            QString::fromStdString("f'(x) = " + FormulaText(*function.Derivative())));
+    } else {
+        // The panel shows no formula of a text that is no function.
+        function_->SetText({});
+        derivative_->SetText({});
+        if (typed.find_first_not_of(' ') != std::string::npos)
+            problem = QString::fromStdString(std::string(FunctionRefusalText(typed))).trimmed();
+    }
+    function_->SetProblem(problem);
+    if (field.accessibleDescription() != problem)
+        field.setAccessibleDescription(problem);
+}
+
+void SolverReader::RunEnded(const ReportTable& report) {
+    verdict_->Say(QString::fromStdString(SpokenVerdict(report)));
+}
+
+void SolverReader::NoteShown(const std::string& note) {
+    if (note == note_)
+        return;
+    note_ = note;
+    verdict_->Say(QString::fromStdString(note));
 }
 
 std::vector<AccessibleButton> CSolverDlg::AccessibleButtons() const {

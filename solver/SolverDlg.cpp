@@ -54,6 +54,7 @@ class CSolverDlg::ListSink : public ReportSink {
         window_.reportTable_.AddRow(row);
     }
     void SetRootText(const std::string& text) override {
+        window_.reportTable_.SetRootText(text);
         window_.fields_.rootText = text;
         window_.WriteFields();
     }
@@ -70,6 +71,7 @@ CSolverDlg::CSolverDlg(QWidget* launcher) : ToolWindow(launcher) {
         strip.ResetState();
     CreateControls();
     NameSolverControls(*this);
+    reader_ = std::make_unique<SolverReader>(*this, [this] { return fields_.PlotShown(); });
     sink_ = std::make_unique<ListSink>(*this);
     work_ = std::make_unique<WorkFile>(QStringLiteral("solver.txt"), [this] {
         ReadFields();
@@ -249,6 +251,7 @@ void CSolverDlg::OnFunctionChanged() {
             InvertBandNow(dc);
     }
     DrawFormulaPanel(dc);
+    reader_->FunctionChanged(function_, fields_.functionText, *functionEdit_);
 }
 
 void CSolverDlg::OnLimitChanged() {
@@ -278,11 +281,13 @@ void CSolverDlg::Solve() {
     if (input.refusal != SolveRefusal::None) {
         ReportSolveRefusal(input.refusal, fields_.functionText, *sink_);
         ShowRunOverlay(input.a, input.b);
+        reader_->RunEnded(reportTable_);
         return;
     }
     SolveEquation(fields_.method, function_.Valid(), function_.FProgram(),
                   function_.NewtonProgram(), input.a, input.b, fields_.toleranceText, *sink_);
     ShowRunOverlay(input.a, input.b);
+    reader_->RunEnded(reportTable_);
 }
 
 void CSolverDlg::ShowRunOverlay(double a, double b) {

@@ -33,6 +33,7 @@ class PlotFocus;
 class QLabel;
 class QLineEdit;
 class ReportList;
+class SolverReader;
 struct HandoutPlot;
 
 class CSolverDlg : public ToolWindow {
@@ -184,6 +185,8 @@ class CSolverDlg : public ToolWindow {
     std::unique_ptr<QLabel> workNote_;
     std::unique_ptr<PlotFocus> plotFocus_;
     std::unique_ptr<ListSink> sink_;
+    // What a screen reader hears beyond the controls: the formulas as text, the verdicts.
+    std::unique_ptr<SolverReader> reader_;
     // The last report with its values whole, for "Guardar informe" as CSV, and the run that
     // wrote it, as its fields read then.
     ReportTable reportTable_;

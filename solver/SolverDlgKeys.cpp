@@ -135,6 +135,10 @@ void CSolverDlg::UpdateTabStops() {
         functionEdit_->setFocus(Qt::TabFocusReason);
     report_->setFocusPolicy(shown ? Qt::StrongFocus : Qt::ClickFocus);
     plotFocus_->setVisible(shown);
+    // The pointer readouts lie out of the collapsed window: hidden, a screen reader does not
+    // take them for being on screen. Nothing of the window changes.
+    pointerXEdit_->setVisible(shown);
+    pointerYEdit_->setVisible(shown);
 }
 
 std::string CSolverDlg::ToolTipAt(int x, int y) const {

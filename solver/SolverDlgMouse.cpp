@@ -204,6 +204,10 @@ void CSolverDlg::MethodCommit() {
         ExpandToggle();
         toggle.armed = false;
         AnnounceButtonStates();
+        // The new shape, for a screen reader: the toggle's press moves no focus.
+        Announce(fields_.expanded ? "Ventana ampliada: gráfica, informe y fórmulas"
+                                  : "Ventana reducida",
+                 SolverSkin::kStrips[ExpandStrip].window);
         return;
     }
     const int chosen = CommitRadioGroup(dc, skin_.sprites, Methods());

@@ -5,6 +5,7 @@
 #include "solver/SolverDlg.h"
 
 #include "platform/QtGeometry.h"
+#include "solver/SolverAccessible.h"
 #include "tool/NoteLayout.h"
 
 #include <QFontMetrics>
@@ -53,6 +54,7 @@ void CSolverDlg::CreateWorkNote() {
 
 void CSolverDlg::ShowWorkNote() {
     const std::string& note = work_->Note().empty() ? readNote_ : work_->Note();
+    reader_->NoteShown(note);
     if (note.empty()) {
         workNote_->hide();
         workNote_->clear();

@@ -39,20 +39,8 @@ void BodyAndWells(SkinCanvas& canvas) {
     SkinLook::Well(p, plate);
     const QColor hint(150, 156, 164);
     const int lineHeight = 15;
-    const char* const lines[] = {
-        "Gauss y Gauss-Jordan: la tabla es la",
-        "matriz aumentada (n filas, n + 1 col.).",
-        "Inversa: matriz cuadrada de n filas.",
-        "",
-        "Ajuste: columna 1 = x, columna 2 = y,",
-        "un punto por fila.",
-        "",
-        "Con un método de ajuste y la herramienta",
-        "de punto, un clic en la gráfica agrega",
-        "un punto y vuelve a ajustar la curva.",
-    };
     int y = plate.top() + 8;
-    for (const char* line : lines) {
+    for (const char* line : FitSkin::kInfoPanelHelp) {
         SkinLook::Caption(p, QRect(plate.left() + 10, y, plate.width() - 20, lineHeight),
                           QString::fromUtf8(line), Qt::AlignLeft, 11, hint);
         y += lineHeight;

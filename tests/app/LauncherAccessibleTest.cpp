@@ -73,7 +73,11 @@ TEST_F(LauncherAccessibleTest, TheFocusMarkIsTheFocusedButton) {
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     QApplication::sendEvent(&launcher, &tab);
     EXPECT_TRUE(solver->state().focused);
+    EXPECT_TRUE(solver->state().focusable);
     EXPECT_FALSE(fit->state().focused);
+    // A tool window in front takes the focus: the mark on the launcher is no focus then.
+    launcher.OnActivate(Activation::Inactive);
+    EXPECT_FALSE(solver->state().focused);
 }
 
 } // namespace

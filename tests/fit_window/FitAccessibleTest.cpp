@@ -67,7 +67,14 @@ TEST_F(FitAccessibleTest, GridIsATableOfItsTextsUnderTheirHeaders) {
     EXPECT_EQ(place->columnIndex(), 1);
     EXPECT_EQ(place->columnHeaderCells().value(0)->text(QAccessible::Name), "2");
     EXPECT_EQ(place->rowHeaderCells().value(0)->text(QAccessible::Name), "1");
-    EXPECT_EQ(grid->indexOfChild(cell), 1 * 100 + 2);
+    // Indexed as the table interface counts its cells, without the headers: a screen reader
+    // works a cell's row and column out of its index so.
+    EXPECT_EQ(grid->indexOfChild(cell), 1);
+    EXPECT_EQ(grid->indexOfChild(table->cellAt(2, 3)), 2 * 99 + 3);
+    EXPECT_EQ(grid->child(2 * 99 + 3), table->cellAt(2, 3));
+    // An empty cell says so, and every cell tells its place.
+    EXPECT_EQ(table->cellAt(5, 5)->text(QAccessible::Name), QString::fromUtf8("vacía"));
+    EXPECT_EQ(cell->text(QAccessible::Description), "Fila 1, columna 2");
     // The cell lies where the grid draws it.
     const QPoint centre = cell->rect().center();
     EXPECT_EQ(grid->childAt(centre.x(), centre.y()), cell);
@@ -94,6 +101,35 @@ TEST_F(FitAccessibleTest, CurrentCellFollowsTheKeyboardWithItsPlaceAndText) {
     EXPECT_TRUE(current->state().focused);
     EXPECT_TRUE(current->state().selected);
     EXPECT_FALSE(TableOf(grid)->cellAt(0, 0)->state().focused);
+
+    // Typing opens the editor, named by the cell it writes.
+    Type("5");
+    EXPECT_NE(FindAccessible(*dlg, "Fila 2, columna 1", QAccessible::EditableText), nullptr);
+}
+
+TEST_F(FitAccessibleTest, InformationPanelIsTextAndEachFitIsSaid) {
+    QAccessibleInterface* panel = FindAccessibleObject(*dlg, "information panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->role(), QAccessible::StaticText);
+    // The help the skin prints, its paragraphs as sentences.
+    EXPECT_TRUE(panel->text(QAccessible::Name)
+                    .startsWith("Gauss y Gauss-Jordan: la tabla es la matriz aumentada"))
+        << panel->text(QAccessible::Name).toStdString();
+    EXPECT_EQ(panel->rect().topLeft(),
+              dlg->mapToGlobal(QPoint(FitSkin::kInfoPanel.left, FitSkin::kInfoPanel.top)));
+
+    TypeTable({{"1", "1"}, {"2", "3"}, {"3", "5"}});
+    ClickStrip(FitSkin::LineStrip);
+    ClickRun();
+    const QString fitted = panel->text(QAccessible::Name);
+    EXPECT_TRUE(fitted.startsWith(QString::fromUtf8("Recta por mínimos cuadrados. f(x) = ")))
+        << fitted.toStdString();
+    EXPECT_TRUE(fitted.contains(QString::fromUtf8("R² = 1"))) << fitted.toStdString();
+
+    QAccessibleInterface* notice = FindAccessibleObject(*dlg, "panel notice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->role(), QAccessible::Notification);
+    EXPECT_EQ(notice->text(QAccessible::Name), fitted);
 }
 
 } // namespace

@@ -83,3 +83,11 @@ inline void PressAccessible(QAccessibleInterface* button) {
     button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QApplication::processEvents();
 }
+
+// The descendant made for the child object with this object name; null when there is none.
+inline QAccessibleInterface* FindAccessibleObject(QObject& window, const QString& objectName) {
+    for (QAccessibleInterface* node : AccessibleDescendants(window))
+        if (node->object() && node->object()->objectName() == objectName)
+            return node;
+    return nullptr;
+}

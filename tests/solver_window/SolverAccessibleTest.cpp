@@ -103,11 +103,20 @@ TEST_F(SolverAccessibleTest, PlotToolsShowOnlyWithThePlot) {
     QAccessibleInterface* expand = Button("Ampliar la ventana", QAccessible::Button);
     ASSERT_TRUE(pan && expand);
     EXPECT_TRUE(pan->state().invisible);
+    // Nor do the report and the pointer readouts, which lie out of the collapsed window.
+    QAccessibleInterface* report = Button("Informe de iteraciones", QAccessible::List);
+    QAccessibleInterface* readout =
+        FindAccessible(solver, "x bajo el puntero", QAccessible::EditableText);
+    ASSERT_TRUE(report && readout);
+    EXPECT_TRUE(report->state().invisible);
+    EXPECT_TRUE(readout->state().invisible);
     EXPECT_TRUE(expand->state().checkable);
     EXPECT_FALSE(expand->state().checked);
 
     PressAccessible(expand);
     EXPECT_EQ(solver.size(), QSize(600, 400));
+    EXPECT_FALSE(report->state().invisible);
+    EXPECT_FALSE(readout->state().invisible);
     EXPECT_TRUE(expand->state().checked);
     EXPECT_FALSE(pan->state().invisible);
 
@@ -142,12 +151,19 @@ TEST_F(SolverAccessibleTest, ReportIsAListOfItsLinesWithTheChosenRowSelected) {
             continue;
         }
         EXPECT_EQ(line->role(), QAccessible::ListItem);
-        // The row's cells, read one after another.
         QStringList cells;
         for (const QString& cell : text.split('\t'))
             if (!cell.trimmed().isEmpty())
                 cells.append(cell.trimmed());
-        EXPECT_EQ(line->text(QAccessible::Name), cells.join("; "));
+        if (rules == 0 || !text.contains('\t')) {
+            // The title, the column line and the verdict: their cells one after another.
+            EXPECT_EQ(line->text(QAccessible::Name), cells.join("; "));
+        } else {
+            // A row, each value after its column's name and the error with its unit.
+            EXPECT_EQ(line->text(QAccessible::Name),
+                      QString("i %1, xn %2, xl %3, xu %4, error %5 %")
+                          .arg(cells[0], cells[1], cells[2], cells[3], cells[4]));
+        }
         if (line->state().selected) {
             ++selected;
             EXPECT_EQ(i, report.SelectedLine());
@@ -155,6 +171,76 @@ TEST_F(SolverAccessibleTest, ReportIsAListOfItsLinesWithTheChosenRowSelected) {
     }
     EXPECT_EQ(selected, 1);
     EXPECT_EQ(rules, 1);
+}
+
+TEST_F(SolverAccessibleTest, FormulasAreTextAndAnInvalidFunctionSaysWhy) {
+    Edit(IDC_FUNCTION).setText("x^3-2*x");
+    QAccessibleInterface* f = FindAccessibleObject(solver, "function formula");
+    QAccessibleInterface* derivative = FindAccessibleObject(solver, "derivative formula");
+    ASSERT_TRUE(f && derivative);
+    EXPECT_EQ(f->role(), QAccessible::StaticText);
+    EXPECT_EQ(f->text(QAccessible::Name), QString::fromUtf8("f(x) = x^3 - 2·x"));
+    EXPECT_EQ(derivative->text(QAccessible::Name), QString::fromUtf8("f'(x) = 3·x^2 - 2"));
+    // Read with the review keys through the text interface too.
+    ASSERT_NE(derivative->textInterface(), nullptr);
+    EXPECT_EQ(derivative->textInterface()->text(0, 5), "f'(x)");
+    // The panel is out of the collapsed window, and so are its formulas.
+    EXPECT_TRUE(derivative->state().invisible);
+    PressAccessible(Button("Ampliar la ventana", QAccessible::Button));
+    EXPECT_FALSE(derivative->state().invisible);
+    EXPECT_EQ(derivative->rect().topLeft(),
+              solver.mapToGlobal(
+                  QPoint(SolverSkin::kDerivativeArea.left, SolverSkin::kDerivativeArea.top)));
+
+    Edit(IDC_FUNCTION).setText("x^3-");
+    const QString why = QString::fromUtf8("La función termina en un operador.");
+    EXPECT_EQ(f->text(QAccessible::Name), "");
+    EXPECT_EQ(f->text(QAccessible::Description), why);
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(&Edit(IDC_FUNCTION));
+    EXPECT_EQ(field->text(QAccessible::Description), why);
+
+    Edit(IDC_FUNCTION).setText("x^3");
+    EXPECT_EQ(field->text(QAccessible::Description), "");
+    EXPECT_EQ(f->text(QAccessible::Description), "");
+}
+
+TEST_F(SolverAccessibleTest, EachRunLeavesItsVerdictInANotification) {
+    QAccessibleInterface* verdict = FindAccessibleObject(solver, "verdict");
+    ASSERT_NE(verdict, nullptr);
+    EXPECT_EQ(verdict->role(), QAccessible::Notification);
+    EXPECT_FALSE(verdict->state().focusable);
+
+    Edit(IDC_FUNCTION).setText("x^2-2");
+    Edit(IDC_FIRST_LIMIT).setText("1");
+    QWidget* focused = QApplication::focusWidget();
+    solver.Solve();
+    EXPECT_TRUE(verdict->text(QAccessible::Name)
+                    .startsWith(QString::fromUtf8("Raíz 1.414213562, aproximada, ")))
+        << verdict->text(QAccessible::Name).toStdString();
+    // Said where the root is shown, without taking the focus from where the student types.
+    EXPECT_EQ(QApplication::focusWidget(), focused);
+    const Rect root = ControlOf(SolverSkin::kControls, IDC_ROOT)->box;
+    EXPECT_EQ(verdict->rect().topLeft(), solver.mapToGlobal(QPoint(root.left, root.top)));
+
+    Edit(IDC_FUNCTION).setText("x^2-");
+    solver.Solve();
+    EXPECT_TRUE(verdict->text(QAccessible::Name).contains("termina en un operador"))
+        << verdict->text(QAccessible::Name).toStdString();
+}
+
+TEST_F(SolverAccessibleTest, AChoiceAndANewShapeAreSaidWhereNoFocusMoves) {
+    PressAccessible(Button("Bisección", QAccessible::RadioButton));
+    QAccessibleInterface* said = FindAccessibleObject(solver, "announcement");
+    ASSERT_NE(said, nullptr);
+    EXPECT_EQ(said->role(), QAccessible::Notification);
+    EXPECT_EQ(said->text(QAccessible::Name), QString::fromUtf8("Bisección, seleccionado"));
+
+    QAccessibleInterface* toggle = Button("Ampliar la ventana", QAccessible::Button);
+    PressAccessible(toggle);
+    EXPECT_TRUE(said->text(QAccessible::Name).startsWith("Ventana ampliada"));
+    EXPECT_EQ(toggle->text(QAccessible::Name), "Reducir la ventana");
+    PressAccessible(toggle);
+    EXPECT_EQ(said->text(QAccessible::Name), "Ventana reducida");
 }
 
 } // namespace
