@@ -36,14 +36,22 @@ struct StepContext {
     }
 };
 
-// With steps, each row is followed by its worked step, indented to the estimate's column.
+// With steps, each row is followed by its worked step, indented to the estimate's column. The
+// unit line, when there is one, follows the method's title: a run sets its tab stops just
+// before it writes that title, and a refused run writes neither.
 class StreamSink : public ReportSink {
   public:
-    StreamSink(std::ostream& out, const StepContext* steps) : out_(out), steps_(steps) {}
+    StreamSink(std::ostream& out, const StepContext* steps, std::string unitLine)
+        : out_(out), steps_(steps), unitLine_(std::move(unitLine)) {}
 
     void ClearLines() override {}
-    void SetTabStops(const std::vector<int>&) override {}
-    void AddLine(const std::string& text) override { out_ << text << '\n'; }
+    void SetTabStops(const std::vector<int>&) override { unitPending_ = !unitLine_.empty(); }
+    void AddLine(const std::string& text) override {
+        out_ << text << '\n';
+        if (unitPending_)
+            out_ << unitLine_ << '\n';
+        unitPending_ = false;
+    }
     void SetRootText(const std::string& text) override { rootText = text; }
     void AddRow(const ReportRow& row) override {
         AddLine(row.line);
@@ -60,6 +68,8 @@ class StreamSink : public ReportSink {
   private:
     std::ostream& out_;
     const StepContext* steps_;
+    std::string unitLine_;
+    bool unitPending_ = false;
     std::vector<ReportRow> rows_;
 };
 
@@ -123,7 +133,9 @@ std::string JoinedLines(const std::vector<std::string>& lines) {
 // With steps, CSV adds the columns f(xi), f'(xi) and the step to the table; LaTeX and Markdown
 // write the steps under it.
 void WriteReportHandout(OutputFormat format, const ReportTable& report, const StepContext* steps,
-                        std::ostream& out, std::ostream& err) {
+                        const std::string& unitLine, std::ostream& out, std::ostream& err) {
+    // The worksheets state the unit under their title; CSV keeps its table alone.
+    const std::string unitParagraph = unitLine.empty() ? unitLine : unitLine + "\n\n";
     const bool hasTable = !report.columns.empty();
     if (format == OutputFormat::Csv) {
         if (hasTable) {
@@ -142,7 +154,7 @@ void WriteReportHandout(OutputFormat format, const ReportTable& report, const St
             closing.push_back(LatexEscaped(line));
         if (hasTable) {
             out << LatexPackagesComment(true, false) << LatexEscaped(report.title) << "\n\n"
-                << TableLatex(table) << '\n';
+                << LatexEscaped(unitParagraph) << TableLatex(table) << '\n';
             if (steps != nullptr)
                 out << LatexSteps(report, *steps);
         }
@@ -150,7 +162,7 @@ void WriteReportHandout(OutputFormat format, const ReportTable& report, const St
         return;
     }
     if (hasTable) {
-        out << report.title << "\n\n" << TableMarkdown(table) << '\n';
+        out << report.title << "\n\n" << unitParagraph << TableMarkdown(table) << '\n';
         if (steps != nullptr)
             out << MarkdownSteps(report, *steps);
     }
@@ -160,8 +172,9 @@ void WriteReportHandout(OutputFormat format, const ReportTable& report, const St
 } // namespace
 
 int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const Arguments parsed =
-        ParseArguments(args, {"--metodo", "-a", "-b", "--tolerancia", "--formato"}, {"--pasos"});
+    const Arguments parsed = ParseArguments(
+        args, {"--metodo", "-a", "-b", "--tolerancia", "--formato"}, {"--pasos", kRadiansFlag});
+    const AngleUnit unit = AngleUnitOption(parsed);
     const OutputFormat format = FormatOption(parsed, {OutputFormat::Text, OutputFormat::Csv,
                                                       OutputFormat::Latex, OutputFormat::Markdown});
     if (parsed.words.size() != 1)
@@ -179,29 +192,31 @@ int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std
     // pay for it. A derivative too large to build leaves another method's f'(xi) column empty
     // rather than refusing a run that needs no derivative.
     if (valid && method == RootMethod::NewtonRaphson) {
-        fPrime = SimplifiedDerivative(*f, true);
+        fPrime = SimplifiedDerivative(*f, unit);
     } else if (valid && withSteps) {
         try {
-            fPrime = SimplifiedDerivative(*f, true);
+            fPrime = SimplifiedDerivative(*f, unit);
         } catch (const TooLarge&) {
             fPrime.reset();
         }
     }
     // The programs the run evaluates, compiled once for the run and its steps alike.
-    const std::optional<Program> fProgram = valid ? std::optional<Program>(*f) : std::nullopt;
+    const std::optional<Program> fProgram =
+        valid ? std::optional<Program>(std::in_place, *f, unit) : std::nullopt;
     const std::optional<Program> fPrimeProgram =
-        fPrime ? std::optional<Program>(*fPrime) : std::nullopt;
+        fPrime ? std::optional<Program>(std::in_place, *fPrime, unit) : std::nullopt;
+    const std::string unitLine = valid ? AngleUnitLine(*f, unit) : std::string();
     const Program* fRun = fProgram ? &*fProgram : nullptr;
     const Program* fPrimeRun = fPrimeProgram ? &*fPrimeProgram : nullptr;
     const StepContext context{method, a, b, FunctionOf(fRun), FunctionOf(fPrimeRun)};
     const StepContext* steps = withSteps ? &context : nullptr;
     if (format == OutputFormat::Text) {
-        StreamSink sink(out, steps);
+        StreamSink sink(out, steps, unitLine);
         SolveEquation(method, valid, fRun, fPrimeRun, a, b, tolerance, sink);
         return sink.rootText.empty() ? 1 : 0;
     }
     ReportTable report;
     SolveEquation(method, valid, fRun, fPrimeRun, a, b, tolerance, report);
-    WriteReportHandout(format, report, steps, out, err);
+    WriteReportHandout(format, report, steps, unitLine, out, err);
     return report.rootText.empty() ? 1 : 0;
 }

@@ -112,6 +112,7 @@ void CSolverDlg::DrawFormulaPanel(DeviceContext& dc) {
         return;
     const Rect panel = SolverSkin::kFormulaPanel;
     PaintSkinPart(dc, panel, skin_.background, panel);
+    DrawAngleUnit(dc);
     if (function_.Valid())
         DrawPanelFormulasWithStep(dc);
 }
