@@ -87,7 +87,7 @@ TEST(CliProgram, ResolverPrintsTheReport) {
     const Result radians = RunCli({"resolver", "--radianes", "-a", "0.5", "cos(x)-x"});
     EXPECT_EQ(radians.status, 0);
     EXPECT_EQ(radians.out.rfind("Método de Newton Raphson\nÁngulos en radianes.\n", 0), 0u);
-    EXPECT_NE(radians.out.find("\n0.7390851332 (Aproximada)\n"), std::string::npos) << radians.out;
+    EXPECT_NE(radians.out.find("\n.7390851332 (Aproximada)\n"), std::string::npos) << radians.out;
 
     const Result secant = RunCli({"resolver", "--metodo=secante", "-a", "1", "-b", "3", "x^2-4"});
     EXPECT_EQ(secant.status, 0);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -311,8 +312,11 @@ TEST(DrawFormula, TheDegreeFactorReadsInlineBeforeItsFunction) {
     FakeTextTarget target;
     EXPECT_EQ(MeasureFormula(target, 10, *d).height, 10);
     DrawFormula(target, 10, 0, 10, *d);
+    std::vector<DrawnText> texts = target.texts;
+    std::sort(texts.begin(), texts.end(),
+              [](const DrawnText& a, const DrawnText& b) { return a.x < b.x; });
     std::string line;
-    for (const DrawnText& t : target.texts) {
+    for (const DrawnText& t : texts) {
         EXPECT_EQ(t.top, 0) << t;
         line += t.text;
     }

@@ -98,9 +98,10 @@ TEST(Derivative, DegreeFactorNeedsNoEntryWhenTheTableIsFull) {
     EXPECT_NEAR(EvaluateAt(*d, 60), std::acos(-1.0) / 180 * 0.5, 1e-15);
 }
 
-// Central difference of f as evaluated with angles in unit.
+// Central difference of f as evaluated with angles in unit; the step is small enough for
+// cos(x^2) in radians at x = 41, which turns a full circle every 0.08.
 double Slope(const ExprNode& f, double x, AngleUnit unit) {
-    const double h = 1e-5 * std::max(1.0, std::fabs(x));
+    const double h = 1e-6 * std::max(1.0, std::fabs(x));
     const double up = EvaluateAt(f, x + h, unit);
     const double down = EvaluateAt(f, x - h, unit);
     return (up - down) / (2 * h);

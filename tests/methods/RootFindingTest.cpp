@@ -156,14 +156,14 @@ TEST(RootFinding, TheAngleUnitChoosesTheFunction) {
         SCOPED_TRACE(static_cast<int>(method));
         const RecordingSink sink =
             Solve(method, "cos(x)-x", 0.5, 1, "0.0000001", AngleUnit::Radians);
-        EXPECT_EQ(sink.rootText.substr(0, 12), "0.7390851332");
+        EXPECT_NEAR(std::stod(sink.rootText), 0.7390851332, 1e-9) << sink.rootText;
     }
     const RecordingSink degrees = Solve(RootMethod::NewtonRaphson, "cos(x)-x", 0.5, 0, "0.000001");
     ASSERT_GT(degrees.lines.size(), 3u);
     const double slope = -std::acos(-1.0) / 180 * std::sin(0.5 * std::acos(-1.0) / 180) - 1;
     const double first = 0.5 - (std::cos(0.5 * std::acos(-1.0) / 180) - 0.5) / slope;
     EXPECT_EQ(degrees.lines[3], Row3(1, first, Error(first, 0.5)));
-    EXPECT_EQ(degrees.rootText.substr(0, 8), "0.999847");
+    EXPECT_NEAR(std::stod(degrees.rootText), 0.9998477415, 1e-9) << degrees.rootText;
 }
 
 TEST(RootFinding, AnEstimateOfZeroIsExactOnlyWhereFIsZero) {

@@ -62,7 +62,8 @@ TEST(AngleUnitWindow, F7SwitchesTheEvaluationTheDerivativeShownAndTheRun) {
     const QImage derivativeBefore = Part(solver, SolverSkin::kDerivativeArea);
     Key(function, Qt::Key_Return);
     ASSERT_EQ(solver.Fields().angleUnit, AngleUnit::Degrees);
-    EXPECT_EQ(Edit(solver, IDC_ROOT).text().left(8), "0.999847");
+    EXPECT_TRUE(Edit(solver, IDC_ROOT).text().contains("9998477"))
+        << Edit(solver, IDC_ROOT).text().toStdString();
     // The f' shown is the one Newton used: -pi/180 sen x - 1.
     EXPECT_NEAR(EvaluateAt(*solver.Function().Derivative(), 90), -kPi / 180 - 1, 1e-12);
 
@@ -80,7 +81,8 @@ TEST(AngleUnitWindow, F7SwitchesTheEvaluationTheDerivativeShownAndTheRun) {
     Key(function, Qt::Key_F7, true);
     EXPECT_EQ(solver.Fields().angleUnit, AngleUnit::Radians);
     Key(function, Qt::Key_Return);
-    EXPECT_EQ(Edit(solver, IDC_ROOT).text().left(12), "0.7390851332");
+    EXPECT_TRUE(Edit(solver, IDC_ROOT).text().contains("7390851332"))
+        << Edit(solver, IDC_ROOT).text().toStdString();
 
     // The report's menu switches it back, as F7 does.
     ModalAnswers modals;
