@@ -22,7 +22,9 @@ void CSolverDlg::SwitchAngleUnit() {
     fields_.angleUnit = OtherAngleUnit(fields_.angleUnit);
     function_.SetAngleUnit(fields_.angleUnit);
     work_->Changed();
+    // The root found in the other unit is no root of f as it reads now, as after a new text.
     MarkReportOutdated();
+    fields_.rootText.clear();
     ReadoutFollowsFunction(fields_, view_, function_.FProgram());
     WriteFields();
     RedrawPlot();

@@ -77,6 +77,7 @@ TEST(AngleUnitWindow, F7SwitchesTheEvaluationTheDerivativeShownAndTheRun) {
     EXPECT_NE(Part(solver, SolverSkin::kDerivativeArea), derivativeBefore)
         << "f' is drawn without pi/180";
     EXPECT_TRUE(Report(solver).Dimmed()) << "the last run was in degrees";
+    EXPECT_EQ(Edit(solver, IDC_ROOT).text(), "") << "its root is none in radians";
     // A held F7 does not flip it back.
     Key(function, Qt::Key_F7, true);
     EXPECT_EQ(solver.Fields().angleUnit, AngleUnit::Radians);
