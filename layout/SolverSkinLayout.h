@@ -121,7 +121,7 @@ inline constexpr Rect kDerivativeCaption =
                         kFormulaDividerRow + 3 + kFormulaCaptionHeight);
 // The angle unit on f's caption row, at the well's right end, clear of f's area below it.
 inline constexpr Rect kAngleUnitCaption =
-    Rect::FromExclusive(kFormulaWell.right - 124, kFormulaWell.top + 2, kFormulaWell.right - 4,
+    Rect::FromExclusive(kFormulaWell.right - 164, kFormulaWell.top + 2, kFormulaWell.right - 4,
                         kFormulaWell.top + 2 + kFormulaCaptionHeight);
 inline constexpr Rect kFunctionArea = Rect::FromExclusive(
     kFormulaWell.left + kFormulaMargin, kFunctionCaption.bottom + kFormulaMargin,

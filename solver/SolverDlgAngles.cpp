@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kUnitTextHeight = 10;
+constexpr int kUnitTextHeight = 11;
 constexpr FormulaColour kUnitColour = 0x00FFFF;
 
 std::string AngleUnitCaption(AngleUnit unit) {

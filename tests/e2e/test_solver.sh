@@ -103,11 +103,15 @@ report_has_text() {
 check "Enter writes the report into the list" wait_for 3 report_has_text
 
 # The angle unit reads in cyan on f's caption row, right of the formula panel's well: "ángulos
-# en grados"; F7 switches it to the longer "ángulos en radianes" and back.
-unit_area=($((wx + 166)) $((wy + 206)) 126 16)
+# en grados"; F7 switches it to the longer "ángulos en radianes" and back. The text is smoothed:
+# its pixels are counted by their brightness on the black well.
+unit_area=($((wx + 126)) $((wy + 206)) 166 16)
 unit_cyan() {
     screenshot "$work/unit.png"
-    colour_count "$work/unit.png" "${unit_area[@]}" "#00ffff"
+    local count
+    count=$(convert "$work/unit.png" -crop "${unit_area[2]}x${unit_area[3]}+${unit_area[0]}+${unit_area[1]}" \
+        +repage -colorspace gray -threshold 30% -format "%[fx:mean*w*h]" info:)
+    echo "${count%.*}"
 }
 degrees_cyan=$(unit_cyan)
 cp "$work/unit.png" "$work/unit-degrees.png"
