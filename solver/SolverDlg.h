@@ -118,7 +118,8 @@ class CSolverDlg : public ToolWindow {
     void RedrawPlot();
     void InvertStrip(DeviceContext& dc, double from, double to);
     void DrawFormulaPanel(DeviceContext& dc);
-    // The angle unit on f's caption row (SolverDlgAngles.cpp).
+    // The angle unit on f's caption row, drawn with its background; the formula panel's own
+    // redraw leaves it alone (SolverDlgAngles.cpp).
     void DrawAngleUnit(DeviceContext& dc);
     // f, then f' above the chosen row's worked step when there is one (SolverDlgStep.cpp).
     void DrawPanelFormulasWithStep(DeviceContext& dc);

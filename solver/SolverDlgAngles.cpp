@@ -5,6 +5,7 @@
 #include "solver/SolverDlg.h"
 
 #include "display/DeviceTextTarget.h"
+#include "skin/PaintSkinPart.h"
 
 namespace {
 
@@ -32,12 +33,16 @@ void CSolverDlg::SwitchAngleUnit() {
         return;
     DeviceContext dc = ClientDC();
     DrawFormulaPanel(dc);
+    DrawAngleUnit(dc);
 }
 
 void CSolverDlg::DrawAngleUnit(DeviceContext& dc) {
+    if (!fields_.PlotShown())
+        return;
+    const Rect& box = SolverSkin::kAngleUnitCaption;
+    PaintSkinPart(dc, box, skin_.background, box);
     DeviceTextTarget target(dc, fonts_);
     const std::string text = AngleUnitCaption(fields_.angleUnit);
-    const Rect& box = SolverSkin::kAngleUnitCaption;
     const int width = target.MeasureText(text, kUnitTextHeight).width;
     target.DrawText(box.right - width, box.top + (box.Height() - kUnitTextHeight) / 2, text,
                     kUnitTextHeight, kUnitColour);
