@@ -23,9 +23,8 @@ int CompileFunction(const std::string& text, ExprTree& tree) {
     return 0;
 }
 
-ExprTree SimplifiedDerivative(const ExprNode& f, bool degrees) {
-    ExprTree derivative = degrees ? DifferentiateDegreesWithin(f, kMaxDerivativeNodes)
-                                  : DifferentiateWithin(f, kMaxDerivativeNodes);
+ExprTree SimplifiedDerivative(const ExprNode& f, AngleUnit unit) {
+    ExprTree derivative = DifferentiateInWithin(f, unit, kMaxDerivativeNodes);
     if (!derivative)
         throw TooLarge("la derivada es demasiado grande (más de " +
                        std::to_string(kMaxDerivativeNodes) + " nodos)");
@@ -45,4 +44,14 @@ std::string FunctionRefusal(const std::string& text) {
     if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z')
         reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
     return "la función es incorrecta: " + reason;
+}
+
+AngleUnit AngleUnitOption(const Arguments& parsed) {
+    return parsed.flags.count(kRadiansFlag) > 0 ? AngleUnit::Radians : AngleUnit::Degrees;
+}
+
+std::string AngleUnitLine(const ExprNode& f, AngleUnit unit) {
+    if (!UsesAngles(f))
+        return {};
+    return "Ángulos en " + std::string(AngleUnitName(unit)) + ".";
 }

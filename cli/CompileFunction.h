@@ -2,6 +2,8 @@
 // Typed function text to simplified tree and derivative, in the order the windows use, within
 // the command line's limits (cli/Budget.h); work beyond them throws TooLarge.
 
+#include "cli/CommandLine.h"
+#include "expr/AngleUnit.h"
 #include "expr/ExprNode.h"
 
 #include <string>
@@ -13,5 +15,13 @@ int CompileFunction(const std::string& text, ExprTree& tree);
 // "la función es incorrecta: los paréntesis no están bien cerrados".
 std::string FunctionRefusal(const std::string& text);
 
-// The simplified derivative: as shown, or in degrees as Newton-Raphson steps with it.
-ExprTree SimplifiedDerivative(const ExprNode& f, bool degrees);
+// The simplified derivative of f as evaluated in unit: in degrees sine, cosine and tangent
+// carry the factor pi/180, as in the windows and in Newton-Raphson's steps.
+ExprTree SimplifiedDerivative(const ExprNode& f, AngleUnit unit);
+
+// The flag every command that evaluates a function takes: radians with --radianes, else degrees.
+inline constexpr const char* kRadiansFlag = "--radianes";
+AngleUnit AngleUnitOption(const Arguments& parsed);
+// "Ángulos en radianes.": the line a report or a handout states its unit in, for a function
+// whose value depends on it (UsesAngles); empty for any other.
+std::string AngleUnitLine(const ExprNode& f, AngleUnit unit);

@@ -9,6 +9,7 @@
 #include "print/FormulaLatex.h"
 #include "print/FormulaText.h"
 #include "print/LatexPreamble.h"
+#include "print/TableText.h"
 
 #include <array>
 #include <charconv>
@@ -48,27 +49,35 @@ std::string Digits17(double value) {
 } // namespace
 
 int RunDeriveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const Arguments parsed = ParseArguments(args, {"--formato"}, {});
+    const Arguments parsed = ParseArguments(args, {"--formato"}, {kRadiansFlag});
     const OutputFormat format = FormatOption(parsed, {OutputFormat::Text, OutputFormat::Latex});
     if (parsed.words.size() != 1)
         throw UsageError("derivar espera una sola FUNCION");
+    const AngleUnit unit = AngleUnitOption(parsed);
     ExprTree f;
     if (!CompileOrReport(parsed.words[0], f, err))
         return 1;
-    const ExprTree derivative = SimplifiedDerivative(*f, false);
+    const ExprTree derivative = SimplifiedDerivative(*f, unit);
+    // The unit follows the formulas, for a function whose derivative depends on it.
+    const std::string unitLine = AngleUnitLine(*f, unit);
     if (format == OutputFormat::Latex) {
         out << LatexPackagesComment(false, true);
         out << "\\[ f(x) = " << FormulaLatex(*f) << " \\]\n";
         out << "\\[ f'(x) = " << FormulaLatex(*derivative) << " \\]\n";
+        if (!unitLine.empty())
+            out << LatexEscaped(unitLine) << '\n';
         return 0;
     }
     out << "f(x) = " << FormulaText(*f) << '\n';
     out << "f'(x) = " << FormulaText(*derivative) << '\n';
+    if (!unitLine.empty())
+        out << unitLine << '\n';
     return 0;
 }
 
 int RunEvaluateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const Arguments parsed = ParseArguments(args, {}, {"--derivada"});
+    const Arguments parsed = ParseArguments(args, {}, {"--derivada", kRadiansFlag});
+    const AngleUnit unit = AngleUnitOption(parsed);
     if (parsed.words.size() < 2)
         throw UsageError("evaluar espera FUNCION y al menos un X");
     std::vector<double> xs;
@@ -78,7 +87,7 @@ int RunEvaluateCommand(const std::vector<std::string>& args, std::ostream& out, 
     if (!CompileOrReport(parsed.words[0], f, err))
         return 1;
     const ExprTree derivative =
-        parsed.flags.count("--derivada") ? SimplifiedDerivative(*f, false) : ExprTree();
+        parsed.flags.count("--derivada") ? SimplifiedDerivative(*f, unit) : ExprTree();
     const ExprNode& tree = derivative ? *derivative : *f;
     const std::size_t nodes = CountNodes(tree);
     if (nodes * xs.size() > kMaxEvaluations)
@@ -87,7 +96,7 @@ int RunEvaluateCommand(const std::vector<std::string>& args, std::ostream& out, 
                        " nodos (el máximo es " + std::to_string(kMaxEvaluations) +
                        " nodos evaluados)");
     for (std::size_t i = 0; i < xs.size(); ++i) {
-        const double value = EvaluateAt(tree, xs[i]);
+        const double value = EvaluateAt(tree, xs[i], unit);
         out << parsed.words[i + 1] << '\t' << Digits17(value) << '\t'
             << StatusName(EvalStatus, value) << '\n';
     }

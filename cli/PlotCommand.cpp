@@ -84,11 +84,11 @@ std::optional<RunRequest> RunRequestOf(const Arguments& parsed) {
 }
 
 // The run on f, its report kept whole for its rows and its verdict.
-ReportTable RunMethod(const RunRequest& run, const ExprNode& f) {
+ReportTable RunMethod(const RunRequest& run, const ExprNode& f, AngleUnit unit) {
     const ExprTree fPrime =
-        run.method == RootMethod::NewtonRaphson ? SimplifiedDerivative(f, true) : ExprTree();
+        run.method == RootMethod::NewtonRaphson ? SimplifiedDerivative(f, unit) : ExprTree();
     ReportTable report;
-    SolveEquation(run.method, true, &f, fPrime.get(), run.a, run.b, run.tolerance, report);
+    SolveEquation(run.method, true, &f, fPrime.get(), run.a, run.b, run.tolerance, report, unit);
     return report;
 }
 
@@ -105,9 +105,10 @@ int DrawPlotCommand(const std::vector<std::string>& args, std::ostream& err) {
     const Arguments parsed = ParseArguments(
         args,
         {"--desde", "--hasta", "--ancho", "--alto", "-o", "--metodo", "-a", "-b", "--tolerancia"},
-        {"--derivada"});
+        {"--derivada", kRadiansFlag});
     if (parsed.words.size() != 1)
         throw UsageError("graficar espera una sola FUNCION");
+    const AngleUnit unit = AngleUnitOption(parsed);
     if (!parsed.Has("-o"))
         throw UsageError("graficar necesita -o ARCHIVO (.svg o .png)");
     const std::string path = parsed.Value("-o", "");
@@ -138,22 +139,26 @@ int DrawPlotCommand(const std::vector<std::string>& args, std::ostream& err) {
         return 1;
     }
     const bool withDerivative = parsed.flags.count("--derivada") > 0;
-    const ExprTree derivative = withDerivative ? SimplifiedDerivative(*f, false) : ExprTree();
+    const ExprTree derivative = withDerivative ? SimplifiedDerivative(*f, unit) : ExprTree();
     const std::size_t nodes = CountNodes(*f) + (derivative ? CountNodes(*derivative) : 0);
 
     HandoutPlot plot;
     plot.x = {from, to};
     plot.samples = SamplesWithinBudget(nodes, width);
-    const Program fProgram(*f);
-    plot.curves.push_back({&fProgram, kHandoutRed, "f(x) = " + FormulaText(*f)});
-    const Program derivativeProgram = derivative ? Program(*derivative) : Program();
+    const Program fProgram(*f, unit);
+    // The legend of f states the unit, for a function whose curve depends on it.
+    const std::string unitLine = AngleUnitLine(*f, unit);
+    plot.curves.push_back(
+        {&fProgram, kHandoutRed,
+         "f(x) = " + FormulaText(*f) + (unitLine.empty() ? "" : "  ") + unitLine});
+    const Program derivativeProgram = derivative ? Program(*derivative, unit) : Program();
     if (derivative)
         plot.curves.push_back(
             {&derivativeProgram, kHandoutBlue, "f'(x) = " + FormulaText(*derivative)});
 
     ReportTable report;
     if (run) {
-        report = RunMethod(*run, *f);
+        report = RunMethod(*run, *f, unit);
         // A run that fails draws the rows it has, as the window does.
         HandoutIterations& iterations = plot.iterations;
         iterations.f = FunctionOf(&fProgram);

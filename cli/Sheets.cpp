@@ -16,13 +16,14 @@ bool CheckSheetOptions(const Arguments& parsed, OutputFormat format) {
 }
 
 HandoutSheet SolveSheet(const ReportTable& report, const ExprNode* f, const ExprNode* fPrime,
-                        RootMethod method, const Arguments& parsed) {
+                        RootMethod method, const Arguments& parsed, AngleUnit unit) {
     // The values resolver reads when they are not given.
     const std::string b = parsed.Value("-b", "0");
     return RootFindingSheet(report, f, fPrime,
                             RunSettings(method, parsed.Value("-a", "0"),
                                         ReadsSecondLimit(method) ? &b : nullptr,
-                                        parsed.Value("--tolerancia", "0.000001")));
+                                        parsed.Value("--tolerancia", "0.000001")),
+                            unit);
 }
 
 std::string FitLatexDocument(const FitState& state, const TableRun& run) {

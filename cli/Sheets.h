@@ -4,6 +4,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/OutputFormat.h"
+#include "expr/AngleUnit.h"
 #include "methods/FitMethods.h"
 #include "methods/RootMethod.h"
 #include "print/HandoutSheet.h"
@@ -17,7 +18,7 @@ bool CheckSheetOptions(const Arguments& parsed, OutputFormat format);
 
 // f and f', the settings as the command line gave them, the table and the verdict.
 HandoutSheet SolveSheet(const ReportTable& report, const ExprNode* f, const ExprNode* fPrime,
-                        RootMethod method, const Arguments& parsed);
+                        RootMethod method, const Arguments& parsed, AngleUnit unit);
 
 // ajustar's whole document: the points with p(x), the polynomial and R².
 std::string FitLatexDocument(const FitState& state, const TableRun& run);

@@ -41,14 +41,22 @@ struct StepContext {
     }
 };
 
-// With steps, each row is followed by its worked step, indented to the estimate's column.
+// With steps, each row is followed by its worked step, indented to the estimate's column. The
+// unit line, when there is one, follows the method's title: a run sets its tab stops just
+// before it writes that title, and a refused run writes neither.
 class StreamSink : public ReportSink {
   public:
-    StreamSink(std::ostream& out, const StepContext* steps) : out_(out), steps_(steps) {}
+    StreamSink(std::ostream& out, const StepContext* steps, std::string unitLine)
+        : out_(out), steps_(steps), unitLine_(std::move(unitLine)) {}
 
     void ClearLines() override {}
-    void SetTabStops(const std::vector<int>&) override {}
-    void AddLine(const std::string& text) override { out_ << text << '\n'; }
+    void SetTabStops(const std::vector<int>&) override { unitPending_ = !unitLine_.empty(); }
+    void AddLine(const std::string& text) override {
+        out_ << text << '\n';
+        if (unitPending_)
+            out_ << unitLine_ << '\n';
+        unitPending_ = false;
+    }
     void SetRootText(const std::string& text) override { rootText = text; }
     void AddRow(const ReportRow& row) override {
         AddLine(row.line);
@@ -65,6 +73,8 @@ class StreamSink : public ReportSink {
   private:
     std::ostream& out_;
     const StepContext* steps_;
+    std::string unitLine_;
+    bool unitPending_ = false;
     std::vector<ReportRow> rows_;
 };
 
@@ -144,13 +154,18 @@ std::string MarkdownContext(const std::vector<std::string>& lines) {
 // comment and goes to standard error too. LaTeX and Markdown are for worksheets: the title, the
 // table with the digits the report shows, rounded, and the verdict. With steps, CSV adds the
 // columns f(xi), f'(xi) and the step to the table; LaTeX and Markdown write the steps under it.
+// A function with sen, cos or tan states its angle unit: a CSV comment, a line under the title.
 void WriteReportHandout(OutputFormat format, CsvConvention convention, const RunParameters& run,
-                        const ReportTable& report, const StepContext* steps, std::ostream& out,
-                        std::ostream& err) {
+                        const ReportTable& report, const StepContext* steps,
+                        const std::string& unitLine, std::ostream& out, std::ostream& err) {
+    const std::string unitParagraph = unitLine.empty() ? unitLine : unitLine + "\n\n";
     const bool hasTable = !report.columns.empty();
     const std::vector<std::string> context = RunContextLines(run);
     if (format == OutputFormat::Csv) {
-        out << CsvComments(context, convention);
+        std::vector<std::string> csvContext = context;
+        if (!unitLine.empty())
+            csvContext.push_back(unitLine);
+        out << CsvComments(csvContext, convention);
         if (hasTable) {
             TextTable table = IterationTable(report, ReportNumbers::Full);
             if (steps != nullptr)
@@ -169,7 +184,7 @@ void WriteReportHandout(OutputFormat format, CsvConvention convention, const Run
         if (hasTable) {
             out << LatexPackagesComment(true, false) << PrefixedLines(context, "% ")
                 << LatexEscaped(report.title) << "\n\n"
-                << TableLatex(table) << '\n';
+                << LatexEscaped(unitParagraph) << TableLatex(table) << '\n';
             if (steps != nullptr)
                 out << LatexSteps(report, *steps);
         } else {
@@ -180,7 +195,7 @@ void WriteReportHandout(OutputFormat format, CsvConvention convention, const Run
     }
     out << MarkdownContext(context);
     if (hasTable) {
-        out << report.title << "\n\n" << TableMarkdown(table) << '\n';
+        out << report.title << "\n\n" << unitParagraph << TableMarkdown(table) << '\n';
         if (steps != nullptr)
             out << MarkdownSteps(report, *steps);
     }
@@ -192,7 +207,8 @@ void WriteReportHandout(OutputFormat format, CsvConvention convention, const Run
 int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const Arguments parsed = ParseArguments(
         args, {"--metodo", "-a", "-b", "--tolerancia", "--formato", "--separador", "-o"},
-        {"--pasos", "--documento"});
+        {"--pasos", "--documento", kRadiansFlag});
+    const AngleUnit unit = AngleUnitOption(parsed);
     const OutputFormat format =
         FormatOption(parsed, {OutputFormat::Text, OutputFormat::Csv, OutputFormat::Latex,
                               OutputFormat::Markdown, OutputFormat::Pdf});
@@ -216,36 +232,38 @@ int RunSolveCommand(const std::vector<std::string>& args, std::ostream& out, std
     // pay for it. A derivative too large to build leaves another method's f'(xi) column empty
     // rather than refusing a run that needs no derivative.
     if (valid && method == RootMethod::NewtonRaphson) {
-        fPrime = SimplifiedDerivative(*f, true);
+        fPrime = SimplifiedDerivative(*f, unit);
     } else if (valid && (withSteps || document)) {
         try {
-            fPrime = SimplifiedDerivative(*f, true);
+            fPrime = SimplifiedDerivative(*f, unit);
         } catch (const TooLarge&) {
             fPrime.reset();
         }
     }
     // The programs the run evaluates, compiled once for the run and its steps alike.
-    const std::optional<Program> fProgram = valid ? std::optional<Program>(*f) : std::nullopt;
+    const std::optional<Program> fProgram =
+        valid ? std::optional<Program>(std::in_place, *f, unit) : std::nullopt;
     const std::optional<Program> fPrimeProgram =
-        fPrime ? std::optional<Program>(*fPrime) : std::nullopt;
+        fPrime ? std::optional<Program>(std::in_place, *fPrime, unit) : std::nullopt;
+    const std::string unitLine = valid ? AngleUnitLine(*f, unit) : std::string();
     const Program* fRun = fProgram ? &*fProgram : nullptr;
     const Program* fPrimeRun = fPrimeProgram ? &*fPrimeProgram : nullptr;
     const StepContext context{method, a, b, FunctionOf(fRun), FunctionOf(fPrimeRun)};
     const StepContext* steps = withSteps ? &context : nullptr;
     if (format == OutputFormat::Text) {
-        StreamSink sink(out, steps);
+        StreamSink sink(out, steps, unitLine);
         SolveEquation(method, valid, fRun, fPrimeRun, a, b, tolerance, sink);
         return sink.rootText.empty() ? 1 : 0;
     }
     ReportTable report;
     SolveEquation(method, valid, fRun, fPrimeRun, a, b, tolerance, report);
     if (document) {
-        out << LatexDocument(SolveSheet(report, f.get(), fPrime.get(), method, parsed),
+        out << LatexDocument(SolveSheet(report, f.get(), fPrime.get(), method, parsed, unit),
                              steps != nullptr ? LatexSteps(report, *steps) : std::string());
     } else {
         const RunParameters run{parsed.words[0], parsed.Value("-a", "0"), parsed.Value("-b", "0"),
                                 tolerance, method};
-        WriteReportHandout(format, convention, run, report, steps, out, err);
+        WriteReportHandout(format, convention, run, report, steps, unitLine, out, err);
     }
     return report.rootText.empty() ? 1 : 0;
 }

@@ -58,7 +58,8 @@ bool Writable(const std::string& path, std::ostream& err) {
 int SolveWorksheet(const std::vector<std::string>& args, std::ostream& err) {
     const Arguments parsed =
         ParseArguments(args, {"--metodo", "-a", "-b", "--tolerancia", "--formato", "-o"},
-                       {"--pasos", "--documento"});
+                       {"--pasos", "--documento", kRadiansFlag});
+    const AngleUnit unit = AngleUnitOption(parsed);
     const std::string path = parsed.Value("-o", "");
     if (parsed.words.size() != 1)
         throw UsageError("resolver espera una sola FUNCION");
@@ -75,13 +76,13 @@ int SolveWorksheet(const std::vector<std::string>& args, std::ostream& err) {
     // Newton-Raphson needs f'; for the other methods it is only shown, when it can be built.
     ExprTree fPrime;
     try {
-        fPrime = SimplifiedDerivative(*f, true);
+        fPrime = SimplifiedDerivative(*f, unit);
     } catch (const TooLarge&) {
         if (method == RootMethod::NewtonRaphson)
             throw;
     }
-    const Program fProgram(*f);
-    const Program fPrimeProgram = fPrime ? Program(*fPrime) : Program();
+    const Program fProgram(*f, unit);
+    const Program fPrimeProgram = fPrime ? Program(*fPrime, unit) : Program();
     ReportTable report;
     SolveEquation(method, true, &fProgram, fPrime ? &fPrimeProgram : nullptr, a, b,
                   parsed.Value("--tolerancia", "0.000001"), report);
@@ -102,7 +103,7 @@ int SolveWorksheet(const std::vector<std::string>& args, std::ostream& err) {
     if (!iterations.Empty())
         plot.x = ConstructionRange(iterations.overlay, a, bRead);
 
-    const HandoutSheet sheet = SolveSheet(report, f.get(), fPrime.get(), method, parsed);
+    const HandoutSheet sheet = SolveSheet(report, f.get(), fPrime.get(), method, parsed, unit);
     const int saved = SaveWithQt(path, sheet, plot, err);
     if (saved != 0)
         return saved;

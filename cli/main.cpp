@@ -19,7 +19,8 @@ const char* const kUsage =
     "\n"
     "  resolver [--metodo newton|secante|biseccion|punto-fijo|regla-falsa]\n"
     "           [-a A] [-b B] [--tolerancia T] [--formato texto|csv|latex|markdown|pdf]\n"
-    "           [--separador ,|;] [--documento] [-o ARCHIVO] [--pasos] FUNCION\n"
+    "           [--separador ,|;] [--documento] [-o ARCHIVO] [--pasos]\n"
+    "           [--radianes] FUNCION\n"
     "      Busca una raíz de FUNCION = 0 y escribe la tabla de iteraciones.\n"
     "      --pasos: cada fila con su paso resuelto (en csv, columnas f(xi), f'(xi), paso).\n"
     "      --documento (con latex): un documento completo que pdflatex compila.\n"
@@ -28,9 +29,9 @@ const char* const kUsage =
     "      csv: la corrida (función, a, b, tolerancia, método) en líneas \"# ...\", la\n"
     "      tabla con todas las cifras y el veredicto, que va también a la salida de\n"
     "      errores. latex y markdown: los números redondeados a 10 cifras.\n"
-    "  derivar [--formato texto|latex] FUNCION\n"
+    "  derivar [--formato texto|latex] [--radianes] FUNCION\n"
     "      Escribe f(x) simplificada y su derivada f'(x).\n"
-    "  evaluar [--derivada] FUNCION X...\n"
+    "  evaluar [--derivada] [--radianes] FUNCION X...\n"
     "      Escribe para cada X su valor de f (o de f') y el estado: ok, indefinida,\n"
     "      imaginaria o no es un número finito (inf, -inf o nan).\n"
     "  ajustar --metodo recta|regresion|lagrange [--grado M]\n"
@@ -50,7 +51,7 @@ const char* const kUsage =
     "  tabuladores o por blancos; una fila de títulos y las comillas se aceptan, y un\n"
     "  campo vacío es una celda vacía. Los métodos se escriben con o sin tilde.\n"
     "  graficar [--desde X1] [--hasta X2] [--derivada] [--ancho W] [--alto H]\n"
-    "           [--metodo M -a A [-b B] [--tolerancia T]] -o ARCHIVO FUNCION\n"
+    "           [--metodo M -a A [-b B] [--tolerancia T]] [--radianes] -o ARCHIVO FUNCION\n"
     "      Dibuja f (y f') de X1 a X2 para imprimir, en SVG o PNG según la extensión de\n"
     "      ARCHIVO. Por omisión: de -10 a 10, 800 x 600 píxeles (de 200 a 4000).\n"
     "      Con --metodo (los de resolver; -b con secante, biseccion y regla-falsa)\n"
@@ -63,7 +64,9 @@ const char* const kUsage =
     "  --version\n"
     "      Escribe la versión del programa.\n"
     "\n"
-    "Los ángulos de sen, cos y tan van en grados.\n";
+    "Los ángulos de sen, cos y tan van en grados; con --radianes, en radianes. La\n"
+    "derivada es la de la función tal como se evalúa: en grados lleva el factor\n"
+    "pi/180. Con funciones trigonométricas, la salida dice la unidad.\n";
 const char* const kExitStatus =
     "Estado de salida: 0 con resultado, 1 sin resultado, 2 error de uso.\n";
 

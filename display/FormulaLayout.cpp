@@ -2,6 +2,7 @@
 
 #include "display/FormulaBrackets.h"
 #include "expr/ConstantTable.h"
+#include "expr/Derivative.h"
 
 #include <algorithm>
 #include <string>
@@ -128,11 +129,12 @@ NodeLayout LayoutNode(TextTarget& target, int h, const ExprNode& node) {
         n.right.height += n.left.height - h / 2;
         break;
     case '*':
-        if (IsSumOrFunctionCode(leftCode)) {
+        // "π/180·sen x" reads as one factor; before another factor it is bracketed whole.
+        if (IsSumOrFunctionCode(leftCode) || (node.left && IsDegreeProduct(*node.left))) {
             n.left = Bracketed(n.left, h, 4);
             n.leftBracketed = true;
         }
-        if (IsSumOrFunctionCode(rightCode)) {
+        if (IsSumOrFunctionCode(rightCode) && !IsDegreeProduct(node)) {
             n.right = Bracketed(n.right, h, 4);
             n.rightBracketed = true;
         }
@@ -256,10 +258,38 @@ void DrawInfix(TextTarget& target, int x, int y, const ExprNode& node, const Nod
     }
 }
 
+// The degree factor inline, "π/180": a stacked fraction would make every trigonometric
+// derivative twice as tall and so drawn at half the height.
+constexpr const char* kDegreePi = "\u03C0";
+constexpr const char* kDegreeSlash = "/";
+constexpr const char* kDegree180 = "180";
+
+TextExtent MeasureDegreeFactor(TextTarget& target, int h) {
+    int width = 0;
+    int height = 0;
+    for (const char* part : {kDegreePi, kDegreeSlash, kDegree180}) {
+        const TextExtent e = target.MeasureText(part, h);
+        width += e.width;
+        height = std::max(height, e.height);
+    }
+    return {width, height};
+}
+
+void DrawDegreeFactor(TextTarget& target, int h, int x, int y) {
+    const std::pair<const char*, FormulaColour> parts[] = {
+        {kDegreePi, kFormulaWhite}, {kDegreeSlash, kFormulaYellow}, {kDegree180, kFormulaWhite}};
+    for (const auto& [text, colour] : parts) {
+        target.DrawText(x, y - h, text, h, colour);
+        x += target.MeasureText(text, h).width;
+    }
+}
+
 } // namespace
 
 TextExtent MeasureFormula(TextTarget& target, int h, const ExprNode& node) {
     h = std::max(h, 1);
+    if (IsDegreeFactor(node))
+        return MeasureDegreeFactor(target, h);
     const NodeLayout n = LayoutNode(target, h, node);
     if (node.code == '/')
         return {std::max(n.left.width, n.right.width) + 2, n.left.height + n.right.height + 3};
@@ -274,6 +304,10 @@ TextExtent MeasureFormula(TextTarget& target, int h, const ExprNode& node) {
 
 void DrawFormula(TextTarget& target, int h, int x, int y, const ExprNode& node) {
     h = std::max(h, 1);
+    if (IsDegreeFactor(node)) {
+        DrawDegreeFactor(target, h, x, y);
+        return;
+    }
     const NodeLayout n = LayoutNode(target, h, node);
     const char code = node.code;
     const bool binary = node.left && node.right;

@@ -1,5 +1,6 @@
 #include "expr/Derivative.h"
 
+#include "expr/ConstantTable.h"
 #include "expr/Simplifier.h"
 
 #include <utility>
@@ -170,4 +171,27 @@ ExprTree DifferentiateWithin(const ExprNode& tree, std::size_t maxNodes) {
 
 ExprTree DifferentiateDegreesWithin(const ExprNode& tree, std::size_t maxNodes) {
     return Derive<true>(tree, true, maxNodes);
+}
+
+ExprTree DifferentiateIn(const ExprNode& tree, AngleUnit unit) {
+    return Derive<false>(tree, unit == AngleUnit::Degrees, 0);
+}
+
+ExprTree DifferentiateInWithin(const ExprNode& tree, AngleUnit unit, std::size_t maxNodes) {
+    return Derive<true>(tree, unit == AngleUnit::Degrees, maxNodes);
+}
+
+bool IsDegreeFactor(const ExprNode& node) {
+    if (node.code != '/' || !node.left || !node.right || node.left->code != 'p' ||
+        !node.left->IsLeaf() || !node.right->IsLeaf())
+        return false;
+    const char code = node.right->code;
+    return ConstantTableData::IsEntryCode(code) &&
+           ConstantTableData::IndexOf(code) < ConstantTable.count &&
+           ConstantTable.values[ConstantTableData::IndexOf(code)] == 180;
+}
+
+bool IsDegreeProduct(const ExprNode& node) {
+    return node.code == '*' && node.left && node.right && IsDegreeFactor(*node.left) &&
+           IsFunctionCode(node.right->code);
 }

@@ -87,15 +87,16 @@ Complex Log(Complex z) {
     return {std::log(modulus), angle};
 }
 
-Complex Evaluate(const ExprNode& node, Complex x) {
+// angle: one unit of angle in radians (RadiansPerUnit).
+Complex Evaluate(const ExprNode& node, Complex x, double angle) {
     Complex l, r;
     if (node.left) {
-        l = Evaluate(*node.left, x);
+        l = Evaluate(*node.left, x, angle);
         if (EvalStatus != EvalResult::Ok)
             return {};
     }
     if (node.right) {
-        r = Evaluate(*node.right, x);
+        r = Evaluate(*node.right, x, angle);
         if (EvalStatus != EvalResult::Ok)
             return {};
     }
@@ -123,11 +124,11 @@ Complex Evaluate(const ExprNode& node, Complex x) {
     case 'n':
         return Log(l);
     case 's':
-        return SinDegrees(l);
+        return SinOfAngle(l, angle);
     case 'c':
-        return CosDegrees(l);
+        return CosOfAngle(l, angle);
     case 't':
-        return TanDegrees(l);
+        return TanOfAngle(l, angle);
     case 'g':
         return {-l.real(), -l.imag()};
     case 'p':
@@ -149,28 +150,28 @@ Complex Evaluate(const ExprNode& node, Complex x) {
 // The evaluation while every value is real: each step is the one Evaluate takes for operands
 // with a zero imaginary part, so the results agree bit for bit, at a fraction of the cost.
 // A step whose value is not real sets NeedsComplex and EvaluateAt starts over with Evaluate.
-double EvaluateReal(const ExprNode& node, double x);
+double EvaluateReal(const ExprNode& node, double x, double angle);
 
 // The commonest operands, x and digits, without a call.
-inline double RealOperand(const ExprNode& node, double x) {
+inline double RealOperand(const ExprNode& node, double x, double angle) {
     if (node.IsLeaf()) {
         if (node.code == 'x')
             return x;
         if (node.code >= '0' && node.code <= '9')
             return node.code - '0';
     }
-    return EvaluateReal(node, x);
+    return EvaluateReal(node, x, angle);
 }
 
-double EvaluateReal(const ExprNode& node, double x) {
+double EvaluateReal(const ExprNode& node, double x, double angle) {
     double l = 0, r = 0;
     if (node.left) {
-        l = RealOperand(*node.left, x);
+        l = RealOperand(*node.left, x, angle);
         if (EvalStatus != EvalResult::Ok)
             return 0;
     }
     if (node.right) {
-        r = RealOperand(*node.right, x);
+        r = RealOperand(*node.right, x, angle);
         if (EvalStatus != EvalResult::Ok)
             return 0;
     }
@@ -196,11 +197,11 @@ double EvaluateReal(const ExprNode& node, double x) {
     case 'n':
         return RealLn(l);
     case 's':
-        return std::sin(l * kDegree);
+        return std::sin(l * angle);
     case 'c':
-        return std::cos(l * kDegree);
+        return std::cos(l * angle);
     case 't':
-        return std::sin(l * kDegree) / std::cos(l * kDegree);
+        return std::sin(l * angle) / std::cos(l * angle);
     case 'g':
         return -l;
     case 'p':
@@ -291,19 +292,19 @@ double RealLn(double z) {
 
 } // namespace RealArithmetic
 
-double EvaluateAt(const ExprNode& tree, double x) {
+double EvaluateAt(const ExprNode& tree, double x, AngleUnit unit) {
     EvalStatus = EvalResult::Ok;
-    const double real = EvaluateReal(tree, x);
+    const double real = EvaluateReal(tree, x, RadiansPerUnit(unit));
     if (EvalStatus == EvalResult::Ok)
         return RealArithmetic::OneNaN(real);
     if (EvalStatus != EvalResult::NeedsComplex)
         return 0;
-    return RealArithmetic::EvaluateComplexPath(tree, x);
+    return RealArithmetic::EvaluateComplexPath(tree, x, unit);
 }
 
-double RealArithmetic::EvaluateComplexPath(const ExprNode& tree, double x) {
+double RealArithmetic::EvaluateComplexPath(const ExprNode& tree, double x, AngleUnit unit) {
     EvalStatus = EvalResult::Ok;
-    const Complex value = Evaluate(tree, x);
+    const Complex value = Evaluate(tree, x, RadiansPerUnit(unit));
     if (EvalStatus != EvalResult::Ok)
         return 0;
     if (value.imag() != 0 && !std::isnan(value.imag()))
@@ -311,8 +312,8 @@ double RealArithmetic::EvaluateComplexPath(const ExprNode& tree, double x) {
     return RealArithmetic::OneNaN(value.real());
 }
 
-std::complex<double> EvaluateNode(const ExprNode& node, std::complex<double> x) {
-    return Evaluate(node, x);
+std::complex<double> EvaluateNode(const ExprNode& node, std::complex<double> x, AngleUnit unit) {
+    return Evaluate(node, x, RadiansPerUnit(unit));
 }
 
 std::complex<double> ComplexPower(std::complex<double> z, std::complex<double> w) {
@@ -355,20 +356,32 @@ bool SmallFraction(double v, int& numerator, int& denominator) {
     return true;
 }
 
-std::complex<double> SinDegrees(std::complex<double> z) {
-    const double a = z.real() * kDegree, b = z.imag() * kDegree;
+std::complex<double> SinOfAngle(std::complex<double> z, double angle) {
+    const double a = z.real() * angle, b = z.imag() * angle;
     if (b == 0)
         return std::sin(a);
     return {std::sin(a) * std::cosh(b), std::cos(a) * std::sinh(b)};
 }
 
-std::complex<double> CosDegrees(std::complex<double> z) {
-    const double a = z.real() * kDegree, b = z.imag() * kDegree;
+std::complex<double> CosOfAngle(std::complex<double> z, double angle) {
+    const double a = z.real() * angle, b = z.imag() * angle;
     if (b == 0)
         return std::cos(a);
     return {std::cos(a) * std::cosh(b), -(std::sin(a) * std::sinh(b))};
 }
 
+std::complex<double> TanOfAngle(std::complex<double> z, double angle) {
+    return Divide(SinOfAngle(z, angle), CosOfAngle(z, angle));
+}
+
+std::complex<double> SinDegrees(std::complex<double> z) {
+    return SinOfAngle(z, kDegree);
+}
+
+std::complex<double> CosDegrees(std::complex<double> z) {
+    return CosOfAngle(z, kDegree);
+}
+
 std::complex<double> TanDegrees(std::complex<double> z) {
-    return Divide(SinDegrees(z), CosDegrees(z));
+    return TanOfAngle(z, kDegree);
 }

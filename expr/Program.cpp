@@ -162,7 +162,8 @@ int StackEffect(Op op) {
     return 0
 
 // The real steps of EvaluateAt's tree walk, in the walk's order.
-double Run(const Instruction* code, std::size_t size, double x, double* stack) {
+// angle: one unit of angle in radians (RadiansPerUnit).
+double Run(const Instruction* code, std::size_t size, double x, double* stack, double angle) {
     double* top = stack; // one past the top value
     for (const Instruction* in = code; in != code + size; ++in) {
         switch (in->op) {
@@ -262,13 +263,13 @@ double Run(const Instruction* code, std::size_t size, double x, double* stack) {
             QUENTAR_FAIL_IF_NOT_OK;
             break;
         case Op::Sin:
-            top[-1] = std::sin(top[-1] * kDegree);
+            top[-1] = std::sin(top[-1] * angle);
             break;
         case Op::Cos:
-            top[-1] = std::cos(top[-1] * kDegree);
+            top[-1] = std::cos(top[-1] * angle);
             break;
         case Op::Tan:
-            top[-1] = std::sin(top[-1] * kDegree) / std::cos(top[-1] * kDegree);
+            top[-1] = std::sin(top[-1] * angle) / std::cos(top[-1] * angle);
             break;
         case Op::XAddC:
             *top++ = x + in->c;
@@ -293,11 +294,11 @@ double Run(const Instruction* code, std::size_t size, double x, double* stack) {
 #undef QUENTAR_FAIL_IF_NOT_OK
 
 // The value of a short constant piece of code, when the real steps give one.
-bool FoldConstant(std::initializer_list<Instruction> code, double& value) {
+bool FoldConstant(std::initializer_list<Instruction> code, double angle, double& value) {
     const EvalResult saved = EvalStatus;
     EvalStatus = EvalResult::Ok;
     double stack[2];
-    value = Run(code.begin(), code.size(), 0, stack);
+    value = Run(code.begin(), code.size(), 0, stack, angle);
     const bool ok = EvalStatus == EvalResult::Ok;
     EvalStatus = saved;
     return ok;
@@ -313,18 +314,19 @@ bool IsSmallWhole(double c) {
 
 } // namespace
 
-Program::Program(const ExprNode& tree) : tree_(CopyTree(tree)) {
+Program::Program(const ExprNode& tree, AngleUnit unit) : tree_(CopyTree(tree)), unit_(unit) {
     Compile(*tree_);
 }
 
-Program::Program(ExprTree tree) : tree_(std::move(tree)) {
+Program::Program(ExprTree tree, AngleUnit unit) : tree_(std::move(tree)), unit_(unit) {
     if (tree_)
         Compile(*tree_);
 }
 
 Program::Program(const Program& other)
     : code_(other.code_), stackSize_(other.stackSize_),
-      tree_(other.tree_ ? CopyTree(*other.tree_) : nullptr), bigStack_(other.bigStack_) {}
+      tree_(other.tree_ ? CopyTree(*other.tree_) : nullptr), bigStack_(other.bigStack_),
+      unit_(other.unit_) {}
 
 Program& Program::operator=(const Program& other) {
     if (this != &other)
@@ -345,6 +347,7 @@ void Program::Compile(const ExprNode& tree) {
     frames.push_back({&tree, 0, 0, 0});
     code_.reserve(64);
     auto emit = [this](Op op, double c = 0, int n = 0) { code_.push_back({op, n, c}); };
+    const double angle = RadiansPerUnit(unit_);
 
     while (!frames.empty()) {
         if (code_.size() > kMaxOperations) {
@@ -393,7 +396,7 @@ void Program::Compile(const ExprNode& tree) {
             const Op op = UnaryOp(node.code);
             double value;
             if (end - start == 1 && code_[start].op == Op::PushConst &&
-                FoldConstant({code_[start], {op}}, value)) {
+                FoldConstant({code_[start], {op}}, angle, value)) {
                 code_[start] = {Op::PushConst, 0, value};
                 break;
             }
@@ -405,7 +408,8 @@ void Program::Compile(const ExprNode& tree) {
             const bool rightConstant = IsConstant(code_, rightStart, end);
             double value;
             if (leftConstant && rightConstant &&
-                FoldConstant({code_[start], code_[rightStart], {BinaryOp(node.code)}}, value)) {
+                FoldConstant({code_[start], code_[rightStart], {BinaryOp(node.code)}}, angle,
+                             value)) {
                 code_.resize(start);
                 emit(Op::PushConst, value);
             } else if (rightConstant) {
@@ -454,15 +458,15 @@ double Program::Evaluate(double x) const {
         return 0;
     }
     if (code_.empty())
-        return EvaluateAt(*tree_, x);
+        return EvaluateAt(*tree_, x, unit_);
     double local[kLocalStack];
     double* stack = stackSize_ <= kLocalStack ? local : bigStack_.data();
-    const double value = ::Run(code_.data(), code_.size(), x, stack);
+    const double value = ::Run(code_.data(), code_.size(), x, stack, RadiansPerUnit(unit_));
     if (EvalStatus == EvalResult::Ok)
         return OneNaN(value);
     if (EvalStatus != EvalResult::NeedsComplex)
         return 0;
-    return EvaluateComplexPath(*tree_, x);
+    return EvaluateComplexPath(*tree_, x, unit_);
 }
 
 void Program::EvaluateSweep(std::span<const double> xs, std::span<double> values,

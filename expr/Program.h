@@ -7,6 +7,7 @@
 // when a value leaves the real numbers the same evaluation in complex arithmetic on a copy of
 // the tree. The constant table is read when compiling: compile again after a new text.
 
+#include "expr/AngleUnit.h"
 #include "expr/Evaluator.h"
 #include "expr/ExprNode.h"
 
@@ -22,9 +23,10 @@ class Program {
 
     // An empty program: every evaluation is undefined.
     Program() = default;
-    explicit Program(const ExprNode& tree);
+    // Sine, cosine and tangent read their angles in unit.
+    explicit Program(const ExprNode& tree, AngleUnit unit = AngleUnit::Degrees);
     // Takes the tree instead of copying it, for callers that keep it only for the program.
-    explicit Program(ExprTree tree);
+    explicit Program(ExprTree tree, AngleUnit unit = AngleUnit::Degrees);
     // A copy runs the same code with the constants it folded in, whatever texts the constant
     // table has held since: a function kept aside stays the function it was.
     Program(const Program& other);
@@ -32,7 +34,7 @@ class Program {
     Program(Program&&) noexcept = default;
     Program& operator=(Program&&) noexcept = default;
 
-    // EvaluateAt(tree, x), value and EvalStatus.
+    // EvaluateAt(tree, x, Unit()), value and EvalStatus.
     double Evaluate(double x) const;
     // Evaluate at each x; the statuses are those EvalStatus took, and EvalStatus ends as the
     // last point left it. values and statuses must be as long as xs.
@@ -43,6 +45,7 @@ class Program {
     std::size_t Size() const { return code_.size(); }
     // The copy of the tree it was made from; null for an empty program.
     const ExprNode* Tree() const { return tree_.get(); }
+    AngleUnit Unit() const { return unit_; }
 
     enum class Op : std::uint8_t {
         PushConst,
@@ -92,4 +95,5 @@ class Program {
     int stackSize_ = 0;
     ExprTree tree_;
     mutable std::vector<double> bigStack_; // for programs deeper than the stack on the C stack
+    AngleUnit unit_ = AngleUnit::Degrees;
 };

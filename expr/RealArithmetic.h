@@ -2,6 +2,7 @@
 // The steps of evaluation in real arithmetic, shared by the tree walk (EvaluateAt) and the
 // compiled programs, so that both give the same value, bit for bit, and the same status.
 
+#include "expr/AngleUnit.h"
 #include "expr/ExprNode.h"
 
 #include <limits>
@@ -10,7 +11,7 @@ namespace RealArithmetic {
 
 inline constexpr double kEuler = 2.718281828459045;
 inline constexpr double kPi = 3.141592653589793;
-inline constexpr double kDegree = 0.017453292519943295; // pi / 180
+inline constexpr double kDegree = RadiansPerUnit(AngleUnit::Degrees); // pi / 180
 inline constexpr double kLog10E = 0.4342944819032518;
 
 // Every NaN result as the one quiet NaN: which NaN an operation on two NaNs keeps depends on
@@ -46,6 +47,6 @@ double RealPower(double z, double w);
 // ln z; sets EvalStatus to NeedsComplex for a negative or NaN z.
 double RealLn(double z);
 // The evaluation in complex arithmetic that EvaluateAt falls back on, with its final status.
-double EvaluateComplexPath(const ExprNode& tree, double x);
+double EvaluateComplexPath(const ExprNode& tree, double x, AngleUnit unit);
 
 } // namespace RealArithmetic

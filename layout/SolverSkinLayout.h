@@ -119,6 +119,10 @@ inline constexpr Rect kFunctionCaption =
 inline constexpr Rect kDerivativeCaption =
     Rect::FromExclusive(kFormulaWell.left + 4, kFormulaDividerRow + 3, kFormulaWell.left + 64,
                         kFormulaDividerRow + 3 + kFormulaCaptionHeight);
+// The angle unit on f's caption row, at the well's right end, clear of f's area below it.
+inline constexpr Rect kAngleUnitCaption =
+    Rect::FromExclusive(kFormulaWell.right - 164, kFormulaWell.top + 2, kFormulaWell.right - 4,
+                        kFormulaWell.top + 2 + kFormulaCaptionHeight);
 inline constexpr Rect kFunctionArea = Rect::FromExclusive(
     kFormulaWell.left + kFormulaMargin, kFunctionCaption.bottom + kFormulaMargin,
     kFormulaWell.right - kFormulaMargin, kFormulaDividerRow - kFormulaMargin);

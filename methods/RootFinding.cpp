@@ -36,16 +36,17 @@ const char* RootMethodTitle(RootMethod method) {
     return LayoutOf(method).title;
 }
 
-ExprTree NewtonDerivative(const ExprNode& f) {
-    ExprTree derivative = DifferentiateDegrees(f);
+ExprTree NewtonDerivative(const ExprNode& f, AngleUnit unit) {
+    ExprTree derivative = DifferentiateIn(f, unit);
     SimplifyFully(*derivative);
     return derivative;
 }
 
 void SolveEquation(RootMethod method, bool functionValid, const ExprNode* f, const ExprNode* fPrime,
-                   double a, double b, const std::string& toleranceText, ReportSink& sink) {
-    const Program fProgram = f ? Program(*f) : Program();
-    const Program fPrimeProgram = fPrime ? Program(*fPrime) : Program();
+                   double a, double b, const std::string& toleranceText, ReportSink& sink,
+                   AngleUnit unit) {
+    const Program fProgram = f ? Program(*f, unit) : Program();
+    const Program fPrimeProgram = fPrime ? Program(*fPrime, unit) : Program();
     SolveEquation(method, functionValid, f ? &fProgram : nullptr, fPrime ? &fPrimeProgram : nullptr,
                   a, b, toleranceText, sink);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The five root-finding methods of the solver and the report each run writes.
 
+#include "expr/AngleUnit.h"
 #include "expr/ExprNode.h"
 #include "expr/Program.h"
 #include "methods/ReportSink.h"
@@ -9,9 +10,10 @@
 
 #include <string>
 
-// The derivative Newton-Raphson steps with: trigonometric functions take degrees, so their
-// derivatives carry the factor pi/180 that the displayed f' leaves out. Simplified.
-ExprTree NewtonDerivative(const ExprNode& f);
+// The derivative Newton-Raphson steps with, simplified: the derivative of f as evaluated in
+// unit, so in degrees sine, cosine and tangent carry the factor pi/180. The windows show and
+// plot this same f'.
+ExprTree NewtonDerivative(const ExprNode& f, AngleUnit unit = AngleUnit::Degrees);
 
 // The method's title, as its report's first line says it ("Método de la Secante").
 const char* RootMethodTitle(RootMethod method);
@@ -23,9 +25,10 @@ const char* RootMethodTitle(RootMethod method);
 // that is not a number greater than 0 is refused before the run, with its reason alone.
 void SolveEquation(RootMethod method, bool functionValid, const Program* f, const Program* fPrime,
                    double a, double b, const std::string& toleranceText, ReportSink& sink);
-// The same from the trees, compiled for this run.
+// The same from the trees, compiled for this run with angles in unit.
 void SolveEquation(RootMethod method, bool functionValid, const ExprNode* f, const ExprNode* fPrime,
-                   double a, double b, const std::string& toleranceText, ReportSink& sink);
+                   double a, double b, const std::string& toleranceText, ReportSink& sink,
+                   AngleUnit unit = AngleUnit::Degrees);
 
 // The method routines: the table and its rows, and the root when there is one; otherwise they
 // return why, and write no closing line.

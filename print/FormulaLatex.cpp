@@ -1,6 +1,8 @@
 #include "print/FormulaLatex.h"
 
 #include "expr/ConstantTable.h"
+#include "expr/Derivative.h"
+#include "expr/NumberFormat.h"
 #include "print/NumberOnPaper.h"
 
 #include <cmath>
@@ -145,12 +147,18 @@ std::string Writer::Write(const ExprNode& node) {
     case '*':
         if (!right)
             return Write(left);
-        return BracketedUnless(!IsSumOrFunctionCode(left.code), left) + " \\cdot " +
-               BracketedUnless(!IsSumOrFunctionCode(right->code) && !BeginsWithMinus(*right),
+        // As the window: "\pi/180 \cdot \cos x" reads as one factor, bracketed whole before
+        // another factor.
+        return BracketedUnless(!IsSumOrFunctionCode(left.code) && !IsDegreeProduct(left), left) +
+               " \\cdot " +
+               BracketedUnless((!IsSumOrFunctionCode(right->code) || IsDegreeProduct(node)) &&
+                                   !BeginsWithMinus(*right),
                                *right);
     case '/':
         if (!right)
             return Write(left);
+        if (IsDegreeFactor(node))
+            return "\\pi/180";
         return "\\frac{" + Write(left) + "}{" + Write(*right) + "}";
     case '^': {
         if (!right)

@@ -52,7 +52,7 @@ std::string RootMethodName(RootMethod method) {
 } // namespace
 
 HandoutSheet RootFindingSheet(const ReportTable& report, const ExprNode* f, const ExprNode* fPrime,
-                              std::vector<SheetSetting> settings) {
+                              std::vector<SheetSetting> settings, AngleUnit unit) {
     HandoutSheet sheet;
     sheet.title = "Raíz de f(x) = 0";
     if (f)
@@ -60,6 +60,8 @@ HandoutSheet RootFindingSheet(const ReportTable& report, const ExprNode* f, cons
     if (f && fPrime)
         sheet.formulas.push_back(FormulaOf("f'(x)", *fPrime));
     sheet.settings = std::move(settings);
+    if (f && UsesAngles(*f))
+        sheet.settings.push_back({"Ángulos", std::string(AngleUnitName(unit))});
     if (!report.columns.empty())
         sheet.table = IterationTable(report, ReportNumbers::OnPaper);
     sheet.closing = report.closingLines;

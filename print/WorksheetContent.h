@@ -3,6 +3,7 @@
 // run's settings, the iteration table with the digits the report shows, the verdict) and a fit
 // (the points with the polynomial's value at each, the polynomial, R²). No Qt.
 
+#include "expr/AngleUnit.h"
 #include "expr/ExprNode.h"
 #include "methods/FitMethods.h"
 #include "methods/RootMethod.h"
@@ -13,9 +14,11 @@
 #include <vector>
 
 // f' may be absent (a derivative too large to build): it is left out. `settings` are the
-// run's own words, as the window's fields or the command line gave them.
+// run's own words, as the window's fields or the command line gave them; the unit of the angles
+// joins them when f has a sine, cosine or tangent.
 HandoutSheet RootFindingSheet(const ReportTable& report, const ExprNode* f, const ExprNode* fPrime,
-                              std::vector<SheetSetting> settings);
+                              std::vector<SheetSetting> settings,
+                              AngleUnit unit = AngleUnit::Degrees);
 
 // The settings of a run: the method's name and its limits and tolerance as typed; b only for
 // the methods that read it (null for the others).

@@ -189,6 +189,8 @@ void CSolverDlg::RestoreWork() {
     if (!work)
         return;
     RestoreSolverWork(*work, fields_);
+    // Before the function text is written: its change compiles f in the kept unit.
+    function_.SetAngleUnit(fields_.angleUnit);
     for (SkinStripButton& method : Methods())
         method.latched = false;
     Methods()[ButtonOfRootMethod(fields_.method)].latched = true;

@@ -110,6 +110,8 @@ class CSolverDlg : public ToolWindow {
     void OnReportRowChosen(int line);
     // The chosen row's worked step, worked out afresh and shown (SolverDlgStep.cpp).
     void UpdateChosenStep();
+    // The other angle unit for f, f', the plot and the readout (SolverDlgAngles.cpp).
+    void SwitchAngleUnit();
 
     // Drawing (SolverDlgPaint.cpp).
     void PaintTitleStrip(DeviceContext& dc);
@@ -122,6 +124,9 @@ class CSolverDlg : public ToolWindow {
     void RedrawPlot();
     void InvertStrip(DeviceContext& dc, double from, double to);
     void DrawFormulaPanel(DeviceContext& dc);
+    // The angle unit on f's caption row, drawn with its background; the formula panel's own
+    // redraw leaves it alone (SolverDlgAngles.cpp).
+    void DrawAngleUnit(DeviceContext& dc);
     // f, then f' above the chosen row's worked step when there is one (SolverDlgStep.cpp).
     void DrawPanelFormulasWithStep(DeviceContext& dc);
     void RedrawStripButtons(DeviceContext& dc);

@@ -1,6 +1,6 @@
 // The solver's handouts: the report's menu copies the report, saves it as CSV or text, and copies
 // or saves the plot of f and f' for print, with the run's picture as the plot shows it; it also
-// frames the plot on the run's picture again.
+// frames the plot on the run's picture again and switches the angle unit.
 
 #include "platform/ReportList.h"
 #include "print/TableText.h"
@@ -15,7 +15,15 @@
 
 namespace {
 
-enum ReportCommand { kCopyReport = 1, kSaveReport, kCopyPlot, kSavePlot, kFrameRun, kSaveSheet };
+enum ReportCommand {
+    kCopyReport = 1,
+    kSaveReport,
+    kCopyPlot,
+    kSavePlot,
+    kFrameRun,
+    kSaveSheet,
+    kRadians
+};
 
 } // namespace
 
@@ -34,6 +42,11 @@ void CSolverDlg::TrackReportMenu(QPoint screen) {
     add("Guardar &hoja PDF...", kSaveSheet, CanSaveWorksheet());
     menu.addSeparator();
     add("&Encuadrar la construcción\tF6", kFrameRun, !overlay_.Empty() && function_.Valid());
+    // Checked in radians; the panel beside the formulas says the unit either way.
+    QAction* radians = menu.addAction(QString::fromUtf8("Ángulos en &radianes\tF7"));
+    radians->setData(kRadians);
+    radians->setCheckable(true);
+    radians->setChecked(fields_.angleUnit == AngleUnit::Radians);
     const QAction* chosen = menu.exec(screen);
     if (!chosen)
         return;
@@ -55,6 +68,9 @@ void CSolverDlg::TrackReportMenu(QPoint screen) {
         break;
     case kSaveSheet:
         SaveWorksheet();
+        break;
+    case kRadians:
+        SwitchAngleUnit();
         break;
     default:
         break;
@@ -99,8 +115,13 @@ void CSolverDlg::SaveReport() {
 HandoutPlot CSolverDlg::PlotForHandout() const {
     HandoutPlot plot = HandoutOfView(view_);
     const Program* f = function_.FProgram();
-    if (f)
-        plot.curves.push_back({f, kHandoutRed, "f(x) = " + fields_.functionText});
+    // The unit matters to the reader only where f has angles.
+    if (f) {
+        const std::string unit = UsesAngles(*f->Tree())
+                                     ? "  Ángulos en " + std::string(AngleUnitName(f->Unit())) + "."
+                                     : std::string();
+        plot.curves.push_back({f, kHandoutRed, "f(x) = " + fields_.functionText + unit});
+    }
     if (const Program* derivative = function_.DerivativeProgram())
         plot.curves.push_back({derivative, kHandoutBlue, "f'(x)"});
     // The window draws the picture only over a valid function; the handout follows it.

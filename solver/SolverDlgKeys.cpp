@@ -1,7 +1,8 @@
-// The solver window's keys: Enter and F5 solve, F6 frames the plot on the run's picture, Alt+1
-// to Alt+5 choose the method and F11 expands and collapses, each through the same steps as a click
-// on its button; with the plot focused, the arrows, + and -, 0 move the view as the mouse does. The
-// tab order: function, limits, tolerance, then with the plot on screen the report and the plot.
+// The solver window's keys: Enter and F5 solve, F6 frames the plot on the run's picture, F7
+// switches the angle unit, Alt+1 to Alt+5 choose the method and F11 expands and collapses, each
+// through the same steps as a click on its button; with the plot focused, the arrows, + and -, 0
+// move the view as the mouse does. The tab order: function, limits, tolerance, then with the plot
+// on screen the report and the plot.
 #include "solver/SolverDlg.h"
 
 #include "platform/ReportList.h"
@@ -31,6 +32,8 @@ SolverKey KeyOf(int qtKey, Qt::KeyboardModifiers mods) {
         return SolverKey::F5;
     case Qt::Key_F6:
         return SolverKey::F6;
+    case Qt::Key_F7:
+        return SolverKey::F7;
     case Qt::Key_F11:
         return SolverKey::F11;
     default:
@@ -63,6 +66,9 @@ bool CSolverDlg::PreTranslateKey(QObject* target, QKeyEvent& event) {
         return true;
     case SolverKeyAction::FrameRun:
         FrameRun();
+        return true;
+    case SolverKeyAction::SwitchAngles:
+        SwitchAngleUnit();
         return true;
     case SolverKeyAction::ChooseMethod:
         ChooseMethodByKey(stroke.digit);

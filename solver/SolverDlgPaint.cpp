@@ -37,6 +37,7 @@ void CSolverDlg::OnPaint(DeviceContext& dc) {
         if (function_.Valid() && fields_.expanded && !dragging && fields_.tool == PlotTool::Mark)
             InvertBandNow(dc);
         DrawFormulaPanel(dc);
+        DrawAngleUnit(dc);
     }
     RedrawStripButtons(dc);
 }
@@ -110,8 +111,16 @@ void CSolverDlg::InvertStrip(DeviceContext& dc, double from, double to) {
 void CSolverDlg::DrawFormulaPanel(DeviceContext& dc) {
     if (!fields_.PlotShown())
         return;
+    // Around the angle unit's caption, which changes only with the unit: a keystroke does not
+    // pay for drawing its text again.
     const Rect panel = SolverSkin::kFormulaPanel;
-    PaintSkinPart(dc, panel, skin_.background, panel);
+    const Rect unit = SolverSkin::kAngleUnitCaption;
+    for (const Rect& part :
+         {Rect::FromExclusive(panel.left, panel.top, panel.right, unit.top),
+          Rect::FromExclusive(panel.left, unit.top, unit.left, unit.bottom),
+          Rect::FromExclusive(unit.right, unit.top, panel.right, unit.bottom),
+          Rect::FromExclusive(panel.left, unit.bottom, panel.right, panel.bottom)})
+        PaintSkinPart(dc, part, skin_.background, part);
     if (function_.Valid())
         DrawPanelFormulasWithStep(dc);
 }

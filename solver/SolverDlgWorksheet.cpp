@@ -26,7 +26,8 @@ void CSolverDlg::SaveWorksheet() {
         SolverFields::UsesOnePoint(fields_.method) ? nullptr : &fields_.secondLimitText;
     const HandoutSheet sheet = RootFindingSheet(
         reportTable_, function_.F(), function_.Derivative(),
-        RunSettings(fields_.method, fields_.firstLimitText, secondLimit, fields_.toleranceText));
+        RunSettings(fields_.method, fields_.firstLimitText, secondLimit, fields_.toleranceText),
+        fields_.angleUnit);
     const SaveOutcome outcome = SaveWorksheetPdf(LocalPath(path), sheet, PlotForHandout());
     if (!outcome.saved)
         ShowNotSaved(this, path, outcome.reason);

@@ -1,7 +1,8 @@
 #pragma once
 // The solver window's fields and flags: the texts of its edits, the two limits as numbers, the
-// chosen method and plot tool, the window's shape and its activation state. No Qt.
+// chosen method, angle unit and plot tool, the window's shape and its activation state. No Qt.
 
+#include "expr/AngleUnit.h"
 #include "methods/RootMethod.h"
 #include "tool/PlotTool.h"
 
@@ -28,6 +29,8 @@ struct SolverFields {
     double a = 0;
     double b = 0;
     RootMethod method = RootMethod::NewtonRaphson;
+    // The unit sine, cosine and tangent read their angles in; shown beside the formulas.
+    AngleUnit angleUnit = AngleUnit::Degrees;
     PlotTool tool = PlotTool::Mark; // Mark: the interval tool
 
     bool expanded = false;

@@ -1,6 +1,5 @@
 #include "solver/SolverFunction.h"
 
-#include "expr/Derivative.h"
 #include "expr/Parser.h"
 #include "expr/Prepare.h"
 #include "expr/Simplifier.h"
@@ -16,19 +15,25 @@ SolverFunction::Change SolverFunction::Update(const std::string& text) {
     }
     ExprTree f = ParseExpression(prepared);
     SimplifyFully(*f);
-    ExprTree derivative = Differentiate(*f);
-    SimplifyFully(*derivative);
-    fProgram_ = Program(std::move(f));
-    derivativeProgram_ = Program(std::move(derivative));
-    newtonProgram_.reset();
+    Derive(std::move(f));
+    text_ = text;
     valid_ = true;
     return Change::Accepted;
 }
 
-const Program* SolverFunction::NewtonProgram() {
-    if (!valid_)
-        return nullptr;
-    if (!newtonProgram_)
-        newtonProgram_.emplace(NewtonDerivative(*fProgram_.Tree()));
-    return &*newtonProgram_;
+void SolverFunction::SetAngleUnit(AngleUnit unit) {
+    if (unit == unit_)
+        return;
+    unit_ = unit;
+    // From the text, as a keystroke would: preparing it empties the constant table, which a
+    // derivative in degrees adds its 180s to. An invalid text's last trees are never shown, and
+    // the next valid text is compiled anew.
+    if (valid_)
+        Update(text_);
+}
+
+void SolverFunction::Derive(ExprTree f) {
+    ExprTree derivative = NewtonDerivative(*f, unit_);
+    fProgram_ = Program(std::move(f), unit_);
+    derivativeProgram_ = Program(std::move(derivative), unit_);
 }

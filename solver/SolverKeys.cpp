@@ -18,6 +18,11 @@ SolverKeyAction SolverKeyActionOf(const SolverKeyStroke& stroke) {
         // While the mouse pans or zooms, the view is the mouse's.
         return stroke.repeat || stroke.buttonsOutOfReach ? SolverKeyAction::Swallow
                                                          : SolverKeyAction::FrameRun;
+    case SolverKey::F7:
+        // A held F7 would flip the unit back and forth; while the mouse drags, the plot it
+        // draws is the mouse's.
+        return stroke.repeat || stroke.buttonsOutOfReach ? SolverKeyAction::Swallow
+                                                         : SolverKeyAction::SwitchAngles;
     case SolverKey::F11:
         // A held F11 would grow and shrink the window without end.
         if (stroke.repeat || stroke.buttonsOutOfReach)

@@ -1,12 +1,21 @@
 #pragma once
 // What the solver window does with a key, whichever of its controls has the focus: Alt+1 to
 // Alt+5 choose the method by its code, F11 expands and collapses, Enter and F5 solve, F6 frames
-// the plot on the run's picture, and on the report the Menu key or Shift+F10 opens the report's
-// menu. Every other
+// the plot on the run's picture, F7 switches the angles between degrees and radians, and on the
+// report the Menu key or Shift+F10 opens the report's menu. Every other
 // key stays with the control (the fields need letters, digits, arrows, Home, End and Ctrl+A, C,
 // V, X, Z). No Qt.
 
-enum class SolverKey { Other, Digit, Enter, F5, F6, F11, Menu /* the Menu key, or Shift+F10 */ };
+enum class SolverKey {
+    Other,
+    Digit,
+    Enter,
+    F5,
+    F6,
+    F7,
+    F11,
+    Menu /* the Menu key, or Shift+F10 */
+};
 
 struct SolverKeyStroke {
     SolverKey key = SolverKey::Other;
@@ -27,6 +36,7 @@ enum class SolverKeyAction {
     ToggleExpand, // as a click on the expand toggle
     Solve,        // as the Solve button
     FrameRun,     // the view framed on the run's picture again
+    SwitchAngles, // the other angle unit, as the entry of the report's menu
     ReportMenu,   // the report's menu, as a right click on it
 };
 

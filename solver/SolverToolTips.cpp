@@ -26,5 +26,7 @@ std::string SolverToolTipAt(int x, int y, const SolverFields& fields) {
             return SolverStripName(strip, fields.expanded);
     if (kButtons[ResetViewHover].window.Contains(x, y))
         return SolverButtonName(ResetViewHover, fields.rolled);
+    if (kAngleUnitCaption.Contains(x, y))
+        return "Unidad de los ángulos de sen, cos y tan (F7 la cambia)";
     return {};
 }

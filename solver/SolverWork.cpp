@@ -11,8 +11,8 @@ constexpr std::size_t kMaxFieldText = 255;
 } // namespace
 
 SolverWork SolverWorkOf(const SolverFields& fields) {
-    return {fields.functionText, fields.firstLimitText, fields.secondLimitText,
-            fields.toleranceText, fields.method};
+    return {fields.functionText,  fields.firstLimitText, fields.secondLimitText,
+            fields.toleranceText, fields.method,         fields.angleUnit};
 }
 
 void RestoreSolverWork(const SolverWork& work, SolverFields& fields) {
@@ -21,6 +21,7 @@ void RestoreSolverWork(const SolverWork& work, SolverFields& fields) {
     fields.secondLimitText = work.secondLimitText;
     fields.toleranceText = work.toleranceText;
     fields.method = work.method;
+    fields.angleUnit = work.angleUnit;
 }
 
 std::string WriteSolverWork(const SolverWork& work) {
@@ -31,6 +32,7 @@ std::string WriteSolverWork(const SolverWork& work) {
     text.Add("b", CutBetweenCharacters(work.secondLimitText, kMaxFieldText));
     text.Add("tolerancia", CutBetweenCharacters(work.toleranceText, kMaxFieldText));
     text.Add("metodo", std::to_string(static_cast<int>(work.method)));
+    text.Add("angulos", std::string(AngleUnitName(work.angleUnit)));
     return WriteWorkText(text);
 }
 
@@ -51,5 +53,10 @@ std::optional<SolverWork> ReadSolverWork(std::string_view text) {
         return std::nullopt;
     if (method->size() != 1 || (*method)[0] < '1' || (*method)[0] > '5')
         return std::nullopt;
-    return SolverWork{*function, *a, *b, *tolerance, static_cast<RootMethod>((*method)[0] - '0')};
+    const std::string* angles = read->Find("angulos");
+    const std::optional<AngleUnit> unit = angles ? AngleUnitNamed(*angles) : AngleUnit::Degrees;
+    if (!unit)
+        return std::nullopt;
+    return SolverWork{*function, *a, *b, *tolerance, static_cast<RootMethod>((*method)[0] - '0'),
+                      *unit};
 }

@@ -17,6 +17,8 @@ constexpr KeyGuideEntry kSolver[] = {
     {"Intro, F5", "resuelven"},
     {"F6", "encuadra la gráfica en la construcción del método (el botón Inicio vuelve a la vista "
            "inicial)"},
+    {"F7", "cambia los ángulos de sen, cos y tan entre grados (los de partida) y radianes; la "
+           "unidad se lee junto a f(x) y se guarda con el trabajo"},
     {"F11", "amplía o reduce la ventana"},
     {"Tab", "pasa por los campos, el informe y la gráfica"},
     {"En el informe",

@@ -1,6 +1,8 @@
 // The solver's keys against the mouse actions they stand for, each to the finished frame
 // (offscreen, real skins): choosing a method by Alt+digit or by a click on its button, and a
-// pan step by an arrow key on the focused plot or by a mouse move with the pan tool.
+// pan step by an arrow key on the focused plot or by a mouse move with the pan tool; and F7,
+// which has no mouse twin but a menu entry: f and f' compiled again in the other angle unit,
+// the plot, the readout and the formula panel redrawn.
 #include "solver/SolverDlg.h"
 #include "tests/platform/FindControl.h"
 
@@ -127,11 +129,21 @@ void PanByMouseDrag(benchmark::State& state) {
 
 } // namespace
 
+// Degrees and radians in turn.
+void AngleUnitByF7(benchmark::State& state) {
+    CSolverDlg& solver = Window();
+    for (auto _ : state) {
+        SendKey(FunctionField(solver), Qt::Key_F7);
+        solver.repaint();
+    }
+}
+
 BENCHMARK(MethodByAltKey);
 BENCHMARK(MethodByClick);
 BENCHMARK(PanByArrowKey);
 BENCHMARK(PanByMouseStep);
 BENCHMARK(PanByMouseDrag);
+BENCHMARK(AngleUnitByF7);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -143,7 +143,8 @@ TEST(CliHandout, DerivarLatex) {
     EXPECT_EQ(derived.status, 0);
     EXPECT_EQ(derived.out, "% Necesita en el preámbulo: \\usepackage{amsmath}\n"
                            "\\[ f(x) = x^{3} - 2 \\cdot x + \\operatorname{sen} x \\]\n"
-                           "\\[ f'(x) = 3 \\cdot x^{2} - 2 + \\cos x \\]\n");
+                           "\\[ f'(x) = 3 \\cdot x^{2} - 2 + \\pi/180 \\cdot \\cos x \\]\n"
+                           "Ángulos en grados.\n");
 }
 
 TEST(CliHandout, AjustarTakesATypedZeroRowLikeAnyOther) {

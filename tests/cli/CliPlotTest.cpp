@@ -115,6 +115,19 @@ TEST_F(CliPlot, SvgParsesAndHasTheRedFunctionAndTheBlueDerivative) {
     EXPECT_TRUE(pathColours.count(kHandoutBlue.name()));
 }
 
+// The legend of f states the unit; in radians Newton on cos x - x from 0.5 finds 0.739.
+TEST_F(CliPlot, TheLegendStatesTheAngleUnit) {
+    const std::filesystem::path svg = folder_ / "coseno.svg";
+    const Result result = RunCli({"graficar", "--radianes", "--metodo", "newton", "-a", "0.5", "-o",
+                                  svg.string(), "cos(x)-x"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    QFile file(QString::fromStdString(svg.string()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Ángulos en radianes.")))
+        << "no unit in the legend";
+}
+
 TEST_F(CliPlot, UnwritableOutputIsOneLineStatusOneAndNoFile) {
     std::filesystem::create_directory(folder_ / "carpeta.png");
     const struct {

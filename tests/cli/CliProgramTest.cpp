@@ -83,7 +83,11 @@ TEST(CliProgram, ResolverPrintsTheReport) {
     const Result newton = RunCli({"resolver", "-a", "20", "sen x-0.5"});
     EXPECT_EQ(newton.status, 0);
     EXPECT_NE(newton.out.find("\n30 (Aproximada)\n"), std::string::npos) << newton.out;
-    EXPECT_EQ(newton.out.rfind("Método de Newton Raphson\n", 0), 0u);
+    EXPECT_EQ(newton.out.rfind("Método de Newton Raphson\nÁngulos en grados.\n i\t", 0), 0u);
+    const Result radians = RunCli({"resolver", "--radianes", "-a", "0.5", "cos(x)-x"});
+    EXPECT_EQ(radians.status, 0);
+    EXPECT_EQ(radians.out.rfind("Método de Newton Raphson\nÁngulos en radianes.\n", 0), 0u);
+    EXPECT_NE(radians.out.find("\n.7390851332 (Aproximada)\n"), std::string::npos) << radians.out;
 
     const Result secant = RunCli({"resolver", "--metodo=secante", "-a", "1", "-b", "3", "x^2-4"});
     EXPECT_EQ(secant.status, 0);
@@ -126,24 +130,50 @@ TEST(CliProgram, ResolverWithoutRootExitsOne) {
     }
 }
 
+// The lines of a text, each without its line end.
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+// In each unit, f' is the slope of f as evaluated, and reads back as text.
 TEST(CliProgram, DerivarPrintsTextThatEvaluarReadsBack) {
-    const Result derived = RunCli({"derivar", "x^3-2x+sen x"});
-    ASSERT_EQ(derived.status, 0);
-    const auto newline = derived.out.find('\n');
-    ASSERT_NE(newline, std::string::npos);
-    const std::string fLine = derived.out.substr(0, newline);
-    const std::string dLine = derived.out.substr(newline + 1);
-    ASSERT_EQ(fLine.rfind("f(x) = ", 0), 0u);
-    ASSERT_EQ(dLine.rfind("f'(x) = ", 0), 0u);
-    ASSERT_EQ(dLine.back(), '\n');
-    const std::string derivative = dLine.substr(8, dLine.size() - 9);
-    // The displayed derivative: 3x^2 - 2 + cos x, without the degree factor.
-    const Result values = RunCli({"evaluar", derivative, "2"});
-    EXPECT_EQ(values.status, 0);
-    ASSERT_EQ(values.out.rfind("2\t", 0), 0u) << values.out;
-    EXPECT_NEAR(std::stod(values.out.substr(2)), 12 - 2 + std::cos(2 * M_PI / 180), 1e-12);
-    const Result fValues = RunCli({"evaluar", fLine.substr(7), "30"});
+    const double degree = M_PI / 180;
+    const struct {
+        std::vector<std::string> flags;
+        const char* unitLine;
+        double slopeAt2;
+    } units[] = {
+        {{}, "Ángulos en grados.", 12 - 2 + degree * std::cos(2 * degree)},
+        {{"--radianes"}, "Ángulos en radianes.", 12 - 2 + std::cos(2.0)},
+    };
+    for (const auto& unit : units) {
+        SCOPED_TRACE(unit.unitLine);
+        std::vector<std::string> args{"derivar"};
+        args.insert(args.end(), unit.flags.begin(), unit.flags.end());
+        args.push_back("x^3-2x+sen x");
+        const Result derived = RunCli(args);
+        ASSERT_EQ(derived.status, 0);
+        const std::vector<std::string> lines = Lines(derived.out);
+        ASSERT_EQ(lines.size(), 3u) << derived.out;
+        ASSERT_EQ(lines[0].rfind("f(x) = ", 0), 0u);
+        ASSERT_EQ(lines[1].rfind("f'(x) = ", 0), 0u);
+        EXPECT_EQ(lines[2], unit.unitLine);
+        std::vector<std::string> evaluate{"evaluar"};
+        evaluate.insert(evaluate.end(), unit.flags.begin(), unit.flags.end());
+        evaluate.insert(evaluate.end(), {lines[1].substr(8), "2"});
+        const Result values = RunCli(evaluate);
+        EXPECT_EQ(values.status, 0);
+        ASSERT_EQ(values.out.rfind("2\t", 0), 0u) << values.out;
+        EXPECT_NEAR(std::stod(values.out.substr(2)), unit.slopeAt2, 1e-12);
+    }
+    const Result fValues = RunCli({"evaluar", "x^3-2x+sen x", "30"});
     EXPECT_EQ(fValues.out, "30\t26940.5\tok\n");
+    // Without angles, no unit line.
+    EXPECT_EQ(RunCli({"derivar", "x^2"}).out, "f(x) = x^2\nf'(x) = 2*x\n");
 
     // Why the function is wrong, in the solver's words, not an internal code.
     const Result invalid = RunCli({"derivar", "x+"});
@@ -162,6 +192,11 @@ TEST(CliProgram, EvaluarGivesValueAndStatus) {
     EXPECT_EQ(RunCli({"evaluar", "x^0.5", "-4"}).out, "-4\t0\timaginaria\n");
     EXPECT_EQ(RunCli({"evaluar", "--derivada", "x^2", "3"}).out, "3\t6\tok\n");
     EXPECT_EQ(RunCli({"evaluar", "sen x", "30"}).out, "30\t0.49999999999999994\tok\n");
+    // The slope of cos x - x at 90 degrees is -pi/180 - 1; in radians cos x = x at 0.739...
+    const Result slope = RunCli({"evaluar", "--derivada", "cos(x)-x", "90"});
+    EXPECT_NEAR(std::stod(slope.out.substr(3)), -M_PI / 180 - 1, 1e-15) << slope.out;
+    EXPECT_EQ(RunCli({"evaluar", "--radianes", "cos(x)-x", "0"}).out, "0\t1\tok\n");
+    EXPECT_EQ(RunCli({"evaluar", "--radianes", "--derivada", "cos(x)-x", "0"}).out, "0\t-1\tok\n");
     EXPECT_EQ(RunCli({"evaluar", "x)", "1"}).status, 1);
     // An overflow is a value, but no finite number: never "ok". Like an undefined value it is
     // an answer for that X, so the status stays 0.

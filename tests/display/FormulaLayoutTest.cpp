@@ -1,10 +1,15 @@
 #include "display/FormulaLayout.h"
 #include "expr/ConstantTable.h"
+#include "expr/Derivative.h"
+#include "expr/Parser.h"
+#include "expr/Prepare.h"
+#include "expr/Simplifier.h"
 #include "tests/display/FakeTextTarget.h"
 #include "tests/display/FormulaTrees.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -283,6 +288,46 @@ TEST(DrawFormula, StaysInsideItsMeasuredBox) {
             }
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+ExprTree DegreeDerivative(const std::string& typed) {
+    std::string text = typed;
+    EXPECT_EQ(PrepareExpression(text), 0) << typed;
+    ExprTree f = ParseExpression(text);
+    SimplifyFully(*f);
+    ExprTree d = DifferentiateDegrees(*f);
+    SimplifyFully(*d);
+    return d;
+}
+
+// The derivative in degrees reads "-π/180·sen x - 1" on one line: the factor inline, never a
+// stacked fraction that would halve the formula's height, and the sine unbracketed after it;
+// where another factor follows, the product is bracketed whole.
+TEST(DrawFormula, TheDegreeFactorReadsInlineBeforeItsFunction) {
+    const ExprTree d = DegreeDerivative("cos x - x");
+    FakeTextTarget target;
+    EXPECT_EQ(MeasureFormula(target, 10, *d).height, 10);
+    DrawFormula(target, 10, 0, 10, *d);
+    std::vector<DrawnText> texts = target.texts;
+    std::sort(texts.begin(), texts.end(),
+              [](const DrawnText& a, const DrawnText& b) { return a.x < b.x; });
+    std::string line;
+    for (const DrawnText& t : texts) {
+        EXPECT_EQ(t.top, 0) << t;
+        line += t.text;
+    }
+    EXPECT_EQ(line, "-π/180·sen x-1");
+    EXPECT_TRUE(target.pixels.empty()) << "no bar and no bracket";
+
+    const ExprTree chained = DegreeDerivative("sen(2x)");
+    FakeTextTarget chainedTarget;
+    EXPECT_EQ(MeasureFormula(chainedTarget, 10, *chained).height, 14);
+    DrawFormula(chainedTarget, 10, 0, 14, *chained);
+    EXPECT_FALSE(chainedTarget.pixels.empty()) << "the product before ·2 is bracketed";
 }
 
 } // namespace

@@ -67,7 +67,7 @@ help_agrees_with_page() {
     local page word
     page=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$prefix/share/man/man1/quentar-cli.1.gz" 2>/dev/null)
     for word in resolver derivar evaluar ajustar matriz --metodo --tolerancia --derivada \
-        --grado --ayuda --version \
+        --grado --radianes --ayuda --version \
         $("$prefix/bin/quentar-cli" --ayuda | sed -n '/^Límites/,/^rechaza/p' | grep -o '[0-9]\+'); do
         grep -q -- "$word" <<<"$page" || {
             echo "  the page lacks $word"

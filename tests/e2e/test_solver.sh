@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The solver window under Xvfb and icewm, driven as a user drives it: opened from the launcher,
-# a function typed, the bar, the expanded plot, a solve, rolling up and down, hiding and coming
-# back from the notification icon, and closing with Escape back to the launcher.
+# a function typed, the bar, the expanded plot, a solve, the angle unit and its switch, rolling
+# up and down, hiding and coming back from the notification icon, and closing with Escape back
+# to the launcher.
 set -euo pipefail
 bin_dir=$(cd "${1:?usage: test_solver.sh BIN_DIR}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
@@ -100,6 +101,34 @@ report_has_text() {
     [ "${count%.*}" -gt 50 ]
 }
 check "Enter writes the report into the list" wait_for 3 report_has_text
+
+# The angle unit reads in cyan on f's caption row, right of the formula panel's well: "ángulos
+# en grados"; F7 switches it to the longer "ángulos en radianes" and back. The text is smoothed:
+# its pixels are counted by their brightness on the black well.
+unit_area=($((wx + 126)) $((wy + 206)) 166 16)
+unit_cyan() {
+    screenshot "$work/unit.png"
+    local count
+    count=$(convert "$work/unit.png" -crop "${unit_area[2]}x${unit_area[3]}+${unit_area[0]}+${unit_area[1]}" \
+        +repage -colorspace gray -threshold 30% -format "%[fx:mean*w*h]" info:)
+    echo "${count%.*}"
+}
+degrees_cyan=$(unit_cyan)
+cp "$work/unit.png" "$work/unit-degrees.png"
+shows_unit() { [ "$degrees_cyan" -gt 15 ]; }
+check "the angle unit reads beside the formulas" shows_unit
+xdotool key F7
+unit_switched() {
+    [ "$(unit_cyan)" -gt "$degrees_cyan" ] &&
+        ! same_area "$work/unit.png" "$work/unit-degrees.png" "${unit_area[@]}"
+}
+check "F7 switches it to radians" wait_for 3 unit_switched
+xdotool key F7
+back_to_degrees() {
+    screenshot "$work/unit.png"
+    same_area "$work/unit.png" "$work/unit-degrees.png" "${unit_area[@]}"
+}
+check "F7 again brings degrees back" wait_for 3 back_to_degrees
 xdotool mousemove $((wx + 420)) $((wy + 100))
 sleep 0.3
 xdotool mousemove $((wx + 421)) $((wy + 100))

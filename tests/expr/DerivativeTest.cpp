@@ -98,42 +98,49 @@ TEST(Derivative, DegreeFactorNeedsNoEntryWhenTheTableIsFull) {
     EXPECT_NEAR(EvaluateAt(*d, 60), std::acos(-1.0) / 180 * 0.5, 1e-15);
 }
 
-// Central difference of f, which the evaluator computes in degrees for s, c and t.
-double Slope(const ExprNode& f, double x) {
-    const double h = 1e-5 * std::max(1.0, std::fabs(x));
-    const double up = EvaluateAt(f, x + h);
-    const double down = EvaluateAt(f, x - h);
+// Central difference of f as evaluated with angles in unit; the step is small enough for
+// cos(x^2) in radians at x = 41, which turns a full circle every 0.08.
+double Slope(const ExprNode& f, double x, AngleUnit unit) {
+    const double h = 1e-6 * std::max(1.0, std::fabs(x));
+    const double up = EvaluateAt(f, x + h, unit);
+    const double down = EvaluateAt(f, x - h, unit);
     return (up - down) / (2 * h);
 }
 
-TEST(Derivative, MatchesTheSlopeOfTheFunction) {
+// The derivative shown and used in each unit is the slope of the function evaluated in it:
+// sine, cosine, tangent, nested and raised to powers.
+TEST(Derivative, MatchesTheSlopeOfTheFunctionInEachUnit) {
     const char* functions[] = {
-        "x^3-2x",       "1/(x^2+1)",   "x^x",       "e^(2x)*ln x", "log(x^2+1)",
-        "x^0.5/(x+3)",  "(x+1)/(x-4)", "2^x",       "sen x",       "cos(x^2)",
-        "tan(2x)",      "sen x*cos x", "e^(sen x)", "ln(cos x)",   "sen(x)^2",
-        "x*tan(x/2)-1", "3/sen(x+10)", "(sen x)^2", "-cos(3x)",    "x/(1+x^2)^2",
+        "x^3-2x",       "1/(x^2+1)",   "x^x",        "e^(2x)*ln x", "log(x^2+1)",
+        "x^0.5/(x+3)",  "(x+1)/(x-4)", "2^x",        "sen x",       "cos(x^2)",
+        "tan(2x)",      "sen x*cos x", "e^(sen x)",  "ln(cos x)",   "sen(x)^2",
+        "x*tan(x/2)-1", "3/sen(x+10)", "(sen x)^2",  "-cos(3x)",    "x/(1+x^2)^2",
+        "cos x - x",    "tan x",       "sen(cos x)", "(cos x)^3",   "(tan x)^2+sen(x/2)",
     };
     const double points[] = {0.7, 1.3, 2.9, 17.0, 41.0};
-    int compared = 0;
-    for (const char* typed : functions) {
-        SCOPED_TRACE(typed);
-        ExprTree f = ParseTyped(typed);
-        ASSERT_TRUE(f);
-        SimplifyToEnd(*f);
-        ExprTree d = DifferentiateDegrees(*f);
-        ASSERT_TRUE(SimplifyToEnd(*d));
-        for (double x : points) {
-            SCOPED_TRACE(x);
-            const double slope = Slope(*f, x);
-            if (EvalStatus != EvalResult::Ok || !std::isfinite(slope))
-                continue;
-            ++compared;
-            const double value = EvaluateAt(*d, x);
-            EXPECT_EQ(EvalStatus, EvalResult::Ok);
-            EXPECT_NEAR(value, slope, 1e-5 * (1 + std::fabs(slope)));
+    for (AngleUnit unit : {AngleUnit::Degrees, AngleUnit::Radians}) {
+        SCOPED_TRACE(AngleUnitName(unit));
+        int compared = 0;
+        for (const char* typed : functions) {
+            SCOPED_TRACE(typed);
+            ExprTree f = ParseTyped(typed);
+            ASSERT_TRUE(f);
+            SimplifyToEnd(*f);
+            ExprTree d = DifferentiateIn(*f, unit);
+            ASSERT_TRUE(SimplifyToEnd(*d));
+            for (double x : points) {
+                SCOPED_TRACE(x);
+                const double slope = Slope(*f, x, unit);
+                if (EvalStatus != EvalResult::Ok || !std::isfinite(slope))
+                    continue;
+                ++compared;
+                const double value = EvaluateAt(*d, x, unit);
+                EXPECT_EQ(EvalStatus, EvalResult::Ok);
+                EXPECT_NEAR(value, slope, 1e-5 * (1 + std::fabs(slope)));
+            }
         }
+        EXPECT_GT(compared, 90);
     }
-    EXPECT_GT(compared, 80);
 }
 
 // A long implied product (found by fuzzing): its raw derivative grows with the square of the

@@ -27,21 +27,25 @@ const double kPoints[] = {-7.5, -3,   -2,    -1,     -0.5, 0,     -0.0, 0.25, 1,
                           2,    3.5,  10,    45,     90,   -90,   270,  180,  1e-310,
                           1e6,  -1e6, 1e300, -1e300, kInf, -kInf, kNaN};
 
-// Compares at every point; returns the number of disagreements, each reported.
+// Compares at every point, with angles in degrees and in radians; returns the number of
+// disagreements, each reported.
 int Disagreements(const ExprNode& tree, const std::string& what) {
-    const Program program(tree);
     int failures = 0;
-    for (double x : kPoints) {
-        const double expected = EvaluateAt(tree, x);
-        const EvalResult expectedStatus = EvalStatus;
-        EvalStatus = static_cast<EvalResult>(12345); // the program must set it itself
-        const double value = program.Evaluate(x);
-        if (EvalStatus != expectedStatus ||
-            std::bit_cast<std::uint64_t>(value) != std::bit_cast<std::uint64_t>(expected)) {
-            ADD_FAILURE() << what << " at x = " << x << ": tree " << expected << " status "
-                          << static_cast<int>(expectedStatus) << ", program " << value << " status "
-                          << static_cast<int>(EvalStatus);
-            ++failures;
+    for (AngleUnit unit : {AngleUnit::Degrees, AngleUnit::Radians}) {
+        const Program program(tree, unit);
+        for (double x : kPoints) {
+            const double expected = EvaluateAt(tree, x, unit);
+            const EvalResult expectedStatus = EvalStatus;
+            EvalStatus = static_cast<EvalResult>(12345); // the program must set it itself
+            const double value = program.Evaluate(x);
+            if (EvalStatus != expectedStatus ||
+                std::bit_cast<std::uint64_t>(value) != std::bit_cast<std::uint64_t>(expected)) {
+                ADD_FAILURE() << what << " in " << AngleUnitName(unit) << " at x = " << x
+                              << ": tree " << expected << " status "
+                              << static_cast<int>(expectedStatus) << ", program " << value
+                              << " status " << static_cast<int>(EvalStatus);
+                ++failures;
+            }
         }
     }
     return failures;

@@ -148,6 +148,24 @@ TEST(RootFinding, NewtonRaphsonStepsWithTheDerivativeInDegrees) {
     EXPECT_LT(sink.lines.size(), 12u);
 }
 
+// The textbook's cos x = x: in radians every method finds 0.7390851332; in degrees the same
+// text has its root near 1, and Newton's first step from 0.5 is the one the f' shown gives.
+TEST(RootFinding, TheAngleUnitChoosesTheFunction) {
+    for (RootMethod method : {RootMethod::NewtonRaphson, RootMethod::Secant, RootMethod::Bisection,
+                              RootMethod::FalsePosition}) {
+        SCOPED_TRACE(static_cast<int>(method));
+        const RecordingSink sink =
+            Solve(method, "cos(x)-x", 0.5, 1, "0.0000001", AngleUnit::Radians);
+        EXPECT_NEAR(std::stod(sink.rootText), 0.7390851332, 1e-9) << sink.rootText;
+    }
+    const RecordingSink degrees = Solve(RootMethod::NewtonRaphson, "cos(x)-x", 0.5, 0, "0.000001");
+    ASSERT_GT(degrees.lines.size(), 3u);
+    const double slope = -std::acos(-1.0) / 180 * std::sin(0.5 * std::acos(-1.0) / 180) - 1;
+    const double first = 0.5 - (std::cos(0.5 * std::acos(-1.0) / 180) - 0.5) / slope;
+    EXPECT_EQ(degrees.lines[3], Row3(1, first, Error(first, 0.5)));
+    EXPECT_NEAR(std::stod(degrees.rootText), 0.9998477415, 1e-9) << degrees.rootText;
+}
+
 TEST(RootFinding, AnEstimateOfZeroIsExactOnlyWhereFIsZero) {
     // Newton on x^3-2x+2 from 0 cycles 0, 1, 0, 1, ...: f(0) = 2, so 0 is no root.
     const RecordingSink cycle = Solve(RootMethod::NewtonRaphson, "x^3-2x+2", 0, 0, "0.000001");

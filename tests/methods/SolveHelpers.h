@@ -17,7 +17,7 @@ struct TypedFunction {
     ExprTree newtonDerivative;
 };
 
-inline TypedFunction Compile(const std::string& text) {
+inline TypedFunction Compile(const std::string& text, AngleUnit unit = AngleUnit::Degrees) {
     std::string prepared = text;
     const int result = PrepareExpression(prepared);
     EXPECT_EQ(result, 0) << text;
@@ -26,15 +26,15 @@ inline TypedFunction Compile(const std::string& text) {
         return function;
     function.f = ParseExpression(prepared);
     SimplifyFully(*function.f);
-    function.newtonDerivative = NewtonDerivative(*function.f);
+    function.newtonDerivative = NewtonDerivative(*function.f, unit);
     return function;
 }
 
 inline RecordingSink Solve(RootMethod method, const std::string& text, double a, double b,
-                           const std::string& tolerance) {
-    const TypedFunction function = Compile(text);
+                           const std::string& tolerance, AngleUnit unit = AngleUnit::Degrees) {
+    const TypedFunction function = Compile(text, unit);
     RecordingSink sink;
     SolveEquation(method, function.f != nullptr, function.f.get(), function.newtonDerivative.get(),
-                  a, b, tolerance, sink);
+                  a, b, tolerance, sink, unit);
     return sink;
 }

@@ -3,6 +3,7 @@
 #include "print/FormulaLatex.h"
 
 #include "expr/ConstantTable.h"
+#include "expr/Derivative.h"
 #include "tests/print/TypedTree.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,24 @@ TEST(FormulaLatex, TypedFunctionsAsTheWindowTypesetsThem) {
 
 // Only a single symbol or number follows a function bare: "\cos 3 \cdot x" would read as
 // (cos 3)·x on paper.
+// The degree derivatives as the window shows them: the factor inline, its function bare after
+// it, the product bracketed whole before another factor.
+TEST(FormulaLatex, TheDegreeFactorInline) {
+    const struct {
+        const char* typed;
+        const char* latex;
+    } cases[] = {
+        {"cos x - x", "-\\pi/180 \\cdot \\operatorname{sen} x - 1"},
+        {"sen x", "\\pi/180 \\cdot \\cos x"},
+        {"sen(2x)", "\\left(\\pi/180 \\cdot \\cos\\left(2 \\cdot x\\right)\\right) \\cdot 2"},
+    };
+    for (const auto& c : cases) {
+        ExprTree d = DifferentiateDegrees(*TypedTree(c.typed));
+        SimplifyFully(*d);
+        EXPECT_EQ(FormulaLatex(*d), c.latex) << c.typed;
+    }
+}
+
 TEST(FormulaLatex, FunctionArgumentsBracketedUnlessOneSymbolOrNumber) {
     const struct {
         const char* typed;

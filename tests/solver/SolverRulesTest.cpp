@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -152,17 +153,33 @@ TEST(SolverFunction, RefusedTextsInvalidateOnceAndKeepNoTreesInUse) {
     EXPECT_EQ(function.Update("x^2-3x+("), SolverFunction::Change::StillInvalid);
 }
 
-TEST(SolverFunction, NewtonDerivativeCountsDegreesTheDisplayedOneLeavesOut) {
+// The f' shown is the one Newton-Raphson steps with, in either unit; switching the unit
+// compiles f and f' again, and an invalid text stays invalid.
+TEST(SolverFunction, FAndTheFPrimeShownFollowTheAngleUnit) {
+    const double pi = std::acos(-1.0);
     SolverFunction function;
+    ASSERT_EQ(function.Update("cos(x)-x"), SolverFunction::Change::Accepted);
+    EXPECT_EQ(function.NewtonProgram(), function.DerivativeProgram());
+    // d/dx cos(x degrees) - x = -pi/180 sin(x degrees) - 1.
+    EXPECT_NEAR(EvaluateAt(*function.Derivative(), 90), -pi / 180 - 1, 1e-12);
+    EXPECT_NEAR(function.FProgram()->Evaluate(90), -90, 1e-12);
+
+    function.SetAngleUnit(AngleUnit::Radians);
+    EXPECT_EQ(function.Unit(), AngleUnit::Radians);
+    EXPECT_EQ(function.FProgram()->Unit(), AngleUnit::Radians);
+    EXPECT_NEAR(function.FProgram()->Evaluate(pi), -1 - pi, 1e-12);
+    EXPECT_NEAR(function.DerivativeProgram()->Evaluate(pi / 2), -2, 1e-12);
+    EXPECT_NEAR(EvaluateAt(*function.Derivative(), pi / 2, AngleUnit::Radians), -2, 1e-12);
+    // A new text keeps the unit.
+    ASSERT_EQ(function.Update("sen x"), SolverFunction::Change::Accepted);
+    EXPECT_NEAR(function.NewtonProgram()->Evaluate(0), 1, 1e-12);
+
+    ASSERT_EQ(function.Update("sen("), SolverFunction::Change::BecameInvalid);
+    function.SetAngleUnit(AngleUnit::Degrees);
+    EXPECT_FALSE(function.Valid());
+    EXPECT_EQ(function.FProgram(), nullptr);
     ASSERT_EQ(function.Update("sen(x)"), SolverFunction::Change::Accepted);
-    const Program* newton = function.NewtonProgram();
-    ASSERT_NE(newton, nullptr);
-    // d/dx sin(x degrees) = cos(x degrees) * pi / 180.
-    EXPECT_NEAR(EvaluateAt(*function.Derivative(), 0), 1, 1e-12);
-    EXPECT_NEAR(newton->Evaluate(0), 3.14159265358979 / 180, 1e-12);
-    // A new text makes a new one.
-    ASSERT_EQ(function.Update("2x"), SolverFunction::Change::Accepted);
-    EXPECT_NEAR(function.NewtonProgram()->Evaluate(0), 2, 1e-12);
+    EXPECT_NEAR(function.NewtonProgram()->Evaluate(0), pi / 180, 1e-12);
 }
 
 // --- pointer and buttons

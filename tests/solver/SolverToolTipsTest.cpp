@@ -39,6 +39,11 @@ TEST(SolverToolTips, OnlyWhatTheShapeShows) {
     EXPECT_EQ(SolverToolTipAt(roll.left, roll.top, expanded), "Enrollar");
     EXPECT_EQ(SolverToolTipAt(roll.left, roll.top, rolled), "Desenrollar");
     EXPECT_EQ(SolverToolTipAt(150, 190, expanded), "");
+    const Rect& unit = SolverSkin::kAngleUnitCaption;
+    EXPECT_EQ(SolverToolTipAt(unit.right - 2, unit.top + 2, expanded),
+              "Unidad de los ángulos de sen, cos y tan (F7 la cambia)");
+    SolverFields collapsed;
+    EXPECT_EQ(SolverToolTipAt(unit.right - 2, unit.top + 2, collapsed), "");
 }
 
 } // namespace

@@ -11,6 +11,7 @@ TEST(SolverWork, WrittenAndReadBack) {
         {std::string(50, 'x'), "", "", "", RootMethod::FalsePosition},
         // As many characters as the field takes, some of them more than a byte long.
         {std::string(48, 'x') + "ñπ", "", "", "", RootMethod::FixedPoint},
+        {"cos(x)-x", "0.5", "0", "0.0001", RootMethod::NewtonRaphson, AngleUnit::Radians},
     };
     for (const SolverWork& work : cases) {
         const std::optional<SolverWork> back = ReadSolverWork(WriteSolverWork(work));
@@ -18,8 +19,18 @@ TEST(SolverWork, WrittenAndReadBack) {
         EXPECT_EQ(*back, work);
     }
     SolverFields fields;
-    RestoreSolverWork(cases[1], fields);
-    EXPECT_EQ(SolverWorkOf(fields), cases[1]);
+    RestoreSolverWork(cases[4], fields);
+    EXPECT_EQ(fields.angleUnit, AngleUnit::Radians);
+    EXPECT_EQ(SolverWorkOf(fields), cases[4]);
+}
+
+TEST(SolverWork, WorkKeptWithoutAUnitReadsInDegrees) {
+    std::string text = WriteSolverWork({"sen x", "1", "2", "0.1", RootMethod::Secant});
+    text.erase(text.find("angulos=grados\n"));
+    const std::optional<SolverWork> back = ReadSolverWork(text);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->angleUnit, AngleUnit::Degrees);
+    EXPECT_EQ(back->functionText, "sen x");
 }
 
 TEST(SolverWork, ALimitLongerThanTheFileKeepsIsKeptCut) {
@@ -43,6 +54,7 @@ TEST(SolverWork, RefusesWorkThatMakesNoSense) {
         replaced("funcion=x", "funcion=" + std::string(51, 'x')),
         replaced("a=1\n", ""),
         replaced("solver", "ajuste"),
+        replaced("angulos=grados", "angulos=gradianes"),
         good.substr(0, good.size() - 5),
     };
     for (const std::string& text : cases) {

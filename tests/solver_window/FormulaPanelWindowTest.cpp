@@ -1,5 +1,6 @@
 // The solver's formula panel as the window shows it: tall, long and short formulas leave every
-// pixel of the panel outside their two areas as the background left it.
+// pixel of the panel outside their two areas, and the angle unit's caption, as the background
+// left it.
 #include "SolverSkins.h"
 #include "display/FormulaPanel.h"
 #include "solver/SolverDlg.h"
@@ -56,6 +57,7 @@ TEST_F(FormulaPanelWindowTest, FormulasDrawNothingOutsideTheirAreas) {
         int outside = 0;
         int inFunctionArea = 0;
         int inDerivativeArea = 0;
+        int inUnitCaption = 0;
         for (int y = panel.top; y < panel.bottom; ++y) {
             for (int x = panel.left; x < panel.right; ++x) {
                 if (shown.pixel(x, y) == background)
@@ -64,6 +66,8 @@ TEST_F(FormulaPanelWindowTest, FormulasDrawNothingOutsideTheirAreas) {
                     ++inFunctionArea;
                 else if (kDerivativeArea.Contains(x, y))
                     ++inDerivativeArea;
+                else if (SolverSkin::kAngleUnitCaption.Contains(x, y))
+                    ++inUnitCaption;
                 else if (++outside <= 5)
                     ADD_FAILURE() << "formula pixel at " << x << ", " << y;
             }
@@ -71,6 +75,7 @@ TEST_F(FormulaPanelWindowTest, FormulasDrawNothingOutsideTheirAreas) {
         EXPECT_EQ(outside, 0);
         EXPECT_GT(inFunctionArea, 0) << "f is drawn";
         EXPECT_GT(inDerivativeArea, 0) << "f' is drawn";
+        EXPECT_GT(inUnitCaption, 0) << "the angle unit reads beside f";
     }
 }
 

@@ -406,12 +406,13 @@ TEST_F(SolverWindowTest, TheReportsMenuCopiesAndSavesTheReportAndThePlot) {
         QApplication::sendEvent(&report, &event);
     };
     Expand();
-    // Nothing to copy or save before a run: only the plot.
+    // Nothing to copy or save before a run: only the plot, and the angles' unit.
     menuOnReport();
     ASSERT_EQ(modals.menuEntries.size(), 1u);
     EXPECT_EQ(modals.menuEntries[0],
               (std::vector<QString>{QString::fromUtf8("Co&piar gráfica"),
-                                    QString::fromUtf8("Guardar &gráfica...")}));
+                                    QString::fromUtf8("Guardar &gráfica..."),
+                                    QString::fromUtf8("Ángulos en &radianes\tF7")}));
 
     SetFunction("x^2-2");
     Edit(solver, IDC_FIRST_LIMIT).setText("1");

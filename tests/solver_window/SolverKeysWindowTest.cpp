@@ -217,9 +217,9 @@ TEST_F(SolverKeysTest, MenuKeyAndShiftF10OnTheReportOpenItsMenu) {
     QApplication::clipboard()->clear();
     Key(Report(byKey), Qt::Key_Menu);
     ASSERT_EQ(modals.menuEntries.size(), 1u);
-    EXPECT_EQ(modals.menuEntries[0].size(), 6u)
-        << "copy and save the report and the plot, save the worksheet, and frame the run's "
-           "picture";
+    EXPECT_EQ(modals.menuEntries[0].size(), 7u)
+        << "copy and save the report and the plot, save the worksheet, frame the run's picture, "
+           "switch the angles";
     EXPECT_EQ(QApplication::clipboard()->text(), Report(byKey).PlainText());
 
     Key(Report(byKey), Qt::Key_F10, Qt::ShiftModifier);

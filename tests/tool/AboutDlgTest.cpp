@@ -57,7 +57,7 @@ TEST(AboutDlg, ListsTheKeysOfTheThreeWindows) {
     const QString text = keys->toPlainText();
     for (const char* expected :
          {"Lanzadora", "Resolución de ecuaciones", "Ajuste de curvas", "Alt+E", "Alt+A", "F1",
-          "Alt+1 ... Alt+5", "F6", "F11", "Alt+1 ... Alt+7", "Mayús+F10", "Ctrl+O, Ctrl+S",
+          "Alt+1 ... Alt+5", "F6", "F7", "F11", "Alt+1 ... Alt+7", "Mayús+F10", "Ctrl+O, Ctrl+S",
           "Ctrl+Z, Ctrl+Y"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
     // The box and its list stay whole on a 1024 x 768 screen.
