@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <string>
 #include <vector>
 
@@ -60,8 +61,14 @@ class SkinnedWindow : public QDialog {
     QPoint CursorScreenPos() const;
     // The pointer on screen, as the pointer rules take it.
     Point PointerOnScreen() const;
-    // A drag step: the window moves by (dx, dy), keeping its size.
+    // A drag step: the window moves by (dx, dy), keeping its size. The first step of a drag
+    // hands the rest of it to the window system where it can move windows itself (Wayland
+    // lets no program place its own window); later steps of that drag do nothing.
     void MoveBy(int dx, int dy);
+    // Cuts the window to `outline`: clicks outside it fall through the window, and there it is
+    // drawn transparent, so the desktop shows around the shape also where the window system
+    // ignores the cut. Call before the window is first shown.
+    void SetOutline(const QRegion& outline);
     // Pointer shape over the window.
     void SetPointer(const QCursor& cursor);
     void SetArrowPointer();
@@ -144,6 +151,9 @@ class SkinnedWindow : public QDialog {
     void Remember(const QMouseEvent& event);
 
     QImage surface_;
+    QRegion outline_; // empty: the whole rectangle
+    // The window system moves the window until the button goes up.
+    bool systemMove_ = false;
     QPoint lastScreenPos_;
     bool haveScreenPos_ = false;
     bool drawnOnce_ = false;

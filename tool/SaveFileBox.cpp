@@ -4,6 +4,7 @@
 #include "print/FileErrorText.h"
 #include "print/OutputTarget.h"
 #include "print/WholeFile.h"
+#include "tool/FileBoxFolder.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -16,7 +17,7 @@ std::string LocalPath(const QString& path) {
 
 QString AskSaveFileName(QWidget* parent, const QString& title, const QString& suggested,
                         const QStringList& types, const CompleteName& complete) {
-    QString start = suggested;
+    QString start = InFileBoxFolder(suggested);
     for (;;) {
         QString chosenType;
         const QString given =
@@ -25,6 +26,7 @@ QString AskSaveFileName(QWidget* parent, const QString& title, const QString& su
         if (given.isEmpty())
             return {};
         const QString path = complete(given, chosenType);
+        RememberFileBoxFolder(path);
         const OutputTarget target = CheckOutputTarget(LocalPath(path));
         if (!target.exists || !target.refusal.empty())
             return path;
