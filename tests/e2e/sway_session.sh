@@ -74,17 +74,17 @@ CONF
     export XDG_SESSION_TYPE=wayland
     start_pointer "$work" || { echo "no virtual pointer"; cat "$work/pointer.out"; return 1; }
     # A keyboard that stays, as a real one does: each wtype below adds one only while it types.
-    wtype -s 86400000 &
+    wtype -s 86400000 {pointer_in}>&- &
     keyboard_pid=$!
 }
 
 stop_sway_session() {
-    stop_pointer
     if [ -n "${keyboard_pid:-}" ]; then
         kill "$keyboard_pid" 2>/dev/null || true
         wait "$keyboard_pid" 2>/dev/null || true
         keyboard_pid=""
     fi
+    stop_pointer
     if [ -n "$sway_pid" ]; then
         kill "$sway_pid" 2>/dev/null || true
         wait "$sway_pid" 2>/dev/null || true
@@ -144,6 +144,7 @@ start_pointer() {
 stop_pointer() {
     [ -n "${pointer_pid:-}" ] || return 0
     exec {pointer_in}>&-
+    kill "$pointer_pid" 2>/dev/null || true
     wait "$pointer_pid" 2>/dev/null || true
     pointer_pid=""
 }
