@@ -6,13 +6,18 @@
 #include "skin/PaintSkinPart.h"
 #include "tool/ProgramIcon.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 namespace {
 
 // Where the launcher first appears: 30, 30 dialog units from the top-left of the screen.
 const QPoint kFirstPlace(DluToPixelX(30), DluToPixelY(30));
+
+// How long a running tool waits to come back to the front after the launcher took the focus.
+constexpr int kRaiseToolDelayMs = 0;
 
 } // namespace
 
@@ -29,7 +34,7 @@ CMainDlg::~CMainDlg() {
 }
 
 void CMainDlg::OnInitDialog() {
-    resize(MainSkin::kWidth, MainSkin::kHeight);
+    setFixedSize(MainSkin::kWidth, MainSkin::kHeight);
     AddNotificationIcon();
     LoadWindowSkin(*this, m_skin, MainSkin::kBackgroundFile, MainSkin::kBarsFile);
     m_cursor = SkinCursor::None;
@@ -37,7 +42,7 @@ void CMainDlg::OnInitDialog() {
     m_pressedSet = false;
     m_inactive = false;
     m_skipClick = false;
-    setMask(MainOutline());
+    SetOutline(MainOutline());
     for (int i = 0; i < MainSkin::ButtonCount; ++i) {
         const Layout::Button& b = MainSkin::kButtons[i];
         m_buttons[i].Init(b.lit, b.normal, b.window, b.elliptic);
@@ -63,6 +68,10 @@ void CMainDlg::showEvent(QShowEvent* event) {
 void CMainDlg::OnActivate(Activation state) {
     if (state == Activation::Active && MouseButtonHeld(this))
         state = Activation::ClickActive;
+    // A tool runs modally on top: where the window system does not keep it above the launcher
+    // (Wayland), activating the launcher brings the tool, or the box it opened, to the front.
+    if (state != Activation::Inactive && RaiseRunningTool())
+        return;
     m_inactive = state == Activation::Inactive;
     if (state == Activation::Inactive)
         m_skipClick = true;
@@ -70,6 +79,24 @@ void CMainDlg::OnActivate(Activation state) {
         m_skipClick = false;
     DeviceContext dc = ClientDC();
     PaintTitleStrip(dc);
+}
+
+bool CMainDlg::RaiseRunningTool() {
+    QWidget* front = m_solver && m_solver->isVisible() ? m_solver
+                     : m_fit && m_fit->isVisible()     ? m_fit
+                                                       : nullptr;
+    if (!front)
+        return false;
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != front)
+        front = modal;
+    // After the click's own handling, which may ask for the launcher's activation last.
+    QTimer::singleShot(kRaiseToolDelayMs, front, [front] {
+        if (front->isVisible()) {
+            front->raise();
+            front->activateWindow();
+        }
+    });
+    return true;
 }
 
 void CMainDlg::OnEraseBackground(DeviceContext& dc) {

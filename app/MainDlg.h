@@ -23,6 +23,9 @@ enum MainCommand : int {
     ID_MINIMIZAR = 105,
     ID_CERRAR = 106,
     ID_ACERCA_DE = 107,
+    ID_TAMANO_100 = 110, // the program's size, 100, 150 and 200 per cent
+    ID_TAMANO_150 = 111,
+    ID_TAMANO_200 = 112,
     ID_OPEN_FIT = 1026,
     ID_OPEN_SOLVER = 1027,
 };
@@ -52,6 +55,12 @@ class CMainDlg : public SkinnedWindow {
     void RemoveNotificationIcon() override;
     std::vector<AccessibleButton> AccessibleButtons() const override;
 
+    // The size the program runs at (app/ProgramSize.h), which the menu shows chosen.
+    void SetProgramSize(int percent) { m_size = percent; }
+    // The size chosen in the menu, at which the program starts again once the launcher has
+    // closed; 0 when none was.
+    int ChosenSize() const { return m_chosenSize; }
+
     bool Dragging() const { return m_dragging; }
     // A tool runs modally on top of the launcher, perhaps hidden: the launcher takes no input
     // until it closes.
@@ -76,6 +85,8 @@ class CMainDlg : public SkinnedWindow {
     void OnOpenSolver();
     void OnOpenFit();
     void TrackMenu(QPoint screen);
+    // Keeps the size and closes the launcher, for the program to start again at it.
+    void ChooseSize(int percent);
     void AddNotificationIcon();
     void UpdateHover(int x, int y);
     // The keyboard's focus mark on button 0, 1 or 2 (MainDlgKeys.cpp).
@@ -84,6 +95,8 @@ class CMainDlg : public SkinnedWindow {
     // notification icon does: where there is no notification area it is the only way back.
     void BringBackHiddenTool();
     void PaintTitleStrip(DeviceContext& dc);
+    // Brings a visible running tool (or the box it opened) to the front; false when none is.
+    bool RaiseRunningTool();
 
     SkinnedWindow* m_fit = nullptr;
     SkinnedWindow* m_solver = nullptr;
@@ -94,7 +107,9 @@ class CMainDlg : public SkinnedWindow {
     bool m_pressedSet = false; // a press outside the handle: the pressed records follow
     bool m_inactive = false;
     bool m_skipClick = false; // the click that activates the window lights no button
-    int m_focus = -1;         // the button the keyboard's focus mark is on, -1 before any key
+    int m_size = 100;
+    int m_chosenSize = 0;
+    int m_focus = -1; // the button the keyboard's focus mark is on, -1 before any key
     std::array<SkinButton, MainSkin::ButtonCount> m_buttons;
     QIcon m_icon;
     std::unique_ptr<QSystemTrayIcon> m_notifyIcon;

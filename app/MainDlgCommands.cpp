@@ -3,13 +3,16 @@
 
 #include "app/MainDlg.h"
 
+#include "app/ProgramSize.h"
 #include "app/ToolWindows.h"
 #include "platform/X11Window.h"
 #include "tool/AboutDlg.h"
 
 #include <QApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSystemTrayIcon>
+#include <iterator>
 
 void CMainDlg::OnCommand(int id) {
     switch (id) {
@@ -28,6 +31,11 @@ void CMainDlg::OnCommand(int id) {
     case ID_CERRAR:
         OnOK();
         break;
+    case ID_TAMANO_100:
+    case ID_TAMANO_150:
+    case ID_TAMANO_200:
+        ChooseSize(kProgramSizes[id - ID_TAMANO_100]);
+        break;
     case ID_ACERCA_DE: {
         CAboutDlg about(this);
         about.exec();
@@ -36,6 +44,17 @@ void CMainDlg::OnCommand(int id) {
     default: // "Recuperar" and "Encojer" do nothing
         break;
     }
+}
+
+void CMainDlg::ChooseSize(int percent) {
+    if (percent == m_size)
+        return;
+    if (!KeepProgramSize(percent))
+        QMessageBox::warning(this, QStringLiteral("Quentar"),
+                             QStringLiteral("No se pudo guardar el tamaño elegido: se usará "
+                                            "ahora, pero no la próxima vez."));
+    m_chosenSize = percent;
+    OnOK();
 }
 
 void CMainDlg::OnOpenSolver() {
@@ -57,6 +76,14 @@ void CMainDlg::TrackMenu(QPoint screen) {
     menu.addSeparator();
     add("&Cerrar", ID_CERRAR);
     menu.addSeparator();
+    QMenu* sizes = menu.addMenu(QStringLiteral("&Tamaño"));
+    for (int i = 0; i < static_cast<int>(std::size(kProgramSizes)); ++i) {
+        QAction* action = sizes->addAction(QStringLiteral("%1 %").arg(kProgramSizes[i]));
+        action->setData(ID_TAMANO_100 + i);
+        action->setCheckable(true);
+        action->setChecked(kProgramSizes[i] == m_size);
+    }
+    menu.addSeparator();
     add("&Acerca de...", ID_ACERCA_DE);
     if (const QAction* chosen = menu.exec(screen))
         OnCommand(chosen->data().toInt());
@@ -64,6 +91,12 @@ void CMainDlg::TrackMenu(QPoint screen) {
 
 void CMainDlg::AddNotificationIcon() {
     if (m_notifyIcon)
+        return;
+    // Away from X11 an icon with no notification area to show it only watches for one through
+    // X11's means, which the platform lacks (Qt warns on stderr); the launcher then stays on
+    // screen as it does without a tray.
+    if (QGuiApplication::platformName() != QStringLiteral("xcb") &&
+        !QSystemTrayIcon::isSystemTrayAvailable())
         return;
     m_notifyIcon = std::make_unique<QSystemTrayIcon>(m_icon);
     m_notifyIcon->setToolTip("Quentar");

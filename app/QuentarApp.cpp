@@ -63,9 +63,11 @@ bool CQuentarApp::InitInstance() {
         break;
     }
     auto launcher = std::make_unique<CMainDlg>();
+    launcher->SetProgramSize(size_);
     QObject::connect(&instance, &SingleInstance::RaiseRequested, launcher.get(),
                      &CMainDlg::BringToFront);
     launcher->DoModal();
+    restartSize_ = launcher->ChosenSize();
     launcher.reset();
     return false;
 }

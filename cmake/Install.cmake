@@ -101,7 +101,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-urw-base35, fonts-dejavu-core")
+# The fonts the program draws with, Qt's Spanish words and its Wayland platform (without it a
+# Wayland desktop would run the program through X11, where it cannot move its windows); the
+# libraries come from shlibdeps.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-urw-base35, fonts-dejavu-core, qt6-translations-l10n, qt6-wayland")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Installing with DESTDIR keeps the prefix /usr while staging, so the desktop entry names /usr.
 set(CPACK_SET_DESTDIR ON)

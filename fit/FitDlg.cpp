@@ -124,7 +124,7 @@ void CFitDlg::CreateControls() {
 
 void CFitDlg::OnInitDialog() {
     UpdateData(false);
-    resize(FitSkin::kWidth, FitSkin::kHeight);
+    setFixedSize(FitSkin::kWidth, FitSkin::kHeight);
     LoadWindowSkin(*this, m_skin, FitSkin::kBackgroundFile, FitSkin::kBarsFile);
 
     m_view.Reset();

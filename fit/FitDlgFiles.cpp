@@ -11,6 +11,7 @@
 #include "fit/GridModel.h"
 #include "methods/DataFile.h"
 #include "print/FileErrorText.h"
+#include "tool/FileBoxFolder.h"
 #include "tool/PlotHandout.h"
 #include "tool/SaveFileBox.h"
 
@@ -34,10 +35,11 @@ static_assert(kMaxDataCellText == kMaxPastedCellText);
 
 void CFitDlg::OpenDataFile() {
     CloseEditor();
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Abrir datos"), {},
-                                                      QString::fromUtf8(kOpenFilter));
+    const QString path = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Abrir datos"), FileBoxFolder(), QString::fromUtf8(kOpenFilter));
     if (path.isEmpty())
         return;
+    RememberFileBoxFolder(path);
     const QString name = QFileInfo(path).fileName();
     const auto refuse = [this, &name](const std::string& why) {
         QMessageBox::warning(this, QStringLiteral("Quentar"),

@@ -1,6 +1,7 @@
 #include "fit/PanelText.h"
 
 #include "layout/FitSkinLayout.h"
+#include "platform/ProgramFonts.h"
 
 #include <QFontMetrics>
 #include <QString>
@@ -14,7 +15,7 @@ constexpr int kMargin = 8;
 
 QFont PanelFont(int pixelSize) {
     QFont font;
-    font.setFamilies(QStringList{QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies(QStringList{ProgramFonts().panel, ProgramFonts().control});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     return font;

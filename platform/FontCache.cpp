@@ -1,5 +1,7 @@
 #include "platform/FontCache.h"
 
+#include "platform/ProgramFonts.h"
+
 #include <algorithm>
 
 const FontCache::Entry& FontCache::Formula(int pixelHeight) {
@@ -7,7 +9,7 @@ const FontCache::Entry& FontCache::Formula(int pixelHeight) {
     auto found = formula_.find(height);
     if (found != formula_.end())
         return *found->second;
-    QFont font(QStringLiteral("Courier"));
+    QFont font(ProgramFonts().formula);
     font.setStyleHint(QFont::TypeWriter);
     font.setPixelSize(height);
     auto entry = std::make_unique<Entry>(Entry{font, QFontMetrics(font)});
@@ -15,7 +17,7 @@ const FontCache::Entry& FontCache::Formula(int pixelHeight) {
 }
 
 QFont ControlFont() {
-    QFont font(QStringLiteral("Sans Serif"));
+    QFont font(ProgramFonts().control);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(8);
     return font;

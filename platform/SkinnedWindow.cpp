@@ -16,6 +16,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolTip>
+#include <QWindow>
 #include <cmath>
 
 SkinnedWindow::SkinnedWindow(QWidget* parent, bool noTaskbarButton) : QDialog(parent) {
@@ -51,6 +52,10 @@ QRect SkinnedWindow::WindowRect() const {
 }
 
 void SkinnedWindow::MoveWindow(const QRect& screenRect, bool repaint) {
+    // A fixed size: a window system that lays windows out itself (a tiling Wayland compositor)
+    // keeps each shape as it is, also when the focus moves.
+    if (screenRect.size() != size() || minimumSize() != maximumSize())
+        setFixedSize(screenRect.size());
     setGeometry(screenRect);
     // The resize event may come later or, for a hidden window, not at all: resize the surface
     // (and redraw it) now. When it does come, the sizes already agree.
@@ -71,7 +76,28 @@ Point SkinnedWindow::PointerOnScreen() const {
 }
 
 void SkinnedWindow::MoveBy(int dx, int dy) {
+    if (systemMove_)
+        return;
+    // Only where the program may not place its windows itself: on X11 the window manager's
+    // move loses the drag's first step and leaves Qt's X11 platform deaf to the next clicks.
+    QWindow* window = windowHandle();
+    const bool compositorPlaces = QGuiApplication::platformName().startsWith(u"wayland");
+    if (window && compositorPlaces && (QGuiApplication::mouseButtons() & Qt::LeftButton) &&
+        window->startSystemMove()) {
+        // The window system now holds the pointer until the button goes up, and may never tell
+        // us of the release: for the handlers the drag ends here, once this move is handled.
+        systemMove_ = true;
+        const QPoint client = mapFromGlobal(CursorScreenPos());
+        QTimer::singleShot(0, this, [this, client] { OnLButtonUp(0, client.x(), client.y()); });
+        return;
+    }
     MoveWindow(WindowRect().translated(dx, dy), true);
+}
+
+void SkinnedWindow::SetOutline(const QRegion& outline) {
+    outline_ = outline;
+    setAttribute(Qt::WA_TranslucentBackground);
+    setMask(outline);
 }
 
 void SkinnedWindow::SetPointer(const QCursor& cursor) {
@@ -141,6 +167,9 @@ void SkinnedWindow::accept() {
 void SkinnedWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect area = event->rect();
+    // Outside the outline the window stays as Qt cleared it: transparent.
+    if (!outline_.isEmpty())
+        painter.setClipRegion(outline_);
     painter.drawImage(area, surface_, area);
 }
 
@@ -226,6 +255,7 @@ int ClientY(const QMouseEvent& event) {
 } // namespace
 
 void SkinnedWindow::mousePressEvent(QMouseEvent* event) {
+    systemMove_ = false;
     Remember(*event);
     DeliverPendingClickActivation();
     const unsigned flags = FlagsOf(*event);
@@ -237,6 +267,9 @@ void SkinnedWindow::mousePressEvent(QMouseEvent* event) {
 
 void SkinnedWindow::mouseReleaseEvent(QMouseEvent* event) {
     Remember(*event);
+    // The end of a drag the window system made, which the handlers were told of already.
+    if (systemMove_ && event->button() == Qt::LeftButton)
+        return;
     const unsigned flags = FlagsOf(*event);
     if (event->button() == Qt::LeftButton)
         OnLButtonUp(flags, ClientX(*event), ClientY(*event));
@@ -245,6 +278,7 @@ void SkinnedWindow::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void SkinnedWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    systemMove_ = false;
     Remember(*event);
     DeliverPendingClickActivation();
     const unsigned flags = FlagsOf(*event);

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,8 +63,15 @@ class SkinnedWindow : public QDialog {
     QPoint CursorScreenPos() const;
     // The pointer on screen, as the pointer rules take it.
     Point PointerOnScreen() const;
-    // A drag step: the window moves by (dx, dy), keeping its size.
+    // A drag step: the window moves by (dx, dy), keeping its size. On Wayland, which lets no
+    // program place its own window, the first step of a drag hands the rest of it to the
+    // compositor instead (the handlers then see the drag end there); later steps do nothing.
+    // Where the compositor refuses, the window moves by the steps as on X11.
     void MoveBy(int dx, int dy);
+    // Cuts the window to `outline`: clicks outside it fall through the window, and there it is
+    // drawn transparent, so the desktop shows around the shape also where the window system
+    // ignores the cut. Call before the window is first shown.
+    void SetOutline(const QRegion& outline);
     // Pointer shape over the window.
     void SetPointer(const QCursor& cursor);
     void SetArrowPointer();
@@ -155,6 +163,9 @@ class SkinnedWindow : public QDialog {
     void Remember(const QMouseEvent& event);
 
     QImage surface_;
+    QRegion outline_; // empty: the whole rectangle
+    // The window system moves the window until the button goes up.
+    bool systemMove_ = false;
     QPoint lastScreenPos_;
     bool haveScreenPos_ = false;
     bool drawnOnce_ = false;

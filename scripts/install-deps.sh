@@ -6,9 +6,14 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
-  fonts-urw-base35 fonts-dejavu-core
+  fonts-urw-base35 fonts-dejavu-core qt6-translations-l10n
+  # Fonts a student's machine often has besides ours: the tests prove they change nothing.
+  texlive-fonts-recommended fonts-liberation2
   xvfb icewm xdotool xclip imagemagick x11-utils
-  at-spi2-core python3-pyatspi dbus-x11 dbus-daemon
+  python3 at-spi2-core python3-pyatspi dbus-x11 dbus-daemon
+  # A Wayland desktop for the e2e tests: sway headless, its screenshots and a virtual keyboard,
+  # Qt's Wayland platform, and what builds the tests' virtual pointer.
+  sway grim wtype qt6-wayland libwayland-dev libwayland-bin
   desktop-file-utils appstream lintian man-db dpkg-dev file
   libreoffice-calc-nogui locales
   texlive-latex-recommended poppler-utils

@@ -2,8 +2,8 @@
 
 #include "platform/SkinnedWindow.h"
 
-#include <QBitmap>
 #include <QImage>
+#include <QPixmap>
 
 namespace {
 
@@ -24,27 +24,23 @@ constexpr CursorPicture kPictures[] = {
     {SkinCursor::Crosshair, ":/cursors/144.png", 15, 16, Qt::CrossCursor},
 };
 
-// Black and white pixels are drawn, transparent ones are not.
+// Black and white pixels are drawn, transparent ones are not. A colour picture rather than a
+// bitmap pair: Wayland compositors show only colour cursors.
 QCursor FromPicture(const CursorPicture& picture) {
-    const QImage image =
+    QImage image =
         QImage(QString::fromLatin1(picture.resource)).convertToFormat(QImage::Format_ARGB32);
     if (image.isNull())
         return QCursor(picture.fallback);
-    QImage bits(image.size(), QImage::Format_MonoLSB);
-    QImage mask(image.size(), QImage::Format_MonoLSB);
-    bits.fill(0);
-    mask.fill(0);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = image.pixel(x, y);
             if (qAlpha(pixel) < 128)
-                continue;
-            mask.setPixel(x, y, 1);
-            if (qGray(pixel) < 128)
-                bits.setPixel(x, y, 1);
+                image.setPixel(x, y, qRgba(0, 0, 0, 0));
+            else
+                image.setPixel(x, y, qGray(pixel) < 128 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
         }
     }
-    return QCursor(QBitmap::fromImage(bits), QBitmap::fromImage(mask), picture.hotX, picture.hotY);
+    return QCursor(QPixmap::fromImage(image), picture.hotX, picture.hotY);
 }
 
 } // namespace

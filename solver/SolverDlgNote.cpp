@@ -4,6 +4,7 @@
 // more rows than the box has.
 #include "solver/SolverDlg.h"
 
+#include "platform/ProgramFonts.h"
 #include "platform/QtGeometry.h"
 #include "solver/SolverAccessible.h"
 #include "tool/NoteLayout.h"
@@ -21,7 +22,7 @@ constexpr QRgb kNoteAmber = qRgb(255, 190, 40);
 QFont NoteFont(int pixelSize) {
     QFont font;
     // Its rows are closer than Nimbus Sans's, so three fit the box.
-    font.setFamilies(QStringList{QStringLiteral("DejaVu Sans")});
+    font.setFamilies(QStringList{ProgramFonts().control});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     return font;

@@ -4,6 +4,7 @@
 #include "print/FileErrorText.h"
 #include "print/OutputTarget.h"
 #include "print/WholeFile.h"
+#include "tool/FileBoxFolder.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -18,7 +19,7 @@ std::string LocalPath(const QString& path) {
 QString AskSaveFileName(QWidget* parent, const QString& title, const QString& suggested,
                         const QStringList& types, const CompleteName& complete,
                         QString* startType) {
-    QString start = suggested;
+    QString start = InFileBoxFolder(suggested);
     QString chosenType = startType ? *startType : QString();
     for (;;) {
         const QString given =
@@ -29,6 +30,7 @@ QString AskSaveFileName(QWidget* parent, const QString& title, const QString& su
         const QString path = complete(given, chosenType);
         if (startType)
             *startType = chosenType;
+        RememberFileBoxFolder(path);
         const OutputTarget target = CheckOutputTarget(LocalPath(path));
         if (!target.exists || !target.refusal.empty())
             return path;

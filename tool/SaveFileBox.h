@@ -17,7 +17,8 @@ class QWidget;
 // The name the box gave, completed with the type chosen there ("notas" becomes "notas.csv").
 using CompleteName = std::function<QString(const QString& path, const QString& chosenType)>;
 
-// The file to save to, empty when the user cancels. When it exists already the user is asked
+// The file to save to, empty when the user cancels. The box opens where the last box left off
+// (FileBoxFolder.h), with `suggested` as the name. When it exists already the user is asked
 // first ("notas.csv ya existe. ¿Desea reemplazarlo?"); "No" opens the box again at that name.
 // A place that may never be written (a device, a pipe, a link to one) is asked nothing: the save
 // refuses it in its message. `chosenType`, when given, is the type the box starts on and, once

@@ -1,4 +1,5 @@
 #include "platform/DeviceContext.h"
+#include "platform/FontCache.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -95,9 +96,7 @@ TEST(DeviceContext, EmptyRectanglesDrawNothing) {
 TEST(DeviceContext, TextDrawsInsideItsMeasuredBox) {
     QImage image = Surface(120, 40, kGrey);
     DeviceContext dc(image);
-    QFont font(QStringLiteral("Courier"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setPixelSize(16);
+    QFont font = FontCache().Formula(16).font;
     dc.SelectFont(font);
     dc.SetTextColour(kYellow);
     const QSize extent = dc.GetTextExtent("Raíz");
@@ -124,7 +123,7 @@ TEST(DeviceContext, TextDrawsInsideItsMeasuredBox) {
 TEST(DeviceContext, TextsInOneGoAsEachAlone) {
     QImage alone = Surface(120, 40, kGrey);
     QImage together = Surface(120, 40, kGrey);
-    QFont font(QStringLiteral("Sans Serif"));
+    QFont font = ControlFont();
     font.setPixelSize(10);
     const char* const words[] = {"-20", ".5", "1e11"};
     std::vector<DeviceContext::PlacedText> texts;

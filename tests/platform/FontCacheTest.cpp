@@ -8,7 +8,7 @@ TEST(FontCache, OneFontPerHeightWithHeightsBelowOneClamped) {
     EXPECT_EQ(&twelve, &cache.Formula(12));
     EXPECT_NE(&twelve, &cache.Formula(13));
     EXPECT_EQ(twelve.font.pixelSize(), 12);
-    EXPECT_EQ(twelve.font.family(), QStringLiteral("Courier"));
+    EXPECT_EQ(twelve.font.family(), QStringLiteral("Nimbus Mono PS"));
     EXPECT_EQ(twelve.font.styleHint(), QFont::TypeWriter);
     EXPECT_TRUE(twelve.metrics.height() >= 10);
 

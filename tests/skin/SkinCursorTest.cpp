@@ -2,6 +2,7 @@
 #include "platform/SkinnedWindow.h"
 
 #include <QFile>
+#include <QImage>
 #include <gtest/gtest.h>
 
 TEST(SkinCursor, SetOnlyWhenTheKindChanges) {
@@ -22,7 +23,8 @@ TEST(SkinCursor, SetOnlyWhenTheKindChanges) {
     EXPECT_EQ(current, SkinCursor::Arrow);
 }
 
-// With the program's pictures linked in, each kind is a bitmap pointer with its hot spot.
+// With the program's pictures linked in, each kind is a colour picture with its hot spot, its
+// pixels black, white or transparent.
 TEST(SkinCursor, PicturesCarryTheirHotSpots) {
     if (!QFile::exists(QStringLiteral(":/cursors/141.png")))
         GTEST_SKIP() << "cursor pictures are not linked into this test";
@@ -38,6 +40,17 @@ TEST(SkinCursor, PicturesCarryTheirHotSpots) {
         const QCursor cursor = MakeSkinCursor(c.kind);
         EXPECT_EQ(cursor.shape(), Qt::BitmapCursor);
         EXPECT_EQ(cursor.hotSpot(), c.hotSpot);
-        EXPECT_EQ(cursor.bitmap().size(), QSize(32, 32));
+        const QImage picture = cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(picture.size(), QSize(32, 32));
+        int drawn = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb p = picture.pixel(x, y);
+                if (qAlpha(p) == 0)
+                    continue;
+                ++drawn;
+                EXPECT_TRUE(p == qRgb(0, 0, 0) || p == qRgb(255, 255, 255)) << x << ", " << y;
+            }
+        EXPECT_GT(drawn, 20);
     }
 }

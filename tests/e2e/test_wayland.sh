@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# A Wayland desktop (sway, headless), with the program started as a desktop starts it: no
+# platform asked for. The launcher and the solver drag by their strips, the desktop shows
+# around the launcher's outline, the expanded solver keeps its size when it loses the focus, a
+# click on the launcher gives the focus back to the open solver, Escape ends the program with
+# status 0, and Qt says nothing on stderr.
+set -euo pipefail
+bin_dir=$(cd "${1:?usage: test_wayland.sh BIN_DIR}" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/sway_session.sh"
+
+work=$(mktemp -d)
+app=""
+cleanup() {
+    if [ -n "$app" ]; then
+        kill "$app" 2>/dev/null || true
+        wait "$app" 2>/dev/null || true
+    fi
+    stop_sway_session
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+start_sway_session "$work"
+(cd "$bin_dir" && exec "$bin_dir/quentar") >"$work/program.log" 2>&1 &
+app=$!
+wait_for 10 has_window "$app" 350x200 || {
+    echo "FAIL no launcher window"
+    cat "$work/program.log"
+    exit 1
+}
+sleep 0.5
+read -r lx ly <<<"$(window_rect "$app" 350x200)"
+
+outline_shows_desktop() {
+    screenshot "$work/shot.png"
+    # Above the outline's body and left of its handle, and right of the handle's end.
+    [ "$(pixel "$work/shot.png" $((lx + 5)) $((ly + 5)))" = "$desktop_colour" ] &&
+        [ "$(pixel "$work/shot.png" $((lx + 345)) $((ly + 10)))" = "$desktop_colour" ] &&
+        [ "$(pixel "$work/shot.png" $((lx + 150)) $((ly + 20)))" != "$desktop_colour" ]
+}
+check "the desktop shows around the launcher's outline" outline_shows_desktop
+
+# moved_by PID SIZE X Y DX DY: the window now stands near X + DX, Y + DY.
+moved_by() {
+    local x y
+    read -r x y <<<"$(window_rect "$1" "$2")"
+    [ -n "$x" ] || return 1
+    local ex=$(($3 + $5)) ey=$(($4 + $6))
+    if [ $((x - ex)) -gt 8 ] || [ $((ex - x)) -gt 8 ] || [ $((y - ey)) -gt 8 ] ||
+        [ $((ey - y)) -gt 8 ]; then
+        echo "  at $x, $y instead of $ex, $ey"
+        return 1
+    fi
+}
+
+launcher_drags() {
+    drag $((lx + 150)) $((ly + 20)) 200 100
+    moved_by "$app" 350x200 "$lx" "$ly" 200 100
+}
+check "the launcher drags by its handle" launcher_drags
+read -r lx ly <<<"$(window_rect "$app" 350x200)"
+
+open_solver() {
+    click_at $((lx + 84)) $((ly + 94))
+    wait_for 10 has_window "$app" 300x200
+}
+check "Ecuaciones opens the solver" open_solver
+sleep 0.5
+read -r sx sy <<<"$(window_rect "$app" 300x200)"
+[ -n "${sx:-}" ] || { echo "no solver window"; cat "$work/program.log"; exit 1; }
+
+solver_drags() {
+    drag $((sx + 150)) $((sy + 8)) -150 -120
+    moved_by "$app" 300x200 "$sx" "$sy" -150 -120
+}
+check "the solver drags by its title strip" solver_drags
+read -r sx sy <<<"$(window_rect "$app" 300x200)"
+
+expanded_keeps_its_size() {
+    wtype -k F11
+    wait_for 5 has_window "$app" 600x400 || { echo "  F11 did not expand"; return 1; }
+    # A click on the desktop takes the focus away.
+    click_at 1270 710
+    sleep 0.5
+    has_window "$app" 600x400 || { echo "  not 600x400 after losing the focus"; return 1; }
+}
+check "the expanded solver keeps 600 x 400 when it loses the focus" expanded_keeps_its_size
+
+launcher_click_leaves_solver_in_front() {
+    read -r lx ly <<<"$(window_rect "$app" 350x200)"
+    # The launcher's body, where the solver does not cover it.
+    click_at $((lx + 20)) $((ly + 190))
+    sleep 0.5
+    [ "$(focused_size)" = 600x400 ] || { echo "  focus on $(focused_size)"; return 1; }
+    # Sway 1.7 gives an activated window the focus but leaves the stacking to clicks, so the
+    # focus is what shows the tool came back: the keys go to the solver, not the launcher.
+}
+check "a click on the launcher gives the focus back to the solver" launcher_click_leaves_solver_in_front
+
+escape_ends() {
+    wtype -k Escape # the solver closes
+    wait_for 5 bash -c "! { $(declare -f window_rect has_window); has_window $app 600x400; }" || return 1
+    sleep 0.5
+    wtype -k Escape # the launcher ends the program
+    local status=0 deadline=$((SECONDS + 10))
+    while kill -0 "$app" 2>/dev/null; do
+        [ $SECONDS -lt $deadline ] || { echo "  still running"; return 1; }
+        sleep 0.1
+    done
+    wait "$app" || status=$?
+    app=""
+    [ "$status" -eq 0 ] || { echo "  status $status"; return 1; }
+}
+check "Escape ends the program with status 0" escape_ends
+
+quiet_stderr() {
+    if grep -v '^quentar: ' "$work/program.log" | grep -q .; then
+        sed 's/^/  /' "$work/program.log"
+        return 1
+    fi
+}
+check "nothing from Qt on stderr" quiet_stderr
+
+[ "$failures" -eq 0 ]
