@@ -33,7 +33,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # The Spanish and English locales the spreadsheet test reads CSV under
-# (tests/print/spreadsheet_csv.sh), generated once.
+# (tests/cli/spreadsheet_csv.sh), generated once.
 wanted=()
 for l in es_ES en_US; do
   locale -a 2>/dev/null | grep -qi "^$l\.utf-\?8$" || wanted+=("$l")

@@ -4,7 +4,7 @@
 
 #include "solver/SolverAccessible.h"
 
-#include "display/FormulaText.h"
+#include "display/FormulaLine.h"
 #include "methods/SolveInput.h"
 #include "platform/AccessibleNames.h"
 #include "platform/AccessibleText.h"
@@ -59,9 +59,9 @@ void SolverReader::FunctionChanged(const SolverFunction& function, const std::st
                                    QLineEdit& field) {
     QString problem;
     if (function.Valid()) {
-        function_->SetText(QString::fromStdString("f(x) = " + FormulaText(*function.F())));
+        function_->SetText(QString::fromStdString("f(x) = " + FormulaLine(*function.F())));
         derivative_->SetText(
-            QString::fromStdString("f'(x) = " + FormulaText(*function.Derivative())));
+            QString::fromStdString("f'(x) = " + FormulaLine(*function.Derivative())));
     } else {
         // The panel shows no formula of a text that is no function.
         function_->SetText({});

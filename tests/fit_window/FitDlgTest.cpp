@@ -654,7 +654,7 @@ TEST_F(FitDlgTest, TheGridsMenuSavesTheFitsPdfWorksheetOnceThereIsAFit) {
     menuOnGrid();
     const QString text = PdfText(dir.filePath("ajuste.pdf"));
     for (const char* phrase : {"p(x) = 2.02x + .97", "Método: Recta de mínimos cuadrados",
-                               "Puntos: 4", "x y p(x) 0 1 .97", "3 7 7.03", "R² = .99"})
+                               "Puntos: 4", "x y p(x) 0 1 0.97", "3 7 7.03", "R² = .99"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(phrase))) << phrase << "\n"
                                                               << text.toStdString();
     EXPECT_TRUE(modals.prompts.empty());

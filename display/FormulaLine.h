@@ -7,4 +7,4 @@
 
 #include <string>
 
-std::string FormulaText(const ExprNode& tree);
+std::string FormulaLine(const ExprNode& tree);

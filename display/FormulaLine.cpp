@@ -1,4 +1,4 @@
-#include "display/FormulaText.h"
+#include "display/FormulaLine.h"
 
 #include "expr/ConstantTable.h"
 
@@ -137,6 +137,6 @@ std::string Writer::Write(const ExprNode& node) {
 
 } // namespace
 
-std::string FormulaText(const ExprNode& tree) {
+std::string FormulaLine(const ExprNode& tree) {
     return Writer().Write(tree);
 }

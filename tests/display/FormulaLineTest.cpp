@@ -1,6 +1,6 @@
 // The linear text of typed functions and of their derivatives, as a screen reader reads them:
 // it must say the same formula the window typesets and computes.
-#include "display/FormulaText.h"
+#include "display/FormulaLine.h"
 #include "expr/Derivative.h"
 #include "expr/Parser.h"
 #include "expr/Prepare.h"
@@ -25,7 +25,7 @@ ExprTree DerivativeOf(const ExprNode& f) {
     return derivative;
 }
 
-TEST(FormulaTextTest, TypedFunctionsAndTheirDerivativesReadAsTyped) {
+TEST(FormulaLineTest, TypedFunctionsAndTheirDerivativesReadAsTyped) {
     struct Case {
         const char* typed;
         const char* f;
@@ -41,14 +41,14 @@ TEST(FormulaTextTest, TypedFunctionsAndTheirDerivativesReadAsTyped) {
          }) {
         SCOPED_TRACE(c.typed);
         const ExprTree f = Typed(c.typed);
-        EXPECT_EQ(FormulaText(*f), c.f);
+        EXPECT_EQ(FormulaLine(*f), c.f);
         if (c.derivative) {
-            EXPECT_EQ(FormulaText(*DerivativeOf(*f)), c.derivative);
+            EXPECT_EQ(FormulaLine(*DerivativeOf(*f)), c.derivative);
         }
     }
 }
 
-TEST(FormulaTextTest, BracketsKeepTheFormulaThatIsComputed) {
+TEST(FormulaLineTest, BracketsKeepTheFormulaThatIsComputed) {
     struct Case {
         ExprTree tree;
         const char* text;
@@ -73,7 +73,7 @@ TEST(FormulaTextTest, BracketsKeepTheFormulaThatIsComputed) {
         {Leaf('p'), "pi"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FormulaText(*c.tree), c.text) << TreeText(*c.tree);
+        EXPECT_EQ(FormulaLine(*c.tree), c.text) << TreeText(*c.tree);
 }
 
 } // namespace
