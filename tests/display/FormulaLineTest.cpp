@@ -48,6 +48,15 @@ TEST(FormulaLineTest, TypedFunctionsAndTheirDerivativesReadAsTyped) {
     }
 }
 
+// In degrees the derivative the window shows and Newton-Raphson uses carries pi/180: it is read
+// as a factor before the function, pi by its name.
+TEST(FormulaLineTest, TheDegreeFactorReadsAsWritten) {
+    const ExprTree f = Typed("cos(x)-x");
+    ExprTree derivative = DifferentiateDegrees(*f);
+    SimplifyFully(*derivative);
+    EXPECT_EQ(FormulaLine(*derivative), "-pi/180·sen(x) - 1");
+}
+
 TEST(FormulaLineTest, BracketsKeepTheFormulaThatIsComputed) {
     struct Case {
         ExprTree tree;
