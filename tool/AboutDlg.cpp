@@ -6,11 +6,14 @@
 #include "res/ResourcePaths.h"
 #include "tool/KeyGuide.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextOption>
 #include <algorithm>
 
 namespace {
@@ -42,25 +45,37 @@ const TextLine kTextLines[] = {
     {188, 144, 131, Qt::AlignHCenter, "El equipo de Quentar"},
 };
 
-// The keys of the three windows, a table per window, under the credits.
-QString KeyGuideHtml() {
+// The keys of the three windows under the credits: a heading per window, then a paragraph per
+// entry, its keys and what they do parted by a tab. Paragraphs rather than a table, because a
+// table's text carries invisible cell marks that a screen reader would read out; the tab stop and
+// a hanging indent keep the two columns. `keysWidth` is the widest keys text in pixels.
+QString KeyGuideHtml(int keysWidth) {
     QString html;
     for (const KeyGuideSection& section : KeyGuide()) {
-        html += QStringLiteral("<p style='margin:4px 0 2px 0'><b>%1</b></p><table cellspacing='0' "
-                               "cellpadding='1'>")
+        html += QStringLiteral("<p style='margin:4px 0 2px 0'><b>%1</b></p>")
                     .arg(QString::fromUtf8(section.window).toHtmlEscaped());
         for (const KeyGuideEntry& entry : section.entries)
-            html +=
-                QStringLiteral("<tr><td style='padding-right:8px' nowrap>%1</td><td>%2</td></tr>")
-                    .arg(QString::fromUtf8(entry.keys).toHtmlEscaped(),
-                         QString::fromUtf8(entry.action).toHtmlEscaped());
-        html += QStringLiteral("</table>");
+            html += QStringLiteral("<p style='margin:0 0 0 %1px; text-indent:-%1px; "
+                                   "white-space:pre-wrap'>%2\t%3</p>")
+                        .arg(keysWidth)
+                        .arg(QString::fromUtf8(entry.keys).toHtmlEscaped(),
+                             QString::fromUtf8(entry.action).toHtmlEscaped());
     }
     return html;
 }
 
-QLabel* AddPicture(QWidget* parent, const QString& resource, QRect box) {
+// The widest keys text of the guide in the given font, with room before its action.
+int KeysColumnWidth(const QFontMetrics& metrics) {
+    int widest = 0;
+    for (const KeyGuideSection& section : KeyGuide())
+        for (const KeyGuideEntry& entry : section.entries)
+            widest = std::max(widest, metrics.horizontalAdvance(QString::fromUtf8(entry.keys)));
+    return widest + 10;
+}
+
+QLabel* AddPicture(QWidget* parent, const QString& resource, QRect box, const char* name) {
     auto* picture = new QLabel(parent);
+    picture->setAccessibleName(QString::fromUtf8(name));
     picture->setPixmap(QPixmap(resource));
     picture->setAlignment(Qt::AlignCenter);
     picture->setGeometry(box);
@@ -100,8 +115,10 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     auto* title = new QLabel("Quentar", this);
     title->setGeometry(Box(7, 29, 170, 12));
 
-    AddPicture(this, AboutPictureResourcePath(154), Box(19, 39, 133, 86));
-    AddPicture(this, AboutPictureResourcePath(153), Box(219, 14, 79, 78));
+    AddPicture(this, AboutPictureResourcePath(154), Box(19, 39, 133, 86),
+               "Gráfica de ejemplo: una función y su derivada");
+    AddPicture(this, AboutPictureResourcePath(153), Box(219, 14, 79, 78),
+               "Emblema de Quentar: una curva que corta el eje en su raíz");
 
     for (const TextLine& line : kTextLines) {
         auto* label = new QLabel(QString::fromUtf8(line.text), this);
@@ -113,7 +130,11 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     keysCaption->setGeometry(Box(7, kKeysTop - 10, 100, kLineHeight));
     auto* keys = new QTextBrowser(this);
     keys->setGeometry(Box(7, kKeysTop, 312, kKeysHeight));
-    keys->setHtml(KeyGuideHtml());
+    const int keysWidth = KeysColumnWidth(keys->fontMetrics());
+    QTextOption columns = keys->document()->defaultTextOption();
+    columns.setTabs({QTextOption::Tab(keysWidth, QTextOption::LeftTab)});
+    keys->document()->setDefaultTextOption(columns);
+    keys->setHtml(KeyGuideHtml(keysWidth));
     keys->setAccessibleName("Teclas");
     keysCaption->setBuddy(keys);
 }

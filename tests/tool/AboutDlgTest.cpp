@@ -25,6 +25,11 @@ TEST(AboutDlg, ShowsTitlePicturesAndClosesWithOk) {
             texts << label->text();
     }
     EXPECT_EQ(pictures, 2) << "emblem and sample plot come from the program's resources";
+    for (const QLabel* label : about.findChildren<QLabel*>()) {
+        if (!label->pixmap().isNull()) {
+            EXPECT_FALSE(label->accessibleName().isEmpty()) << "a screen reader names each picture";
+        }
+    }
     EXPECT_TRUE(texts.contains("Quentar"));
     EXPECT_TRUE(texts.contains("Resolución de Ecuaciones"));
 
@@ -60,6 +65,11 @@ TEST(AboutDlg, ListsTheKeysOfTheThreeWindows) {
           "Alt+1 ... Alt+5", "F6", "F7", "F11", "Alt+1 ... Alt+7", "Mayús+F10", "Ctrl+O, Ctrl+S",
           "Ctrl+Z, Ctrl+Y"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    // Nothing a screen reader would read that the eye does not see: no table cell marks.
+    for (const QChar c : text)
+        EXPECT_TRUE(c.isPrint() || c == '\n' || c == '\t')
+            << "U+" << std::hex << static_cast<int>(c.unicode());
+    EXPECT_TRUE(text.contains(QStringLiteral("F7\t"))) << "keys and action parted by a tab";
     // The box and its list stay whole on a 1024 x 768 screen.
     EXPECT_LE(about.height(), 700);
     EXPECT_TRUE(about.rect().contains(keys->geometry()));
