@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr int kUnitTextHeight = 11;
+// Small enough that its descenders stay inside its row: the panel below repaints up to it.
+constexpr int kUnitTextHeight = 10;
 constexpr FormulaColour kUnitColour = 0x00FFFF;
 
 std::string AngleUnitCaption(AngleUnit unit) {
@@ -44,6 +45,6 @@ void CSolverDlg::DrawAngleUnit(DeviceContext& dc) {
     DeviceTextTarget target(dc, fonts_);
     const std::string text = AngleUnitCaption(fields_.angleUnit);
     const int width = target.MeasureText(text, kUnitTextHeight).width;
-    target.DrawText(box.right - width, box.top + (box.Height() - kUnitTextHeight) / 2, text,
+    target.DrawText(box.right - width, box.top, text,
                     kUnitTextHeight, kUnitColour);
 }
