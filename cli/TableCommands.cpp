@@ -3,6 +3,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/CsvOption.h"
+#include "cli/FitInput.h"
 #include "cli/MethodName.h"
 #include "cli/Sheets.h"
 #include "cli/TableHandouts.h"
@@ -40,42 +41,12 @@ int RunFitCommand(const std::vector<std::string>& args, std::istream& in, std::o
     // The PDF worksheet is drawn by the program that links Qt, which reads the points itself.
     if (format == OutputFormat::Pdf)
         return RunWorksheetCommand("ajustar", args, out, err);
-    if (!parsed.words.empty())
-        throw UsageError("ajustar lee los puntos de la entrada y no lleva más argumentos");
-    if (!parsed.Has("--metodo"))
-        throw UsageError("ajustar necesita --metodo recta|regresion|lagrange");
     FitState state;
-    state.m_method = MethodOf({{"recta", TableMethod::LeastSquaresLine},
-                               {"regresion", TableMethod::PolynomialRegression},
-                               {"lagrange", TableMethod::LagrangeInterpolation}},
-                              parsed.Value("--metodo", ""));
-    int degree = 1;
-    if (parsed.Has("--grado")) {
-        if (state.m_method != TableMethod::PolynomialRegression)
-            throw UsageError("--grado solo vale con --metodo regresion");
-        degree = ParseInteger(parsed.Value("--grado", ""), "--grado");
-        if (degree < 1 || degree > 100)
-            throw UsageError("--grado debe estar entre 1 y 100");
-    }
-    state.m_degree = degree;
-    const int columns = ReadTable(in, state.m_data);
-    if (columns == 1)
-        throw UsageError("ajustar necesita dos columnas, x e y, y la entrada tiene una");
-    state.m_data.Trim();
-    if (state.m_data.rows == 0) {
-        err << "quentar-cli: no hay puntos\n";
+    ReadFitOptions(parsed, state);
+    const std::optional<TableRun> fitted = FitInputPoints(state, in, err);
+    if (!fitted)
         return 1;
-    }
-    // As in the fitting window, the points are the first two columns.
-    if (columns > 2)
-        err << "quentar-cli: se toman x de la columna 1 e y de la columna 2; "
-            << (columns == 3 ? std::string("la otra columna no se usa")
-                             : "las otras " + std::to_string(columns - 2) + " columnas no se usan")
-            << '\n';
-
-    const TableRun run = RunTableMethod(state);
-    if (run.degreeUsed && *run.degreeUsed != degree)
-        err << "quentar-cli: grado usado: " << *run.degreeUsed << '\n';
+    const TableRun& run = *fitted;
     if (run.fitted && !run.fitted->text.empty() && format == OutputFormat::Text)
         out << FittedTextOnPaper(state, run) << '\n';
     if (!run.functionChanged) {

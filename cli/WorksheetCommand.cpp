@@ -6,6 +6,7 @@
 #include "cli/Budget.h"
 #include "cli/CommandLine.h"
 #include "cli/CompileFunction.h"
+#include "cli/FitInput.h"
 #include "cli/MethodName.h"
 #include "cli/OffscreenQt.h"
 #include "cli/Sheets.h"
@@ -110,17 +111,6 @@ int SolveWorksheet(const std::vector<std::string>& args, std::ostream& err) {
     return report.rootText.empty() ? 1 : 0;
 }
 
-TableMethod FitMethodNamed(const std::string& name) {
-    const std::string key = MethodKey(name);
-    if (key == "recta")
-        return TableMethod::LeastSquaresLine;
-    if (key == "regresion")
-        return TableMethod::PolynomialRegression;
-    if (key == "lagrange")
-        return TableMethod::LagrangeInterpolation;
-    throw UsageError("método desconocido: " + Quoted(name));
-}
-
 // The points' x range with a margin, so that the first and last points stand inside the box.
 PlotRange PointsRange(const DataMatrix& data) {
     double low = INFINITY;
@@ -141,38 +131,14 @@ PlotRange PointsRange(const DataMatrix& data) {
 int FitWorksheet(const std::vector<std::string>& args, std::istream& in, std::ostream& err) {
     const Arguments parsed = ParseArguments(args, {"--metodo", "--grado", "--formato", "-o"}, {});
     const std::string path = parsed.Value("-o", "");
-    if (!parsed.words.empty())
-        throw UsageError("ajustar lee los puntos de la entrada y no lleva más argumentos");
-    if (!parsed.Has("--metodo"))
-        throw UsageError("ajustar necesita --metodo recta|regresion|lagrange");
     FitState state;
-    state.m_method = FitMethodNamed(parsed.Value("--metodo", ""));
-    if (parsed.Has("--grado")) {
-        if (state.m_method != TableMethod::PolynomialRegression)
-            throw UsageError("--grado solo vale con --metodo regresion");
-        state.m_degree = ParseInteger(parsed.Value("--grado", ""), "--grado");
-        if (state.m_degree < 1 || state.m_degree > 100)
-            throw UsageError("--grado debe estar entre 1 y 100");
-    }
+    ReadFitOptions(parsed, state);
     if (!Writable(path, err))
         return 1;
-    const int columns = ReadTable(in, state.m_data);
-    if (columns == 1)
-        throw UsageError("ajustar necesita dos columnas, x e y, y la entrada tiene una");
-    state.m_data.Trim();
-    if (state.m_data.rows == 0) {
-        err << "quentar-cli: no hay puntos\n";
+    const std::optional<TableRun> fitted = FitInputPoints(state, in, err);
+    if (!fitted)
         return 1;
-    }
-    // What ajustar says in its other formats, said here too.
-    if (columns > 2)
-        err << "quentar-cli: se toman x de la columna 1 e y de la columna 2; "
-            << (columns == 3 ? std::string("la otra columna no se usa")
-                             : "las otras " + std::to_string(columns - 2) + " columnas no se usan")
-            << '\n';
-    const TableRun run = RunTableMethod(state);
-    if (run.degreeUsed && *run.degreeUsed != state.m_degree)
-        err << "quentar-cli: grado usado: " << *run.degreeUsed << '\n';
+    const TableRun& run = *fitted;
     if (!run.functionChanged) {
         err << "quentar-cli: " << run.Message() << '\n';
         return 1;
