@@ -13,7 +13,6 @@
 #include <QScreen>
 #include <QTextBrowser>
 #include <QTextDocument>
-#include <QTextOption>
 #include <algorithm>
 
 namespace {
@@ -131,10 +130,9 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     auto* keys = new QTextBrowser(this);
     keys->setGeometry(Box(7, kKeysTop, 312, kKeysHeight));
     const int keysWidth = KeysColumnWidth(keys->fontMetrics());
-    QTextOption columns = keys->document()->defaultTextOption();
-    columns.setTabs({QTextOption::Tab(keysWidth, QTextOption::LeftTab)});
-    keys->document()->setDefaultTextOption(columns);
     keys->setHtml(KeyGuideHtml(keysWidth));
+    // Every keys text is narrower than the first stop, so each action starts there.
+    keys->setTabStopDistance(keysWidth);
     keys->setAccessibleName("Teclas");
     keysCaption->setBuddy(keys);
 }
