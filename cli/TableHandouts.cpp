@@ -15,11 +15,8 @@
 
 namespace {
 
-// Digits of the numbers on a worksheet, as the readouts show them.
-constexpr int kShownDigits = 10;
-
 std::string ValueText(double value, OutputFormat format) {
-    return format == OutputFormat::Csv ? NumberInFull(value) : NumberOnPaper(value, kShownDigits);
+    return format == OutputFormat::Csv ? NumberInFull(value) : NumberOnPaper(value, kPaperDigits);
 }
 
 // p(x) from the fit's own coefficients, every digit of them, lowest power first; none when the
@@ -37,7 +34,7 @@ std::optional<double> FittedValue(const TableRun& run, double x) {
 // A number rounded as on paper, an exponent written as a power of ten ("(2.5*10^(11))"): in a
 // function a bare "e" is Euler's number.
 std::string EngineNumberOnPaper(double value) {
-    const std::string text = NumberOnPaper(value, kShownDigits);
+    const std::string text = NumberOnPaper(value, kPaperDigits);
     const auto e = text.find('e');
     if (e == std::string::npos)
         return text;
@@ -89,7 +86,7 @@ void WriteFitHandout(OutputFormat format, CsvConvention convention, const FitSta
         return;
     }
     out << LatexPackagesComment(true, true) << TableLatex(table) << '\n'
-        << "\\[ p(x) = " << FormulaLatex(state.m_expr, kShownDigits) << " \\]\n";
+        << "\\[ p(x) = " << FormulaLatex(state.m_expr, kPaperDigits) << " \\]\n";
 }
 
 const std::string* WrittenGrid::Find(int row, int col) const {

@@ -10,7 +10,6 @@
 #include "cli/MethodName.h"
 #include "cli/OffscreenQt.h"
 #include "cli/Sheets.h"
-#include "cli/TableInput.h"
 #include "expr/Program.h"
 #include "methods/FitMethods.h"
 #include "methods/IterationOverlay.h"

@@ -4,21 +4,6 @@
 
 namespace {
 
-const char* FunctionName(char code) {
-    switch (code) {
-    case 's':
-        return "sen";
-    case 'c':
-        return "cos";
-    case 't':
-        return "tan";
-    case 'l':
-        return "log";
-    default:
-        return "ln";
-    }
-}
-
 std::string ConstantText(char code) {
     return ConstantTable.texts[ConstantTableData::IndexOf(code)];
 }
@@ -131,7 +116,7 @@ std::string Writer::Write(const ExprNode& node) {
     default:
         if (!IsFunctionCode(node.code))
             return Write(left);
-        return FunctionName(node.code) + Bracketed(Write(left));
+        return std::string(FunctionWord(node.code)) + Bracketed(Write(left));
     }
 }
 

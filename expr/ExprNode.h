@@ -73,6 +73,21 @@ constexpr bool IsSumOrDifferenceCode(char code) {
 constexpr bool IsSumOrFunctionCode(char code) {
     return IsSumOrDifferenceCode(code) || IsFunctionCode(code);
 }
+// The name a student types for a function code: "sen", "cos", "tan", "log", "ln".
+constexpr const char* FunctionWord(char code) {
+    switch (code) {
+    case 's':
+        return "sen";
+    case 'c':
+        return "cos";
+    case 't':
+        return "tan";
+    case 'l':
+        return "log";
+    default:
+        return "ln";
+    }
+}
 
 // Structural equality (same codes, same shape).
 bool SameTree(const ExprNode& a, const ExprNode& b);

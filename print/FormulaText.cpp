@@ -78,21 +78,6 @@ std::string LeafText(char code) {
     return std::string(1, code);
 }
 
-std::string FunctionName(char code) {
-    switch (code) {
-    case 's':
-        return "sen";
-    case 'c':
-        return "cos";
-    case 't':
-        return "tan";
-    case 'l':
-        return "log";
-    default:
-        return "ln";
-    }
-}
-
 // A node whose operands are missing prints as nothing.
 bool IsComplete(const ExprNode& node) {
     return node.left &&
@@ -193,7 +178,7 @@ void Writer::Write(const ExprNode& node) {
         return;
     }
     default:
-        out_ += FunctionName(node.code);
+        out_ += FunctionWord(node.code);
         Wrapped(left);
         return;
     }

@@ -9,15 +9,12 @@
 
 namespace {
 
-// Digits of the numbers on a worksheet, as every handout prints them.
-constexpr int kShownDigits = kPaperDigits;
-
 std::string ShownNumber(double value) {
     return std::isfinite(value) ? NumberOnPaper(value) : std::string();
 }
 
 SheetFormula FormulaOf(const std::string& name, const ExprNode& tree) {
-    return {name, FormulaText(tree), FormulaLatex(tree, kShownDigits)};
+    return {name, FormulaText(tree), FormulaLatex(tree, kPaperDigits)};
 }
 
 std::string FitMethodName(const FitState& state, const std::optional<FitSummary>& summary) {
