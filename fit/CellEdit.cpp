@@ -2,6 +2,7 @@
 
 #include "fit/FlexGrid.h"
 #include "platform/EditStyle.h"
+#include "platform/FocusBack.h"
 
 #include <QKeyEvent>
 
@@ -37,7 +38,7 @@ void CCellEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     // The focus leaving commits the text; the move stops at rows and columns 1 and 99.
-    m_pGrid->setFocus(Qt::OtherFocusReason);
+    FocusBackFromPart(*m_pGrid);
     emit KillFocus(); // also where the window is not active and no focus event comes
     m_pGrid->SetCurrentCell(m_pGrid->Row() + rowStep, m_pGrid->Col() + colStep);
 }

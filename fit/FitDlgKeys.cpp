@@ -9,6 +9,7 @@
 #include "fit/FlexGrid.h"
 #include "fit/GridClipboard.h"
 #include "fit/GridEditing.h"
+#include "platform/FocusBack.h"
 #include "platform/QtGeometry.h"
 #include "tool/PlotFocus.h"
 
@@ -238,7 +239,7 @@ void CFitDlg::CloseEditor() {
         NoteTableChanged();
     }
     if (m_cellEdit->hasFocus())
-        m_grid->setFocus(Qt::OtherFocusReason);
+        FocusBackFromPart(*m_grid);
     m_cellEdit->hide();
     m_cellText.clear();
     UpdateData(false);

@@ -1,6 +1,7 @@
 #include "fit/FlexGrid.h"
 
 #include "fit/FlexGridAccessible.h"
+#include "platform/FocusBack.h"
 #include "platform/FontCache.h"
 
 #include <QFontMetricsF>
@@ -86,7 +87,9 @@ void CMSFlexGrid::SetTextMatrix(int row, int col, const std::string& text) {
 
 void CMSFlexGrid::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
-    AnnounceGridFocus(*this);
+    // Back from the cell editor, the current cell has been said already.
+    if (!FocusComingBackFromPart(*this))
+        AnnounceGridFocus(*this);
 }
 
 void CMSFlexGrid::SetCurrentCell(int row, int col, bool extend) {

@@ -5,8 +5,10 @@
 #include "platform/FontCache.h"
 #include "platform/ReportColumns.h"
 #include "platform/ReportListAccessible.h"
+#include "platform/ReportReader.h"
 #include "platform/ReportScrollBar.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>
@@ -63,6 +65,7 @@ void ReportList::ClearLines() {
     left_ = 0;
     selectableCount_ = 0;
     selected_ = -1;
+    readerLine_ = -1;
     update();
 }
 
@@ -70,6 +73,7 @@ void ReportList::SetSelectableLines(int first, int count) {
     selectableFirst_ = first;
     selectableCount_ = std::max(0, count);
     selected_ = -1;
+    readerLine_ = -1;
     update();
 }
 
@@ -79,6 +83,7 @@ void ReportList::SelectLine(int line) {
     const int chosen = std::clamp(line, selectableFirst_, selectableFirst_ + selectableCount_ - 1);
     if (chosen == selected_)
         return;
+    readerLine_ = -1;
     selected_ = chosen;
     update();
     emit SelectedLineChanged(chosen);
@@ -86,10 +91,38 @@ void ReportList::SelectLine(int line) {
 
 void ReportList::MoveSelectionTo(int line) {
     SelectLine(line);
-    if (selected_ < first_)
-        ScrollTo(selected_);
-    else if (selected_ >= first_ + VisibleLines())
-        ScrollTo(selected_ - VisibleLines() + 1);
+    ScrollToShow(selected_);
+}
+
+void ReportList::ScrollToShow(int line) {
+    if (line < first_)
+        ScrollTo(line);
+    else if (line >= first_ + VisibleLines())
+        ScrollTo(line - VisibleLines() + 1);
+}
+
+void ReportList::StepReaderLine(bool down) {
+    // With nothing chosen and nothing read yet, reading starts at the top.
+    const int from = ReaderLine();
+    const ReaderStep step =
+        StepReader(lines_, selectableFirst_, selectableCount_, from, down || from < 0);
+    if (step.line < 0)
+        return;
+    if (step.isRow)
+        return LandOnRow(step.line);
+    readerLine_ = step.line;
+    ScrollToShow(step.line);
+    AnnounceReportLineFocus(*this, step.line);
+}
+
+void ReportList::LandOnRow(int row) {
+    const bool away = readerLine_ >= 0;
+    readerLine_ = -1;
+    if (row != selected_)
+        return MoveSelectionTo(row);
+    ScrollToShow(row);
+    if (away)
+        AnnounceReportLineFocus(*this, row);
 }
 
 QRgb ReportList::SelectionColour() const {
@@ -281,6 +314,10 @@ void ReportList::keyPressEvent(QKeyEvent* event) {
         QApplication::clipboard()->setText(PlainText());
         return;
     }
+    const bool upOrDown = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+    // Without a screen reader the lines beyond the rows are only scrolled to.
+    if (upOrDown && QAccessible::isActive() && !lines_.empty())
+        return StepReaderLine(event->key() == Qt::Key_Down);
     if (selected_ >= 0) {
         switch (event->key()) {
         case Qt::Key_Up:
@@ -289,10 +326,10 @@ void ReportList::keyPressEvent(QKeyEvent* event) {
             return MoveSelectionTo(selected_ + 1);
         // The first row with the title and header above it; the last with the verdict.
         case Qt::Key_Home:
-            SelectLine(selectableFirst_);
+            LandOnRow(selectableFirst_);
             return ScrollTo(0);
         case Qt::Key_End:
-            SelectLine(selectableFirst_ + selectableCount_ - 1);
+            LandOnRow(selectableFirst_ + selectableCount_ - 1);
             return ScrollTo(static_cast<int>(lines_.size()));
         default:
             break;
@@ -449,6 +486,8 @@ void ReportList::paintEvent(QPaintEvent*) {
 }
 
 void ReportList::focusInEvent(QFocusEvent* event) {
+    // The focus comes back to the chosen row, wherever the reader was.
+    readerLine_ = -1;
     QWidget::focusInEvent(event);
     AnnounceReportFocus(*this);
     update();

@@ -16,7 +16,9 @@
 // line per line with its TAB-separated columns, ready to paste into a spreadsheet.
 // The owner may make a run of lines choosable (the iteration rows): a click on one of them
 // chooses it, and while one is chosen Up, Down, Home and End move the choice, keeping it in view
-// (Home with the lines above it, End with the lines below it).
+// (Home with the lines above it, End with the lines below it). While a screen reader listens,
+// Up and Down go on past the first and last rows to the lines above and below them (title,
+// column line, verdict) for the reader alone: the choice and the pixels stay as they are.
 class ReportList : public QWidget {
     Q_OBJECT
   public:
@@ -62,6 +64,9 @@ class ReportList : public QWidget {
     void SelectLine(int line);
     // The chosen line, or -1.
     int SelectedLine() const { return selected_; }
+    // The line a screen reader is on: the chosen line, or the title, column or verdict line
+    // it stepped to from the rows.
+    int ReaderLine() const { return readerLine_ >= 0 ? readerLine_ : selected_; }
     QRgb SelectionColour() const;
 
   signals:
@@ -98,6 +103,12 @@ class ReportList : public QWidget {
     void ClampScroll();
     // Chooses the line and scrolls as little as shows it whole.
     void MoveSelectionTo(int line);
+    // Scrolls as little as shows the line whole.
+    void ScrollToShow(int line);
+    // The reader's arrow step: through the rows as the choice, beyond them alone.
+    void StepReaderLine(bool down);
+    // The reader is back on the rows, at `row`, chosen.
+    void LandOnRow(int row);
 
     std::vector<QString> lines_;
     std::vector<int> widestCells_;
@@ -114,6 +125,7 @@ class ReportList : public QWidget {
     int selectableFirst_ = 0;
     int selectableCount_ = 0;
     int selected_ = -1;
+    int readerLine_ = -1; // a line beyond the rows the reader stepped to, or -1
     QRgb text_ = qRgb(120, 255, 0);
     QRgb background_ = qRgb(0, 0, 0);
 };

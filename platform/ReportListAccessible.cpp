@@ -110,8 +110,8 @@ QAccessible::State ReportListAccessible::state() const {
 }
 
 QAccessibleInterface* ReportListAccessible::focusChild() const {
-    const int selected = List()->SelectedLine();
-    return List()->hasFocus() && selected >= 0 ? child(selected) : nullptr;
+    const int line = List()->ReaderLine();
+    return List()->hasFocus() && line >= 0 ? child(line) : nullptr;
 }
 
 ReportLineAccessible::ReportLineAccessible(ReportList* list, int line) : list_(list), line_(line) {}
@@ -159,7 +159,7 @@ QAccessible::State ReportLineAccessible::state() const {
     }
     const bool chosen = list_->SelectedLine() == line_;
     state.selected = chosen;
-    state.focused = chosen && list_->hasFocus();
+    state.focused = list_->ReaderLine() == line_ && list_->hasFocus();
     const int first = list_->FirstVisible();
     state.offscreen = line_ < first || line_ >= first + list_->VisibleLines();
     state.invisible = !list_->isVisible() || list_->visibleRegion().isEmpty();
@@ -210,6 +210,15 @@ void AnnounceReportFocus(ReportList& list) {
             QAccessible::updateAccessibility(&focus);
         },
         Qt::QueuedConnection);
+}
+
+void AnnounceReportLineFocus(ReportList& list, int line) {
+    if (!QAccessible::isActive() || !list.hasFocus())
+        return;
+    if (QAccessibleInterface* item = QAccessible::queryAccessibleInterface(&list)->child(line)) {
+        QAccessibleEvent focus(item, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 void AnnounceReportLinesChanged(ReportList& list) {

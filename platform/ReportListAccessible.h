@@ -61,3 +61,5 @@ void WatchReportForAccessibility(ReportList& list);
 void AnnounceReportLinesChanged(ReportList& list);
 // The list took the focus: the chosen row has it, for a screen reader.
 void AnnounceReportFocus(ReportList& list);
+// The reader stepped onto this line while the list has the focus.
+void AnnounceReportLineFocus(ReportList& list, int line);

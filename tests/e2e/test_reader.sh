@@ -78,6 +78,22 @@ xdotool key F5
 check "after F5 the root is spoken" wait_for 10 heard "Raíz 1.414213562, aproximada"
 check "f'(x) is in the tree as text" found_in_tree "f'(x) = 2·x"
 
+# focused_on TEXT: the focus came to a line of the report that reads TEXT.
+focused_on() {
+    grep -E '^focus:\|list item\|' "$events" | grep -qF -- "$1"
+}
+# Expanded, Tab lands on the chosen row, read with its columns' names; the arrows go on past
+# the rows to the verdict and the title for the reader alone.
+xdotool key F11
+check "F11 says the new shape" wait_for 10 heard "Ventana ampliada"
+xdotool key Tab Tab Tab
+check "Tab onto the report lands on the chosen row" wait_for 10 focused_on "i 5, xi 1.414213562"
+xdotool key Down
+check "Down past the last row reads the verdict" wait_for 10 focused_on "1.414213562 (Aproximada)"
+xdotool key Home Up Up
+check "Up past the first row reads the title" wait_for 10 focused_on "Método de Newton Raphson"
+xdotool key shift+Tab shift+Tab shift+Tab
+
 # A text that is no function: the reason is spoken.
 xdotool key shift+Tab ctrl+a BackSpace
 xdotool type --delay 30 "x^2-"
@@ -106,6 +122,11 @@ for point in "1 1" "2 3" "3 5"; do
     xdotool type --delay 40 "$y"; xdotool key Down Left
 done
 check "an empty cell is spoken as empty" wait_for 5 heard "table cell|vacía"
+# Entering the grid introduced the table; the Returns after each number did not again.
+table_introduced_once() {
+    [ "$(grep -cE '^focus:\|table\|' "$events")" -eq 1 ]
+}
+check "the table is introduced once, not on every Return" table_introduced_once
 xdotool key alt+7 F5
 check "the fitted equation is spoken" wait_for 10 heard "f(x) = "
 check "the information panel is in the tree" found_in_tree "Interpolación de Lagrange. f(x) ="
