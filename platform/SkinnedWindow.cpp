@@ -2,6 +2,7 @@
 
 #include "platform/AccessibleFactory.h"
 #include "platform/AccessibleText.h"
+#include "platform/CompositorStacking.h"
 #include "platform/QtGeometry.h"
 
 #include <QApplication>
@@ -81,8 +82,7 @@ void SkinnedWindow::MoveBy(int dx, int dy) {
     // Only where the program may not place its windows itself: on X11 the window manager's
     // move loses the drag's first step and leaves Qt's X11 platform deaf to the next clicks.
     QWindow* window = windowHandle();
-    const bool compositorPlaces = QGuiApplication::platformName().startsWith(u"wayland");
-    if (window && compositorPlaces && (QGuiApplication::mouseButtons() & Qt::LeftButton) &&
+    if (window && CompositorPlacesWindows() && (QGuiApplication::mouseButtons() & Qt::LeftButton) &&
         window->startSystemMove()) {
         // The window system now holds the pointer until the button goes up, and may never tell
         // us of the release: for the handlers the drag ends here, once this move is handled.
