@@ -41,19 +41,6 @@ outline_shows_desktop() {
 }
 check "the desktop shows around the launcher's outline" outline_shows_desktop
 
-# moved_by PID SIZE X Y DX DY: the window now stands near X + DX, Y + DY.
-moved_by() {
-    local x y
-    read -r x y <<<"$(window_rect "$1" "$2")"
-    [ -n "$x" ] || return 1
-    local ex=$(($3 + $5)) ey=$(($4 + $6))
-    if [ $((x - ex)) -gt 8 ] || [ $((ex - x)) -gt 8 ] || [ $((y - ey)) -gt 8 ] ||
-        [ $((ey - y)) -gt 8 ]; then
-        echo "  at $x, $y instead of $ex, $ey"
-        return 1
-    fi
-}
-
 launcher_drags() {
     drag $((lx + 150)) $((ly + 20)) 200 100
     moved_by "$app" 350x200 "$lx" "$ly" 200 100
