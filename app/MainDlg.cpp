@@ -2,6 +2,7 @@
 
 #include "app/MainOutline.h"
 #include "layout/DialogUnits.h"
+#include "platform/CompositorStacking.h"
 #include "platform/X11Window.h"
 #include "skin/PaintSkinPart.h"
 #include "tool/ProgramIcon.h"
@@ -89,6 +90,9 @@ bool CMainDlg::RaiseRunningTool() {
         return false;
     if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != front)
         front = modal;
+    // The click that activated the launcher raised it over the tool where the window system
+    // stacks windows on clicks only (sway): the press, still held, raises the tool back.
+    RaiseDuringPress(*front);
     // After the click's own handling, which may ask for the launcher's activation last.
     QTimer::singleShot(kRaiseToolDelayMs, front, [front] {
         if (front->isVisible()) {

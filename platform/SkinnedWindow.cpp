@@ -2,7 +2,9 @@
 
 #include "platform/AccessibleFactory.h"
 #include "platform/AccessibleText.h"
+#include "platform/CompositorStacking.h"
 #include "platform/QtGeometry.h"
+#include "platform/X11Window.h"
 
 #include <QApplication>
 #include <QChildEvent>
@@ -78,12 +80,13 @@ Point SkinnedWindow::PointerOnScreen() const {
 void SkinnedWindow::MoveBy(int dx, int dy) {
     if (systemMove_)
         return;
-    // Only where the program may not place its windows itself: on X11 the window manager's
-    // move loses the drag's first step and leaves Qt's X11 platform deaf to the next clicks.
+    // Only where the program may not place its windows itself, on Wayland and through
+    // Xwayland (sway puts an X11 window it floats back in the middle at each request to move
+    // it): on X11 the window manager's move loses the drag's first step and leaves Qt's X11
+    // platform deaf to the next clicks.
     QWindow* window = windowHandle();
-    const bool compositorPlaces = QGuiApplication::platformName().startsWith(u"wayland");
-    if (window && compositorPlaces && (QGuiApplication::mouseButtons() & Qt::LeftButton) &&
-        window->startSystemMove()) {
+    if (window && (QGuiApplication::mouseButtons() & Qt::LeftButton) &&
+        (CompositorPlacesWindows() || OnXwayland(this)) && window->startSystemMove()) {
         // The window system now holds the pointer until the button goes up, and may never tell
         // us of the release: for the handlers the drag ends here, once this move is handled.
         systemMove_ = true;

@@ -64,9 +64,10 @@ class SkinnedWindow : public QDialog {
     // The pointer on screen, as the pointer rules take it.
     Point PointerOnScreen() const;
     // A drag step: the window moves by (dx, dy), keeping its size. On Wayland, which lets no
-    // program place its own window, the first step of a drag hands the rest of it to the
-    // compositor instead (the handlers then see the drag end there); later steps do nothing.
-    // Where the compositor refuses, the window moves by the steps as on X11.
+    // program place its own window, and on an X server that is a Wayland compositor's
+    // (Xwayland), the first step of a drag hands the rest of it to the compositor instead (the
+    // handlers then see the drag end there); later steps do nothing. Where the compositor
+    // refuses, the window moves by the steps as on X11.
     void MoveBy(int dx, int dy);
     // Cuts the window to `outline`: clicks outside it fall through the window, and there it is
     // drawn transparent, so the desktop shows around the shape also where the window system

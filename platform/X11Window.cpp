@@ -1,6 +1,7 @@
 #include "platform/X11Window.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <array>
 #include <cstdlib>
@@ -72,4 +73,12 @@ void ActivateOnRequest(QWidget* window) {
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&event));
     xcb_flush(connection);
+}
+
+bool OnXwayland(QWidget* window) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return false;
+    // Xwayland names the outputs it shows after itself (XWAYLAND0, ...).
+    const QScreen* screen = window->screen();
+    return screen && screen->name().startsWith(u"XWAYLAND");
 }

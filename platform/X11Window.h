@@ -17,3 +17,7 @@ bool MouseButtonHeld(QWidget* window);
 // does when the user clicks it. For a request the user made elsewhere (starting the program
 // again): a manager that keeps programs from taking the focus by themselves may refuse Qt's own.
 void ActivateOnRequest(QWidget* window);
+
+// Whether the X server is a Wayland compositor's (Xwayland), which may place the windows as it
+// likes whatever the program asks.
+bool OnXwayland(QWidget* window);

@@ -12,8 +12,9 @@ packages=(
   xvfb icewm xdotool xclip imagemagick x11-utils
   python3 at-spi2-core python3-pyatspi dbus-x11 dbus-daemon
   # A Wayland desktop for the e2e tests: sway headless, its screenshots and a virtual keyboard,
-  # Qt's Wayland platform, and what builds the tests' virtual pointer.
-  sway grim wtype qt6-wayland libwayland-dev libwayland-bin
+  # Qt's Wayland platform, and what builds the tests' virtual pointer; its X server, and what
+  # lets the tests' user in.
+  sway grim wtype qt6-wayland libwayland-dev libwayland-bin xwayland x11-xserver-utils
   desktop-file-utils appstream lintian man-db dpkg-dev file
   libreoffice-calc-nogui locales
   texlive-latex-recommended poppler-utils

@@ -30,10 +30,12 @@ wait_for() {
 # The desktop's colour, which shows around the launcher's outline.
 desktop_colour=336699
 
-# start_sway_session WORK: sway refuses to run as root, so as root it runs as nobody in a
-# folder of its own, and the clients reach it by the socket's full path.
+# start_sway_session WORK [xwayland]: sway refuses to run as root, so as root it runs as nobody
+# in a folder of its own, and the clients reach it by the socket's full path. With xwayland it
+# runs its X server too, whose display is then in x_display.
 start_sway_session() {
-    local work=$1 sway_runtime="$1/sway-runtime"
+    local work=$1 sway_runtime="$1/sway-runtime" xwayland=disable
+    [ "${2:-}" = xwayland ] && xwayland=enable
     mkdir -p -m 700 "$sway_runtime" "$work/runtime"
     cat >"$work/sway.conf" <<CONF
 output HEADLESS-1 resolution 1280x720 position 0 0 bg #$desktop_colour solid_color
@@ -43,7 +45,7 @@ focus_on_window_activation smart
 focus_follows_mouse no
 default_border none
 default_floating_border none
-xwayland disable
+xwayland $xwayland
 CONF
     local as_user=()
     if [ "$(id -u)" -eq 0 ]; then
@@ -69,6 +71,17 @@ CONF
     wait_for 10 bash -c "ls '$sway_runtime'/sway-ipc.*.sock >/dev/null 2>&1" || return 1
     SWAYSOCK=$(ls "$sway_runtime"/sway-ipc.*.sock)
     export SWAYSOCK
+    if [ $xwayland = enable ]; then
+        # Xwayland lets in only the user sway runs as: that user lets in ours too.
+        cat >"$sway_runtime/grant.sh" <<GRANT
+printenv DISPLAY >"$sway_runtime/display.new"
+xhost +SI:localuser:$(id -un) >"$sway_runtime/xhost.out" 2>&1
+mv "$sway_runtime/display.new" "$sway_runtime/display"
+GRANT
+        swaymsg exec "sh $sway_runtime/grant.sh" >/dev/null
+        wait_for 20 test -s "$sway_runtime/display" || { echo "no Xwayland"; return 1; }
+        x_display=$(cat "$sway_runtime/display")
+    fi
     # A desktop session as the program meets it: no platform asked for, no X display.
     unset QT_QPA_PLATFORM DISPLAY
     export XDG_SESSION_TYPE=wayland
@@ -112,6 +125,19 @@ for node in walk(json.load(sys.stdin)):
 
 has_window() {
     [ -n "$(window_rect "$1" "$2")" ]
+}
+
+# moved_by PID SIZE X Y DX DY: the window now stands near X + DX, Y + DY.
+moved_by() {
+    local x y
+    read -r x y <<<"$(window_rect "$1" "$2")"
+    [ -n "$x" ] || return 1
+    local ex=$(($3 + $5)) ey=$(($4 + $6))
+    if [ $((x - ex)) -gt 8 ] || [ $((ex - x)) -gt 8 ] || [ $((y - ey)) -gt 8 ] ||
+        [ $((ey - y)) -gt 8 ]; then
+        echo "  at $x, $y instead of $ex, $ey"
+        return 1
+    fi
 }
 
 # The focused window's size, as WIDTHxHEIGHT.

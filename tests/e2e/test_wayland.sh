@@ -2,8 +2,8 @@
 # A Wayland desktop (sway, headless), with the program started as a desktop starts it: no
 # platform asked for. The launcher and the solver drag by their strips, the desktop shows
 # around the launcher's outline, the expanded solver keeps its size when it loses the focus, a
-# click on the launcher gives the focus back to the open solver, Escape ends the program with
-# status 0, and Qt says nothing on stderr.
+# click on the launcher gives the focus back to the open solver and leaves it drawn over the
+# launcher, Escape ends the program with status 0, and Qt says nothing on stderr.
 set -euo pipefail
 bin_dir=$(cd "${1:?usage: test_wayland.sh BIN_DIR}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
@@ -41,25 +41,14 @@ outline_shows_desktop() {
 }
 check "the desktop shows around the launcher's outline" outline_shows_desktop
 
-# moved_by PID SIZE X Y DX DY: the window now stands near X + DX, Y + DY.
-moved_by() {
-    local x y
-    read -r x y <<<"$(window_rect "$1" "$2")"
-    [ -n "$x" ] || return 1
-    local ex=$(($3 + $5)) ey=$(($4 + $6))
-    if [ $((x - ex)) -gt 8 ] || [ $((ex - x)) -gt 8 ] || [ $((y - ey)) -gt 8 ] ||
-        [ $((ey - y)) -gt 8 ]; then
-        echo "  at $x, $y instead of $ex, $ey"
-        return 1
-    fi
-}
-
 launcher_drags() {
     drag $((lx + 150)) $((ly + 20)) 200 100
     moved_by "$app" 350x200 "$lx" "$ly" 200 100
 }
 check "the launcher drags by its handle" launcher_drags
 read -r lx ly <<<"$(window_rect "$app" 350x200)"
+# The launcher alone, to tell later whether the solver or the launcher is drawn where they overlap.
+screenshot "$work/launcher.png"
 
 open_solver() {
     click_at $((lx + 84)) $((ly + 94))
@@ -87,16 +76,44 @@ expanded_keeps_its_size() {
 }
 check "the expanded solver keeps 600 x 400 when it loses the focus" expanded_keeps_its_size
 
+# Two points of the launcher's body, which the solver covers once placed over the launcher's
+# upper part; its lower left edge, at (20, 190), stays uncovered.
+overlap_points=("60 150" "260 100")
+
+# drawn_at SHOT: the colours of the overlap points in a screenshot.
+drawn_at() {
+    local point dx dy
+    for point in "${overlap_points[@]}"; do
+        read -r dx dy <<<"$point"
+        pixel "$1" $((lx + dx)) $((ly + dy))
+    done
+}
+
 launcher_click_leaves_solver_in_front() {
     read -r lx ly <<<"$(window_rect "$app" 350x200)"
+    read -r sx sy <<<"$(window_rect "$app" 600x400)"
+    # The solver's lower right corner to (300, 170) in the launcher; its drag brings it to the
+    # front, where it is drawn over the launcher.
+    drag $((sx + 150)) $((sy + 8)) $((lx + 300 - 600 - sx)) $((ly + 170 - 400 - sy))
+    moved_by "$app" 600x400 "$sx" "$sy" $((lx + 300 - 600 - sx)) $((ly + 170 - 400 - sy)) ||
+        return 1
+    screenshot "$work/solver-over.png"
+    local solver launcher
+    solver=$(drawn_at "$work/solver-over.png")
+    launcher=$(drawn_at "$work/launcher.png")
+    [ "$solver" != "$launcher" ] || { echo "  the solver does not cover the launcher"; return 1; }
     # The launcher's body, where the solver does not cover it.
     click_at $((lx + 20)) $((ly + 190))
     sleep 0.5
     [ "$(focused_size)" = 600x400 ] || { echo "  focus on $(focused_size)"; return 1; }
-    # Sway 1.7 gives an activated window the focus but leaves the stacking to clicks, so the
-    # focus is what shows the tool came back: the keys go to the solver, not the launcher.
+    screenshot "$work/clicked.png"
+    [ "$(drawn_at "$work/clicked.png")" = "$solver" ] || {
+        echo "  the launcher is drawn over the solver"
+        return 1
+    }
 }
-check "a click on the launcher gives the focus back to the solver" launcher_click_leaves_solver_in_front
+check "a click on the launcher gives the focus back to the solver, drawn over the launcher" \
+    launcher_click_leaves_solver_in_front
 
 escape_ends() {
     wtype -k Escape # the solver closes
