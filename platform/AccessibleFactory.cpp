@@ -2,10 +2,13 @@
 
 #include "platform/AccessibleText.h"
 #include "platform/AccessibleTextInterface.h"
+#include "platform/LineEditAccessible.h"
 #include "platform/ReportList.h"
 #include "platform/ReportListAccessible.h"
 #include "platform/SkinnedAccessible.h"
 #include "platform/SkinnedWindow.h"
+
+#include <QLineEdit>
 
 namespace {
 
@@ -16,6 +19,8 @@ QAccessibleInterface* PlatformInterface(const QString&, QObject* object) {
         return new ReportListAccessible(list);
     if (auto* text = qobject_cast<AccessibleText*>(object))
         return new AccessibleTextInterface(text);
+    if (auto* edit = qobject_cast<QLineEdit*>(object))
+        return new LineEditAccessible(edit);
     return nullptr;
 }
 
