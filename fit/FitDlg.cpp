@@ -132,6 +132,7 @@ void CFitDlg::OnInitDialog() {
     m_editing = false;
     m_state.m_method = TableMethod::GaussElimination;
     m_cellEdit->m_pGrid = m_grid.get();
+    m_grid->SetCellEditor(m_cellEdit.get());
 
     InitButtons(m_buttons, FitSkin::kButtons);
     InitStrips(m_strips, FitSkin::kStrips);

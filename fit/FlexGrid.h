@@ -11,6 +11,7 @@
 #include "fit/GridModel.h"
 
 #include <QFontMetrics>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -45,6 +46,10 @@ class CMSFlexGrid : public QWidget {
     void SetText(const std::string& text);
     void SetTextMatrix(int row, int col, const std::string& text);
     const std::string& TextMatrix(int row, int col) const { return model_.Text(row, col); }
+
+    // The editor the window opens over the current cell, a part of the grid for screen readers.
+    void SetCellEditor(QWidget* editor) { cellEditor_ = editor; }
+    QWidget* CellEditor() const { return cellEditor_.data(); }
 
     // Make (row, col) current; the change notification follows when it moved.
     void SetCurrentCell(int row, int col, bool extend = false);
@@ -95,6 +100,7 @@ class CMSFlexGrid : public QWidget {
     int MeasureText(std::string_view text) const;
 
     GridModel model_;
+    QPointer<QWidget> cellEditor_;
     std::unique_ptr<QScrollBar> vertical_;
     std::unique_ptr<QScrollBar> horizontal_;
     QFontMetrics metrics_;

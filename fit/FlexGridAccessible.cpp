@@ -1,6 +1,8 @@
 #include "fit/FlexGridAccessible.h"
 
+#include "fit/CellEdit.h"
 #include "fit/FlexGrid.h"
+#include "platform/LineEditAccessible.h"
 
 #include <QMetaObject>
 #include <utility>
@@ -36,9 +38,58 @@ bool InBlock(const GridBlock& block, int row, int col) {
     return block.top <= row && row <= block.bottom && block.left <= col && col <= block.right;
 }
 
+// The cell editor stands inside the grid for a screen reader, as it does on screen: the table's
+// child after its cells, the cell being typed in, so that going from a cell to the editor and
+// back stays within the table, which is not introduced again.
+class CellEditAccessible : public LineEditAccessible, public QAccessibleTableCellInterface {
+  public:
+    explicit CellEditAccessible(CCellEdit* edit) : LineEditAccessible(edit), edit_(edit) {}
+
+    QAccessibleInterface* parent() const override {
+        if (CMSFlexGrid* grid = Grid())
+            return QAccessible::queryAccessibleInterface(grid);
+        return LineEditAccessible::parent();
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TableCellInterface && Grid())
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        return LineEditAccessible::interface_cast(type);
+    }
+
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override {
+        return Cell() ? Cell()->columnHeaderCells() : QList<QAccessibleInterface*>{};
+    }
+    QList<QAccessibleInterface*> rowHeaderCells() const override {
+        return Cell() ? Cell()->rowHeaderCells() : QList<QAccessibleInterface*>{};
+    }
+    int columnIndex() const override { return Grid() ? Grid()->Col() - 1 : -1; }
+    int rowIndex() const override { return Grid() ? Grid()->Row() - 1 : -1; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+  private:
+    CMSFlexGrid* Grid() const { return edit_->m_pGrid; }
+    // The current cell, which the editor stands over.
+    QAccessibleTableCellInterface* Cell() const {
+        auto* table =
+            Grid()
+                ? dynamic_cast<FlexGridAccessible*>(QAccessible::queryAccessibleInterface(Grid()))
+                : nullptr;
+        QAccessibleInterface* cell =
+            table ? table->GridCell(Grid()->Row(), Grid()->Col()) : nullptr;
+        return cell ? cell->tableCellInterface() : nullptr;
+    }
+
+    CCellEdit* edit_;
+};
+
 QAccessibleInterface* GridFactory(const QString&, QObject* object) {
     if (auto* grid = qobject_cast<CMSFlexGrid*>(object))
         return new FlexGridAccessible(grid);
+    if (auto* edit = qobject_cast<CCellEdit*>(object))
+        return new CellEditAccessible(edit);
     return nullptr;
 }
 
@@ -58,10 +109,12 @@ CMSFlexGrid* FlexGridAccessible::Grid() const {
 }
 
 int FlexGridAccessible::childCount() const {
-    return kCells;
+    return Grid()->CellEditor() ? kCells + 1 : kCells;
 }
 
 QAccessibleInterface* FlexGridAccessible::child(int index) const {
+    if (index == kCells && Grid()->CellEditor())
+        return QAccessible::queryAccessibleInterface(Grid()->CellEditor());
     if (index < 0 || index >= kCells)
         return nullptr;
     if (cellIds_.empty())
@@ -81,6 +134,8 @@ QAccessibleInterface* FlexGridAccessible::GridCell(int row, int col) const {
 }
 
 int FlexGridAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    if (child && child->object() && child->object() == Grid()->CellEditor())
+        return kCells;
     const auto* cell = dynamic_cast<const FlexGridCellAccessible*>(child);
     if (!cell || cell->Grid() != Grid())
         return -1;
@@ -97,6 +152,8 @@ QAccessibleInterface* FlexGridAccessible::childAt(int x, int y) const {
 }
 
 QAccessibleInterface* FlexGridAccessible::focusChild() const {
+    if (QWidget* editor = Grid()->CellEditor(); editor && editor->hasFocus())
+        return QAccessible::queryAccessibleInterface(editor);
     return GridCell(Grid()->Row(), Grid()->Col());
 }
 

@@ -15,7 +15,7 @@ class FlexGridAccessible : public QAccessibleWidget, public QAccessibleTableInte
     explicit FlexGridAccessible(CMSFlexGrid* grid);
     ~FlexGridAccessible() override;
 
-    // Children are the grid's cells, headers included, row by row.
+    // Children are the grid's cells, headers included, row by row, then its cell editor.
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;

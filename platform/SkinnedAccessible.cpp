@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QMetaObject>
 
+#include <algorithm>
+
 namespace {
 
 // The picture button's interface as its window's accessible child, or null.
@@ -37,15 +39,28 @@ int SkinnedWindowAccessible::ButtonCount() const {
     return static_cast<int>(Window()->AccessibleButtons().size());
 }
 
+std::vector<QAccessibleInterface*> SkinnedWindowAccessible::OwnWidgets() const {
+    // A control that stands inside another for screen readers (the cell editor, inside the
+    // grid) is that one's child, not the window's, so the tree holds it once.
+    std::vector<QAccessibleInterface*> own;
+    for (int i = 0; i < QAccessibleWidget::childCount(); ++i)
+        if (QAccessibleInterface* widget = QAccessibleWidget::child(i);
+            widget && widget->parent() == this)
+            own.push_back(widget);
+    return own;
+}
+
 int SkinnedWindowAccessible::childCount() const {
-    return QAccessibleWidget::childCount() + ButtonCount();
+    return static_cast<int>(OwnWidgets().size()) + ButtonCount();
 }
 
 QAccessibleInterface* SkinnedWindowAccessible::child(int index) const {
-    const int widgets = QAccessibleWidget::childCount();
-    if (index < widgets)
-        return QAccessibleWidget::child(index);
-    return ButtonChild(index - widgets);
+    const std::vector<QAccessibleInterface*> widgets = OwnWidgets();
+    if (index < 0)
+        return nullptr;
+    if (index < static_cast<int>(widgets.size()))
+        return widgets[static_cast<std::size_t>(index)];
+    return ButtonChild(index - static_cast<int>(widgets.size()));
 }
 
 QAccessibleInterface* SkinnedWindowAccessible::ButtonChild(int button) const {
@@ -61,10 +76,13 @@ QAccessibleInterface* SkinnedWindowAccessible::ButtonChild(int button) const {
 }
 
 int SkinnedWindowAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    const std::vector<QAccessibleInterface*> widgets = OwnWidgets();
     if (const auto* button = dynamic_cast<const PictureButtonAccessible*>(child))
-        return button->OwnerWindow() == Window() ? QAccessibleWidget::childCount() + button->Index()
-                                                 : -1;
-    return QAccessibleWidget::indexOfChild(child);
+        return button->OwnerWindow() == Window()
+                   ? static_cast<int>(widgets.size()) + button->Index()
+                   : -1;
+    const auto at = std::find(widgets.begin(), widgets.end(), child);
+    return at == widgets.end() ? -1 : static_cast<int>(at - widgets.begin());
 }
 
 QAccessibleInterface* SkinnedWindowAccessible::childAt(int x, int y) const {

@@ -30,6 +30,8 @@ class SkinnedWindowAccessible : public QAccessibleWidget {
   private:
     SkinnedWindow* Window() const;
     int ButtonCount() const;
+    // The child widgets' interfaces that name this window as their parent, in order.
+    std::vector<QAccessibleInterface*> OwnWidgets() const;
 
     // The buttons' interfaces, made when first asked for and registered with Qt's cache.
     mutable std::vector<QAccessible::Id> buttonIds_;

@@ -5,13 +5,14 @@
 # debug log says it would speak. Speech needs no audio: Orca logs each utterance before it
 # hands it to speech-dispatcher.
 #
-#   apt-get install orca        (not in scripts/install-deps.sh: only this check needs it)
-#   scripts/orca_session.sh BUILD_DIR [OUT_DIR]
+#   apt-get install orca speech-dispatcher-espeak-ng espeak-ng
+#                               (not in scripts/install-deps.sh: only this check needs them)
+#   scripts/orca_session.sh BIN_DIR [OUT_DIR]      (BIN_DIR: build/bin)
 #
 # OUT_DIR (a new temporary folder if not given) keeps orca.log, Orca's whole debug log, and
 # spoken.txt, the summary printed at the end.
 set -euo pipefail
-bin_dir=$(cd "${1:?usage: orca_session.sh BUILD_DIR [OUT_DIR]}" && pwd)
+bin_dir=$(cd "${1:?usage: orca_session.sh BIN_DIR [OUT_DIR]}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 e2e="$here/../tests/e2e"
 command -v orca >/dev/null || { echo "orca is not installed (apt-get install orca)"; exit 1; }
@@ -132,6 +133,12 @@ for _ in 1 2 3 4 5 6 7 8; do
     grep "SPEECH OUTPUT" "$log" | tail -n 4 | grep -q "Informe de iteraciones" && break
 done
 step "Arriba en el informe"
+xdotool key Up
+step "Fin, Abajo: el veredicto"
+xdotool key End Down
+step "Inicio, Arriba, Arriba: las columnas y el título"
+xdotool key Home Up
+sleep 1
 xdotool key Up
 step "Escape: se cierra el solucionador"
 xdotool key Escape

@@ -19,7 +19,13 @@ TEST_F(FitAccessibleTest, WindowAndEveryControlHaveASpanishNameAndARole) {
     EXPECT_EQ(window->text(QAccessible::Name), "Ajuste de curvas");
     ExpectEveryControlNamed(*dlg);
     EXPECT_NE(FindAccessible(*dlg, "Grado", QAccessible::EditableText), nullptr);
-    EXPECT_NE(FindAccessible(*dlg, "Celda", QAccessible::EditableText), nullptr);
+    // The cell editor, not yet open, is the grid's last child.
+    QAccessibleInterface* grid = FindAccessible(*dlg, "Tabla de datos", QAccessible::Table);
+    ASSERT_NE(grid, nullptr);
+    QAccessibleInterface* editor = grid->child(grid->childCount() - 1);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(QAccessible::Name), "Celda");
+    EXPECT_EQ(editor->role(), QAccessible::EditableText);
     EXPECT_NE(FindAccessible(*dlg, "Gauss-Jordan", QAccessible::RadioButton), nullptr);
     EXPECT_NE(FindAccessible(*dlg, "Resolver", QAccessible::Button), nullptr);
     EXPECT_NE(FindAccessible(*dlg, "Agregar un punto con un clic", QAccessible::RadioButton),
@@ -102,9 +108,25 @@ TEST_F(FitAccessibleTest, CurrentCellFollowsTheKeyboardWithItsPlaceAndText) {
     EXPECT_TRUE(current->state().selected);
     EXPECT_FALSE(TableOf(grid)->cellAt(0, 0)->state().focused);
 
-    // Typing opens the editor, named by the cell it writes.
+    // Typing opens the editor, named by the cell it writes. It stands in the table, after the
+    // cells, as the cell typed in: going to it and back stays in the table, so a screen reader
+    // does not introduce the table again on every Return.
     Type("5");
-    EXPECT_NE(FindAccessible(*dlg, "Fila 2, columna 1", QAccessible::EditableText), nullptr);
+    QAccessibleInterface* editor = grid->focusChild();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->role(), QAccessible::EditableText);
+    EXPECT_EQ(editor->text(QAccessible::Name), "Fila 2, columna 1");
+    EXPECT_EQ(editor->parent(), grid);
+    EXPECT_EQ(grid->indexOfChild(editor), grid->childCount() - 1);
+    EXPECT_EQ(grid->child(grid->childCount() - 1), editor);
+    ASSERT_NE(editor->tableCellInterface(), nullptr);
+    EXPECT_EQ(editor->tableCellInterface()->rowIndex(), 1);
+    EXPECT_EQ(editor->tableCellInterface()->columnIndex(), 0);
+    // Once in the tree: the window does not list it beside the grid.
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(dlg.get());
+    EXPECT_EQ(window->indexOfChild(editor), -1);
+    for (int i = 0; i < window->childCount(); ++i)
+        EXPECT_NE(window->child(i), editor);
 }
 
 TEST_F(FitAccessibleTest, InformationPanelIsTextAndEachFitIsSaid) {
