@@ -27,6 +27,7 @@ if [ -z "${QUENTAR_ORCA_BUS:-}" ]; then
     exec timeout 600 dbus-run-session -- bash "$0" "$@"
 fi
 source "$e2e/launcher_x11.sh"
+source "$e2e/atspi_session.sh"
 
 out=${2:-$(mktemp -d)}
 mkdir -p "$out"
@@ -35,12 +36,7 @@ work=$(mktemp -d)
 app=""
 helpers=()
 cleanup() {
-    end_program_and_session
-    local pid
-    for pid in "${helpers[@]}"; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
+    end_helpers
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -49,18 +45,7 @@ start_x_session "$work"
 # Orca, its speech-dispatcher and the program keep their settings in the session's folder.
 export HOME="$work"
 export LANG=es_ES.UTF-8 LANGUAGE=es
-for dir in /usr/libexec/at-spi2-core /usr/libexec /usr/lib/at-spi2-core; do
-    [ -x "$dir/at-spi-bus-launcher" ] && libexec=$dir && break
-done
-"$libexec/at-spi-bus-launcher" --launch-immediately >>"$out/atspi.log" 2>&1 &
-helpers+=($!)
-bus_up() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true
-}
-wait_for 10 bus_up || { echo "the accessibility bus did not start"; exit 1; }
-"$libexec/at-spi2-registryd" --use-gnome-session=false >>"$out/atspi.log" 2>&1 &
-helpers+=($!)
+start_atspi_bus "$out/atspi.log" registry || exit 1
 
 # speech-dispatcher, started by Orca, speaks through espeak-ng into libao's null device, so no
 # sound card is needed. With its default output and none to be had, it leaves Orca's requests

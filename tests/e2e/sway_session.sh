@@ -222,3 +222,55 @@ screenshot() {
 pixel() {
     convert "$1" -format "%[hex:p{$2,$3}]" info:
 }
+
+# The checks both sway scripts make of the program, whose process id is in $app.
+
+# outline_shows_desktop X Y WORK: the desktop shows above the launcher's body, left of its
+# handle and right of the handle's end, and not on the handle (the launcher at X, Y).
+outline_shows_desktop() {
+    local x=$1 y=$2 shot="$3/shot.png"
+    screenshot "$shot"
+    [ "$(pixel "$shot" $((x + 5)) $((y + 5)))" = "$desktop_colour" ] &&
+        [ "$(pixel "$shot" $((x + 345)) $((y + 10)))" = "$desktop_colour" ] &&
+        [ "$(pixel "$shot" $((x + 150)) $((y + 20)))" != "$desktop_colour" ]
+}
+
+# launcher_drags X Y: the launcher at X, Y follows a drag of its handle.
+launcher_drags() {
+    drag $(($1 + 150)) $(($2 + 20)) 200 100
+    moved_by "$app" 350x200 "$1" "$2" 200 100
+}
+
+# F11 expands the solver, and a click on the desktop, which takes the focus away, leaves it
+# 600 x 400.
+expanded_keeps_its_size() {
+    wtype -k F11
+    wait_for 5 has_window "$app" 600x400 || { echo "  F11 did not expand"; return 1; }
+    click_at 1270 710
+    sleep 0.5
+    has_window "$app" 600x400 || { echo "  not 600x400 after losing the focus"; return 1; }
+}
+
+# Escape closes the focused expanded solver, a second Escape ends the program, with status 0.
+escape_ends() {
+    wtype -k Escape
+    wait_for 5 bash -c "! { $(declare -f window_rect has_window); has_window $app 600x400; }" || return 1
+    sleep 0.5
+    wtype -k Escape
+    local status=0 deadline=$((SECONDS + 10))
+    while kill -0 "$app" 2>/dev/null; do
+        [ $SECONDS -lt $deadline ] || { echo "  still running"; return 1; }
+        sleep 0.1
+    done
+    wait "$app" || status=$?
+    app=""
+    [ "$status" -eq 0 ] || { echo "  status $status"; return 1; }
+}
+
+# quiet_stderr LOG: nothing on the program's stderr but its own "quentar: " lines.
+quiet_stderr() {
+    if grep -v '^quentar: ' "$1" | grep -q .; then
+        sed 's/^/  /' "$1"
+        return 1
+    fi
+}

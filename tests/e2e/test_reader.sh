@@ -14,35 +14,19 @@ if [ -z "${QUENTAR_READER_BUS:-}" ]; then
     exec timeout 300 dbus-run-session -- bash "$0" "$@"
 fi
 source "$here/launcher_x11.sh"
+source "$here/atspi_session.sh"
 
 work=$(mktemp -d)
 app=""
 helpers=()
 cleanup() {
-    end_program_and_session
-    local pid
-    for pid in "${helpers[@]}"; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
+    end_helpers
     rm -rf "$work"
 }
 trap cleanup EXIT
 
 start_x_session "$work"
-launcher_bin=""
-for dir in /usr/libexec/at-spi2-core /usr/libexec /usr/lib/at-spi2-core; do
-    [ -x "$dir/at-spi-bus-launcher" ] && launcher_bin="$dir/at-spi-bus-launcher" && break
-done
-[ -n "$launcher_bin" ] || { echo "FAIL at-spi-bus-launcher is not installed"; exit 1; }
-"$launcher_bin" --launch-immediately >>"$work/atspi.log" 2>&1 &
-helpers+=($!)
-# Asked without starting it: the bus is the launcher's own.
-bus_up() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true
-}
-wait_for 10 bus_up || { echo "FAIL the accessibility bus did not start"; exit 1; }
+start_atspi_bus "$work/atspi.log" || exit 1
 
 events="$work/events.txt"
 "$python" "$here/atspi_events.py" "$events" 2>>"$work/atspi.log" &

@@ -34,19 +34,9 @@ wait_for 10 has_window "$app" 350x200 || {
 sleep 0.5
 read -r lx ly <<<"$(window_rect "$app" 350x200)"
 
-outline_shows_desktop() {
-    screenshot "$work/shot.png"
-    [ "$(pixel "$work/shot.png" $((lx + 5)) $((ly + 5)))" = "$desktop_colour" ] &&
-        [ "$(pixel "$work/shot.png" $((lx + 345)) $((ly + 10)))" = "$desktop_colour" ] &&
-        [ "$(pixel "$work/shot.png" $((lx + 150)) $((ly + 20)))" != "$desktop_colour" ]
-}
-check "the desktop shows around the launcher's outline" outline_shows_desktop
+check "the desktop shows around the launcher's outline" outline_shows_desktop "$lx" "$ly" "$work"
 
-launcher_drags() {
-    drag $((lx + 150)) $((ly + 20)) 200 100
-    moved_by "$app" 350x200 "$lx" "$ly" 200 100
-}
-check "the launcher drags by its handle" launcher_drags
+check "the launcher drags by its handle" launcher_drags "$lx" "$ly"
 read -r lx ly <<<"$(window_rect "$app" 350x200)"
 
 open_solver() {
@@ -68,39 +58,16 @@ solver_drags_twice() {
 }
 check "the solver drags by its title strip, and again after that" solver_drags_twice
 
-expanded_keeps_its_size() {
-    wtype -k F11
-    wait_for 5 has_window "$app" 600x400 || { echo "  F11 did not expand"; return 1; }
-    click_at 1270 710
-    sleep 0.5
-    has_window "$app" 600x400 || { echo "  not 600x400 after losing the focus"; return 1; }
-}
 check "the expanded solver keeps 600 x 400 when it loses the focus" expanded_keeps_its_size
 
-escape_ends() {
+solver_closes_and_program_ends() {
+    local sx sy
     read -r sx sy <<<"$(window_rect "$app" 600x400)"
     click_at $((sx + 300)) $((sy + 8)) # the focus back on the solver
-    wtype -k Escape                   # the solver closes
-    wait_for 5 bash -c "! { $(declare -f window_rect has_window); has_window $app 600x400; }" || return 1
-    sleep 0.5
-    wtype -k Escape # the launcher ends the program
-    local status=0 deadline=$((SECONDS + 10))
-    while kill -0 "$app" 2>/dev/null; do
-        [ $SECONDS -lt $deadline ] || { echo "  still running"; return 1; }
-        sleep 0.1
-    done
-    wait "$app" || status=$?
-    app=""
-    [ "$status" -eq 0 ] || { echo "  status $status"; return 1; }
+    escape_ends
 }
-check "Escape ends the program with status 0" escape_ends
+check "Escape ends the program with status 0" solver_closes_and_program_ends
 
-quiet_stderr() {
-    if grep -v '^quentar: ' "$work/program.log" | grep -q .; then
-        sed 's/^/  /' "$work/program.log"
-        return 1
-    fi
-}
-check "nothing from Qt on stderr" quiet_stderr
+check "nothing from Qt on stderr" quiet_stderr "$work/program.log"
 
 [ "$failures" -eq 0 ]
