@@ -123,6 +123,9 @@ inline constexpr Rect kDerivativeCaption =
 inline constexpr Rect kAngleUnitCaption =
     Rect::FromExclusive(kFormulaWell.right - 164, kFormulaWell.top + 2, kFormulaWell.right - 4,
                         kFormulaWell.top + 2 + kFormulaCaptionHeight);
+// In the collapsed shape, which has no formula panel, the unit reads on the function field's
+// caption row, right of "f(x) =", ending at the field's right edge.
+inline constexpr Rect kCollapsedAngleUnitCaption = Rect::FromExclusive(60, 34, 174, 46);
 inline constexpr Rect kFunctionArea = Rect::FromExclusive(
     kFormulaWell.left + kFormulaMargin, kFunctionCaption.bottom + kFormulaMargin,
     kFormulaWell.right - kFormulaMargin, kFormulaDividerRow - kFormulaMargin);

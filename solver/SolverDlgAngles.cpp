@@ -1,5 +1,6 @@
 // The solver's angle unit: F7 and the report's menu switch sine, cosine and tangent between
-// degrees and radians; the unit reads on f's caption row of the formula panel, and everything
+// degrees and radians; the unit reads on f's caption row of the formula panel (of the function
+// field in the collapsed shape), and everything
 // drawn from f follows it at once: the curve, f' and its curve, the readout. The report of the
 // last run was worked out in the other unit, so it reads dimmed until the next Solve.
 #include "solver/SolverDlg.h"
@@ -30,21 +31,22 @@ void CSolverDlg::SwitchAngleUnit() {
     ReadoutFollowsFunction(fields_, view_, function_.FProgram());
     WriteFields();
     RedrawPlot();
-    if (!fields_.PlotShown())
-        return;
     DeviceContext dc = ClientDC();
     DrawFormulaPanel(dc);
     DrawAngleUnit(dc);
+    // The switch moves no focus: a screen reader hears the new unit.
+    if (const Rect* caption = fields_.AngleUnitCaption())
+        Announce("Ángulos en " + std::string(AngleUnitName(fields_.angleUnit)), *caption);
 }
 
 void CSolverDlg::DrawAngleUnit(DeviceContext& dc) {
-    if (!fields_.PlotShown())
+    const Rect* caption = fields_.AngleUnitCaption();
+    if (!caption)
         return;
-    const Rect& box = SolverSkin::kAngleUnitCaption;
+    const Rect& box = *caption;
     PaintSkinPart(dc, box, skin_.background, box);
     DeviceTextTarget target(dc, fonts_);
     const std::string text = AngleUnitCaption(fields_.angleUnit);
     const int width = target.MeasureText(text, kUnitTextHeight).width;
-    target.DrawText(box.right - width, box.top, text,
-                    kUnitTextHeight, kUnitColour);
+    target.DrawText(box.right - width, box.top, text, kUnitTextHeight, kUnitColour);
 }

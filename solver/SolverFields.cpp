@@ -1,5 +1,6 @@
 #include "solver/SolverFields.h"
 
+#include "layout/SolverSkinLayout.h"
 #include "layout/ToolFrameLayout.h"
 #include "methods/LeadingNumber.h"
 
@@ -39,4 +40,10 @@ int SolverFields::TitleRow() const {
     if (rolled)
         return inactive ? ToolFrame::kTitleRolledInactiveRow : ToolFrame::kTitleRolledActiveRow;
     return inactive ? ToolFrame::kTitleInactiveRow : ToolFrame::kTitleActiveRow;
+}
+
+const Rect* SolverFields::AngleUnitCaption() const {
+    if (rolled)
+        return nullptr;
+    return expanded ? &SolverSkin::kAngleUnitCaption : &SolverSkin::kCollapsedAngleUnitCaption;
 }

@@ -3,6 +3,7 @@
 // chosen method, angle unit and plot tool, the window's shape and its activation state. No Qt.
 
 #include "expr/AngleUnit.h"
+#include "layout/Rect.h"
 #include "methods/RootMethod.h"
 #include "tool/PlotTool.h"
 
@@ -55,4 +56,7 @@ struct SolverFields {
     int TitleRow() const;
     // The plot and its tools are on screen.
     bool PlotShown() const { return expanded && !rolled; }
+    // Where the angle unit reads: on f's caption row of the formula panel, or of the function
+    // field in the collapsed shape; nothing rolled up.
+    const Rect* AngleUnitCaption() const;
 };

@@ -18,6 +18,8 @@ std::string SolverToolTipAt(int x, int y, const SolverFields& fields) {
                              FalsePositionStrip, ExpandStrip})
         if (kStrips[strip].window.Contains(x, y))
             return SolverStripName(strip, fields.expanded);
+    if (const Rect* unit = fields.AngleUnitCaption(); unit && unit->Contains(x, y))
+        return "Unidad de los ángulos de sen, cos y tan (F7 la cambia)";
     // The plot's tools only while the plot shows.
     if (!fields.PlotShown())
         return {};
@@ -26,7 +28,5 @@ std::string SolverToolTipAt(int x, int y, const SolverFields& fields) {
             return SolverStripName(strip, fields.expanded);
     if (kButtons[ResetViewHover].window.Contains(x, y))
         return SolverButtonName(ResetViewHover, fields.rolled);
-    if (kAngleUnitCaption.Contains(x, y))
-        return "Unidad de los ángulos de sen, cos y tan (F7 la cambia)";
     return {};
 }

@@ -44,6 +44,11 @@ TEST(SolverToolTips, OnlyWhatTheShapeShows) {
               "Unidad de los ángulos de sen, cos y tan (F7 la cambia)");
     SolverFields collapsed;
     EXPECT_EQ(SolverToolTipAt(unit.right - 2, unit.top + 2, collapsed), "");
+    // Collapsed, the unit reads beside "f(x) =", and says so there.
+    const Rect& beside = SolverSkin::kCollapsedAngleUnitCaption;
+    EXPECT_EQ(SolverToolTipAt(beside.right - 2, beside.top + 2, collapsed),
+              "Unidad de los ángulos de sen, cos y tan (F7 la cambia)");
+    EXPECT_EQ(SolverToolTipAt(beside.right - 2, beside.top + 2, rolled), "");
 }
 
 } // namespace

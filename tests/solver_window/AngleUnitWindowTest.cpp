@@ -48,6 +48,17 @@ QImage Part(const CSolverDlg& solver, const Rect& r) {
     return solver.Surface().copy(r.left, r.top, r.Width(), r.Height());
 }
 
+// Pixels in the unit's cyan.
+int CyanPixels(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            count += qRed(p) < 100 && qGreen(p) > 150 && qBlue(p) > 150;
+        }
+    return count;
+}
+
 TEST(AngleUnitWindow, F7SwitchesTheEvaluationTheDerivativeShownAndTheRun) {
     SolverSkinFolder skins;
     AngleSolver solver;
@@ -103,6 +114,30 @@ TEST(AngleUnitWindow, F7SwitchesTheEvaluationTheDerivativeShownAndTheRun) {
     function.setText("cos(x)");
     ASSERT_TRUE(solver.Function().Valid());
     EXPECT_NEAR(solver.Function().FProgram()->Evaluate(kPi), -1, 1e-12);
+}
+
+TEST(AngleUnitWindow, CollapsedTheUnitReadsBesideTheFunctionField) {
+    // A switch in the small window, which has no formula panel, is never silent: the unit
+    // reads on the function field's caption row.
+    SolverSkinFolder skins;
+    AngleSolver solver;
+    solver.show();
+    solver.OnActivate(Activation::Active);
+    ASSERT_EQ(solver.size(), QSize(300, 200));
+    const Rect& caption = SolverSkin::kCollapsedAngleUnitCaption;
+    const QImage degrees = Part(solver, caption);
+    EXPECT_GT(CyanPixels(degrees), 20) << "the unit is written there";
+
+    Key(Edit(solver, IDC_FUNCTION), Qt::Key_F7);
+    ASSERT_EQ(solver.Fields().angleUnit, AngleUnit::Radians);
+    EXPECT_NE(Part(solver, caption), degrees) << "the new unit reads at once";
+    Key(Edit(solver, IDC_FUNCTION), Qt::Key_F7);
+    EXPECT_EQ(Part(solver, caption), degrees);
+
+    // Expanded, it reads beside the formulas instead, and not twice.
+    Expand(solver);
+    EXPECT_EQ(CyanPixels(Part(solver, caption)), 0);
+    EXPECT_GT(CyanPixels(Part(solver, SolverSkin::kAngleUnitCaption)), 20);
 }
 
 TEST(AngleUnitWindow, TheUnitIsKeptWithTheWork) {
