@@ -87,6 +87,9 @@ check "an invalid function's reason is spoken" wait_for 10 heard "termina en un 
 # A method key says the method chosen.
 xdotool key alt+3
 check "Alt+3 says Bisección is chosen" wait_for 10 heard "Bisección, seleccionado"
+xdotool key F7
+check "F7 says the new angle unit" wait_for 10 heard "Ángulos en radianes"
+xdotool key F7
 
 # The fitting window from the launcher's right button: three points, Alt+7, F5.
 xdotool key Escape
