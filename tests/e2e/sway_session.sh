@@ -188,11 +188,12 @@ pointer_to() {
     sleep 0.05
 }
 
+# click_at X Y [HOLD]: a left click, the button held HOLD seconds (0.1 unless given).
 click_at() {
     pointer_to "$1" "$2"
     pointer_to $(($1 + 1)) $(($2 + 1))
     pointer press
-    sleep 0.1
+    sleep "${3:-0.1}"
     pointer release
     sleep 0.3
 }

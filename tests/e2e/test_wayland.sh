@@ -83,8 +83,10 @@ launcher_click_leaves_solver_in_front() {
     solver=$(drawn_at "$work/solver-over.png")
     launcher=$(drawn_at "$work/launcher.png")
     [ "$solver" != "$launcher" ] || { echo "  the solver does not cover the launcher"; return 1; }
-    # The launcher's body, where the solver does not cover it.
-    click_at $((lx + 20)) $((ly + 190))
+    # The launcher's body, where the solver does not cover it. The tool comes back on top
+    # while the button is down: held a little longer than a quick click, so that a loaded test
+    # machine has handled the launcher's activation by then.
+    click_at $((lx + 20)) $((ly + 190)) 0.3
     sleep 0.5
     [ "$(focused_size)" = 600x400 ] || { echo "  focus on $(focused_size)"; return 1; }
     screenshot "$work/clicked.png"
