@@ -42,11 +42,6 @@ QRgb Mix(QRgb text, QRgb background, int textPercent) {
                 channel(qBlue(text), qBlue(background)));
 }
 
-// The dashed rule under a header: decoration that spans the report, not content that widens it.
-bool IsRule(const QString& line) {
-    return !line.isEmpty() && line.count(QLatin1Char('-')) == line.size();
-}
-
 } // namespace
 
 ReportList::ReportList(QWidget* parent) : QWidget(parent) {
@@ -142,7 +137,7 @@ void ReportList::AddLine(const std::string& utf8) {
     lines_.push_back(line);
     const QFontMetrics metrics(font());
     if (!line.contains(QLatin1Char('\t'))) {
-        if (!IsRule(line))
+        if (!IsReportRule(line))
             widestLine_ = std::max(widestLine_, metrics.horizontalAdvance(line));
     } else {
         const QStringList cells = line.split(QLatin1Char('\t'));
@@ -464,7 +459,7 @@ void ReportList::paintEvent(QPaintEvent*) {
             painter.fillRect(QRect(0, y, area.width(), LineHeight()),
                              QColor::fromRgb(SelectionColour()));
         const int baseline = y + metrics.ascent();
-        if (IsRule(line)) {
+        if (IsReportRule(line)) {
             const int dash = std::max(1, metrics.horizontalAdvance(QLatin1Char('-')));
             painter.drawText(left, baseline, QString(ruleEnd / dash + 1, QLatin1Char('-')));
         } else if (!line.contains(QLatin1Char('\t'))) {

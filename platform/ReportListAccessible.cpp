@@ -2,15 +2,12 @@
 
 #include "platform/AccessibleFactory.h"
 #include "platform/ReportList.h"
+#include "platform/ReportReader.h"
 
 #include <QFontMetrics>
 #include <QMetaObject>
 
 namespace {
-
-bool IsRule(const QString& line) {
-    return !line.isEmpty() && line.count(QLatin1Char('-')) == line.size();
-}
 
 QStringList CellsOf(const QString& line) {
     QStringList cells = line.split(QLatin1Char('\t'), Qt::SkipEmptyParts);
@@ -26,7 +23,7 @@ QStringList ColumnsOver(const std::vector<QString>& lines, int line) {
     if (!lines[static_cast<std::size_t>(line)].contains(QLatin1Char('\t')))
         return {};
     for (int above = line - 1; above >= 1; --above)
-        if (IsRule(lines[static_cast<std::size_t>(above)]))
+        if (IsReportRule(lines[static_cast<std::size_t>(above)]))
             return CellsOf(lines[static_cast<std::size_t>(above - 1)]);
     return {};
 }
@@ -132,7 +129,7 @@ QString ReportLineAccessible::text(QAccessible::Text t) const {
     if (!isValid() || t != QAccessible::Name)
         return {};
     const QString& line = list_->Lines()[static_cast<std::size_t>(line_)];
-    return IsRule(line) ? QString() : SpokenLine(list_->Lines(), line_);
+    return IsReportRule(line) ? QString() : SpokenLine(list_->Lines(), line_);
 }
 
 QRect ReportLineAccessible::rect() const {
@@ -146,7 +143,7 @@ QRect ReportLineAccessible::rect() const {
 }
 
 QAccessible::Role ReportLineAccessible::role() const {
-    if (isValid() && IsRule(list_->Lines()[static_cast<std::size_t>(line_)]))
+    if (isValid() && IsReportRule(list_->Lines()[static_cast<std::size_t>(line_)]))
         return QAccessible::Separator;
     return QAccessible::ListItem;
 }
@@ -198,17 +195,7 @@ void AnnounceReportFocus(ReportList& list) {
     // After the list's own focus event, which Qt sends once the focus has moved: the chosen
     // row is where the student lands.
     QMetaObject::invokeMethod(
-        &list,
-        [&list] {
-            if (!list.hasFocus())
-                return;
-            QAccessibleInterface* item =
-                QAccessible::queryAccessibleInterface(&list)->child(list.SelectedLine());
-            if (!item)
-                return;
-            QAccessibleEvent focus(item, QAccessible::Focus);
-            QAccessible::updateAccessibility(&focus);
-        },
+        &list, [&list] { AnnounceReportLineFocus(list, list.SelectedLine()); },
         Qt::QueuedConnection);
 }
 

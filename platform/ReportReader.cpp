@@ -4,10 +4,14 @@ namespace {
 
 bool Readable(const QString& line) {
     const QString text = line.trimmed();
-    return !text.isEmpty() && text.count(QLatin1Char('-')) != text.size();
+    return !text.isEmpty() && !IsReportRule(text);
 }
 
 } // namespace
+
+bool IsReportRule(const QString& line) {
+    return !line.isEmpty() && line.count(QLatin1Char('-')) == line.size();
+}
 
 ReaderStep StepReader(const std::vector<QString>& lines, int selectableFirst, int selectableCount,
                       int from, bool down) {

@@ -8,6 +8,9 @@
 #include <QString>
 #include <vector>
 
+// The dashed rule under a header: decoration, not a line to read or to widen the report.
+bool IsReportRule(const QString& line);
+
 struct ReaderStep {
     // The line the reader lands on, or -1 when there is none further that way.
     int line = -1;
